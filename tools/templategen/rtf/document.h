@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../roles/roles.h"
+#include "blocks.h"
+#include "header.h"
+#include "writer.h"
+
+// Whole documents of each envelope kind, built around a body that a family writes.
+namespace templates::rtf {
+
+inline constexpr std::string_view kEditOnlyLine = "Możesz edytować wyłącznie tekst między czerwonymi znacznikami";
+inline constexpr std::string_view kRelatedLine = "Szablony powiązane:";
+inline constexpr std::string_view kDoNotEdit = "nie edytuj tego szablonu";
+inline constexpr std::string_view kIdentifiersLine = "Dostępne identyfikatory to:";
+
+// What the instruction paragraphs of a marked document tell the person editing it.
+struct Instructions {
+    bool editOnlyLine = true;               // the first line; only AAA goes without any instructions
+    std::vector<std::string> notes;         // paragraphs right after the first line
+    std::vector<std::string> related;       // names of the family's other templates
+    std::string closing;                    // the family's closing template, named with "nie edytuj tego szablonu"
+    std::vector<std::string> identifiers;   // lines after "Dostępne identyfikatory to:", e.g. "<NRC> - numer"
+    std::vector<std::string> afterNotes;    // paragraphs after the identifiers (warnings about block tokens)
+    int trailingEmptyParagraphs = 2;        // empty paragraphs before the start marker
+};
+
+using BodyWriter = std::function<void(Writer&)>;
+
+// The run style of body text in a document of this role: Calibri under the role's number, at `halfPoints`.
+RunStyle Calibri(const TemplateRole& role, int halfPoints = 0, bool bold = false, bool italic = false);
+
+// A marker alone in a red 9 pt paragraph: {\f16\fs18\cf6 <SZABLONSTART>\par }
+void MarkerParagraph(Writer& w, const TemplateRole& role, std::string_view marker);
+
+void WriteInstructions(Writer& w, const TemplateRole& role, const Instructions& instructions);
+
+// Header, empty page header, instructions, start marker, body, stop marker and the closing brace.
+std::string MarkedDocument(const TemplateRole& role, const Instructions& instructions, const BodyWriter& body,
+                           const HeaderOptions& header = {});
+
+// Header, body, closing brace. No instructions, no markers.
+std::string WholeLayoutDocument(const TemplateRole& role, const BodyWriter& body, const HeaderOptions& header = {});
+
+// A fragment: nothing but the body; `lineBreaks` false gives a single line.
+std::string Fragment(const BodyWriter& body, bool lineBreaks = true);
+
+}  // namespace templates::rtf

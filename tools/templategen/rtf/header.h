@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+
+#include "../roles/roles.h"
+#include "writer.h"
+
+// The header every complete document shares: the fixed opening, font table, colour table, style sheet, \info
+// group and page setup. Written once here so that the 373 complete documents cannot drift apart.
+namespace templates::rtf {
+
+inline constexpr std::string_view kOpening = "{\\rtf1\\ansi\\ansicpg1250\\uc1 \\deff0\\deflang1033\\deflangfe1045";
+
+// Font numbers besides Calibri (TemplateRole::calibriFont).
+inline constexpr int kTimesFont = 0;
+inline constexpr int kArialFont = 1;
+inline constexpr int kSymbolFont = 3;
+inline constexpr int kWingdingsFont = 10;
+inline constexpr int kComicFont = 15;
+inline constexpr int kCambriaFont = 18;
+
+// Colour indexes in the shared colour table.
+inline constexpr int kRed = 6;
+inline constexpr int kGrey = 15;
+
+enum class HeaderStyles { kNone, kHeaderFooter };
+
+struct HeaderOptions {
+    std::string_view title;          // written as \title in \info when not empty
+    int firstVariantFont = 40;       // number of the first charset variant of the text fonts
+    // Opening documents carry the header and footer styles only when they have a page header or footer;
+    // marked and whole-layout documents always carry the full set.
+    HeaderStyles openingStyles = HeaderStyles::kNone;
+};
+
+// Writes everything from "{\rtf1" to the section properties; the caller continues with page header and footer
+// groups and then the body.
+void WriteHeader(Writer& w, const TemplateRole& role, const HeaderOptions& options = {});
+
+// An empty page header group, as marked documents carry.
+void WriteEmptyPageHeader(Writer& w, const TemplateRole& role);
+
+}  // namespace templates::rtf

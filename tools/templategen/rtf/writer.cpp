@@ -1,0 +1,113 @@
+#include "writer.h"
+
+#include <cctype>
+
+#include "cp1250.h"
+
+namespace templates::rtf {
+namespace {
+
+bool IsAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Length of a placeholder token starting at text[i] ("<NAME>", "<METSRkJ>", "<<<TabPodstawa>>>"), or 0.
+std::size_t TokenLength(std::string_view text, std::size_t i) {
+    std::size_t open = 0;
+    while (i + open < text.size() && text[i + open] == '<' && open < 3) ++open;
+    if (open != 1 && open != 3) return 0;
+    std::size_t j = i + open;
+    std::size_t nameStart = j;
+    while (j < text.size() && (IsAlpha(text[j]) || IsDigit(text[j]))) ++j;
+    if (j == nameStart) return 0;
+    std::size_t close = 0;
+    while (j + close < text.size() && text[j + close] == '>' && close < open) ++close;
+    return close == open ? j + close - i : 0;
+}
+
+}  // namespace
+
+bool EndsInControlWord(std::string_view rtf) {
+    std::size_t i = rtf.size();
+    while (i > 0 && IsDigit(rtf[i - 1])) --i;
+    if (i > 0 && rtf[i - 1] == '-' && i < rtf.size()) --i;
+    std::size_t lettersEnd = i;
+    while (i > 0 && IsAlpha(rtf[i - 1])) --i;
+    if (i == lettersEnd || i == 0 || rtf[i - 1] != '\\') return false;
+    // An escaped backslash ("\\") before the letters makes them plain text.
+    std::size_t slashes = 0;
+    while (i > slashes && rtf[i - 1 - slashes] == '\\') ++slashes;
+    return slashes % 2 == 1;
+}
+
+Writer::Writer(bool lineBreaks) : lineBreaks_(lineBreaks) {}
+
+void Writer::Piece(std::string_view piece) {
+    if (piece.empty()) return;
+    std::size_t lineLength = out_.size() - lineStart_;
+    // A piece that starts with a space may be the delimiter of the control word before it: it stays on its line.
+    bool wrap = lineBreaks_ && lineLength > 0 && lineLength + piece.size() > kWrapColumn && piece.front() != ' ';
+    if (wrap) NewLine();
+    out_ += piece;
+    AfterPiece();
+}
+
+void Writer::AfterPiece() {
+    std::size_t lastBreak = out_.rfind('\n');
+    if (lastBreak != std::string::npos && lastBreak + 1 > lineStart_) lineStart_ = lastBreak + 1;
+    endsInControlWord_ = EndsInControlWord(out_);
+}
+
+Writer& Writer::Control(std::string_view controls) {
+    Piece(controls);
+    return *this;
+}
+
+Writer& Writer::Text(std::string_view utf8) {
+    std::string escaped = EscapeText(utf8);
+    if (escaped.empty()) return *this;
+    if (endsInControlWord_) out_ += ' ';  // the delimiter belongs to the control word, never to the next line
+    std::string_view text = escaped;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t token = TokenLength(text, i);
+        std::size_t end = i + token;
+        if (token == 0) {
+            // A word with the spaces that follow it, stopping before a token so the token stays one piece.
+            end = i;
+            while (end < text.size() && text[end] != ' ' && TokenLength(text, end) == 0) ++end;
+            while (end < text.size() && text[end] == ' ') ++end;
+            if (end == i) end = i + 1;
+        }
+        Piece(text.substr(i, end - i));
+        i = end;
+    }
+    endsInControlWord_ = false;
+    return *this;
+}
+
+Writer& Writer::Open() {
+    Piece("{");
+    return *this;
+}
+
+Writer& Writer::Close() {
+    Piece("}");
+    return *this;
+}
+
+Writer& Writer::Raw(std::string_view rtf) {
+    if (rtf.empty()) return *this;
+    out_ += rtf;
+    AfterPiece();
+    return *this;
+}
+
+Writer& Writer::NewLine() {
+    if (!lineBreaks_ || out_.size() == lineStart_) return *this;
+    out_ += "\r\n";
+    lineStart_ = out_.size();
+    endsInControlWord_ = false;
+    return *this;
+}
+
+}  // namespace templates::rtf
