@@ -1,0 +1,40 @@
+#pragma once
+
+// Rough typesetting of a formula into text runs and lines, in twips with the y axis pointing down,
+// for the picture that readers show in place of the object.
+
+#include "equation.h"
+
+#include <string>
+#include <vector>
+
+namespace equation {
+
+struct FontSpec {
+    std::string face;  // "Times New Roman" or "Symbol"
+    int height = 0;    // em height in twips
+    bool italic = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+struct DrawOp {
+    bool is_text = true;
+    FontSpec font;             // text only
+    std::string bytes;         // text in the font's own single-byte code
+    std::vector<Point> line;   // a polyline, lines only; text uses line[0] as its baseline start
+};
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<DrawOp> ops;
+};
+
+Picture LayOut(const Node& root);
+
+}  // namespace equation
