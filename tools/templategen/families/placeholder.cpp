@@ -10,7 +10,7 @@ std::string PlaceholderTemplate(const TemplateRole& role) {
     const RunStyle text = Calibri(role, 20);
     switch (role.kind) {
         case Kind::kMarked:
-            return MarkedDocument(role, Instructions{}, [&](Writer& w) {
+            return MarkedDocument(role, Instructions{.editOnlyLine = role.name != "AAA"}, [&](Writer& w) {
                 if (role.marker == StartMarker::kStartT) {
                     // Bodies after the table marker are rows of a table.
                     TableRow(w, Row{.cells = {TextCell(9070, "", text)}, .fallbackFont = role.calibriFont});

@@ -1,0 +1,529 @@
+#include "checks.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "rtf/document.h"
+#include "rtf/header.h"
+#include "rtf_reader.h"
+#include "rules/rules.h"
+
+namespace templatecheck {
+namespace {
+
+using templates::Kind;
+using templates::StartMarker;
+using templates::TemplateRole;
+
+constexpr std::string_view kColourTable =
+    ";\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;\\red0\\green255\\blue0;"
+    "\\red255\\green0\\blue255;\\red255\\green0\\blue0;\\red255\\green255\\blue0;\\red255\\green255\\blue255;"
+    "\\red0\\green0\\blue128;\\red0\\green128\\blue128;\\red0\\green128\\blue0;\\red128\\green0\\blue128;"
+    "\\red128\\green0\\blue0;\\red128\\green128\\blue0;\\red128\\green128\\blue128;\\red192\\green192\\blue192;";
+
+// Block tokens and the exact source form in which a marked body must hold each.
+std::map<std::string, std::string> BlockTokenForms() {
+    std::map<std::string, std::string> forms;
+    for (const char* code : {"CD", "CG", "CS", "DM", "DO", "HS", "HW", "MG", "MU", "MZ", "OE", "OS", "PD", "PS",
+                             "PW", "WW"}) {
+        std::string token = std::string("<") + code + "APARATURA>";
+        forms[token] = "{\\fs22 " + token + "\\par }";
+    }
+    forms["<OCENA>"] = "{\\fs22 <OCENA>\\par }";
+    forms["<WARTOSCIDOP>"] = "{\\fs22 <WARTOSCIDOP>\\par }";
+    forms["<APARATURATAB>"] = "{\\f16 <APARATURATAB>\\par }";
+    forms["<ZAKRESIMETODA>"] = "{\\f16\\fs16 \\par <ZAKRESIMETODA>\\par }";
+    return forms;
+}
+
+std::size_t CountOf(std::string_view haystack, std::string_view needle) {
+    std::size_t count = 0;
+    for (std::size_t at = haystack.find(needle); at != std::string_view::npos; at = haystack.find(needle, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+const std::regex kTokenPattern("<<<[A-Za-z0-9]+>>>|<[A-Za-z0-9]+>");
+const std::regex kTokenName("<[A-Z0-9]+>|<METSRkJ>|<<<TabPodstawa>>>");
+
+class Checker {
+public:
+    Checker(const TemplateRole& role, std::string_view src, std::vector<std::string>& out)
+        : role_(role), src_(src), out_(out), doc_(Read(src)) {}
+
+    void Run() {
+        Characters();
+        Envelope();
+        Braces();
+        if (role_.kind != Kind::kFragment) Header();
+        UnicodeOnlyInLists();
+        Markers();
+        Tokens();
+        BodyRules();
+    }
+
+private:
+    void Fail(const std::string& message) { out_.push_back(std::string(role_.name) + ".rtf: " + message); }
+
+    bool Complete() const { return role_.kind != Kind::kFragment; }
+
+    void Characters() {
+        std::size_t high = 0, badBreaks = 0, controls = 0;
+        for (std::size_t i = 0; i < src_.size(); ++i) {
+            unsigned char c = static_cast<unsigned char>(src_[i]);
+            if (c > 127) ++high;
+            if (c == '\r' && (i + 1 >= src_.size() || src_[i + 1] != '\n')) ++badBreaks;
+            if (c == '\n' && (i == 0 || src_[i - 1] != '\r')) ++badBreaks;
+            if (c < 32 && c != '\r' && c != '\n') ++controls;
+        }
+        if (high) Fail(std::to_string(high) + " byte(s) outside 7-bit ASCII");
+        if (badBreaks) Fail(std::to_string(badBreaks) + " line end(s) that are not CR LF");
+        if (controls) Fail(std::to_string(controls) + " control character(s) other than CR LF");
+    }
+
+    void Envelope() {
+        bool hasHeaderWords = std::any_of(doc_.tokens.begin(), doc_.tokens.end(), [](const Token& t) {
+            return t.kind == TokenKind::kWord && (t.word == "rtf" || t.word == "fonttbl" || t.word == "colortbl" ||
+                                                  t.word == "stylesheet" || t.word == "info");
+        });
+        if (Complete()) {
+            if (!src_.starts_with(templates::rtf::kOpening)) Fail("does not begin with the common opening");
+            return;
+        }
+        if (hasHeaderWords) Fail("fragment holds document header pieces");
+        std::string_view expected = role_.opening == templates::FragmentOpening::kTrowd ? "\\trowd"
+                                    : role_.opening == templates::FragmentOpening::kGroup ? "{"
+                                                                                          : "\\pard";
+        if (!src_.starts_with(expected)) Fail("fragment does not begin with " + std::string(expected));
+        if (role_.opening == templates::FragmentOpening::kGroup && src_.starts_with("{\\rtf")) {
+            Fail("fragment begins with a document header");
+        }
+    }
+
+    void Braces() {
+        int depth = 0, minDepth = 0;
+        bool closedEarly = false;
+        std::size_t lastClose = 0;
+        for (std::size_t k = 0; k < doc_.tokens.size(); ++k) {
+            const Token& t = doc_.tokens[k];
+            if (t.kind == TokenKind::kOpen) ++depth;
+            if (t.kind == TokenKind::kClose) {
+                --depth;
+                lastClose = k;
+            }
+            minDepth = std::min(minDepth, depth);
+            if (Complete() && depth == 0 && k > 0 && t.kind != TokenKind::kLineBreak) {
+                // The outermost group may only close with the document's very last brace.
+                bool restIsBreaks = std::all_of(doc_.tokens.begin() + static_cast<long>(k) + 1, doc_.tokens.end(),
+                                                [](const Token& r) { return r.kind == TokenKind::kLineBreak; });
+                if (!restIsBreaks) closedEarly = true;
+            }
+        }
+        (void)lastClose;
+        switch (role_.kind) {
+            case Kind::kMarked:
+            case Kind::kWholeLayout:
+                if (depth != 0) Fail("braces do not balance (" + std::to_string(depth) + " group(s) left open)");
+                if (closedEarly) Fail("text after the outermost group has closed");
+                break;
+            case Kind::kOpening:
+                if (depth != 1) Fail("an opening document must leave exactly one group open, leaves " +
+                                     std::to_string(depth));
+                if (closedEarly) Fail("outermost group closes inside the opening document");
+                break;
+            case Kind::kFragment:
+                if (depth != 0) Fail("fragment braces do not balance");
+                if (minDepth < 0) Fail("fragment closes more groups than it opens");
+                break;
+        }
+    }
+
+    // ---- header ----
+
+    struct FontEntry {
+        int number = -1;
+        int charset = -1;
+        std::string name;
+    };
+
+    std::vector<FontEntry> FontTable(const GroupRange& range) {
+        std::vector<FontEntry> fonts;
+        int depth = 0;
+        FontEntry current;
+        for (const Token& t : doc_.tokens) {
+            if (t.offset < range.begin || t.offset >= range.end) continue;
+            if (t.kind == TokenKind::kOpen && ++depth == 2) current = FontEntry{};
+            if (t.kind == TokenKind::kClose && depth-- == 2) fonts.push_back(current);
+            if (depth != 2) continue;
+            if (t.kind == TokenKind::kWord && t.word == "f") current.number = static_cast<int>(t.param);
+            if (t.kind == TokenKind::kWord && t.word == "fcharset") current.charset = static_cast<int>(t.param);
+            if (t.kind == TokenKind::kText) current.name += t.word;
+        }
+        for (FontEntry& f : fonts) {
+            if (auto semi = f.name.find(';'); semi != std::string::npos) f.name.erase(semi);
+        }
+        return fonts;
+    }
+
+    void Header() {
+        auto fontTables = FindGroups(doc_.tokens, src_, "fonttbl");
+        if (fontTables.size() != 1) {
+            Fail("expected one font table");
+        } else {
+            Fonts(FontTable(fontTables[0]));
+        }
+
+        auto colours = FindGroups(doc_.tokens, src_, "colortbl");
+        if (colours.size() != 1) {
+            Fail("expected one colour table");
+        } else {
+            std::string body(src_.substr(colours[0].begin, colours[0].end - colours[0].begin));
+            body.erase(std::remove_if(body.begin(), body.end(), [](char c) { return c == '\r' || c == '\n'; }),
+                       body.end());
+            if (body != "{\\colortbl" + std::string(kColourTable) + "}") Fail("colour table is not the shared one");
+        }
+
+        StyleSheet();
+
+        auto info = FindGroups(doc_.tokens, src_, "info");
+        if (info.size() != 1 || src_.substr(info[0].begin, info[0].end - info[0].begin).find("\\vern73") ==
+                                    std::string_view::npos) {
+            Fail("\\info group with \\vern73 missing");
+        }
+        PageSetup();
+    }
+
+    void Fonts(const std::vector<FontEntry>& fonts) {
+        std::set<std::pair<std::string, int>> base, expected = {{"Times New Roman", 238}, {"Calibri", 238}};
+        if (role_.extraFonts & templates::kComicSymbolWingdings) {
+            expected.insert({"Comic Sans MS", 238});
+            expected.insert({"Symbol", 2});
+            expected.insert({"Wingdings", 2});
+        }
+        if (role_.extraFonts & templates::kArial) expected.insert({"Arial", 238});
+        if (role_.extraFonts & templates::kCambria) expected.insert({"Cambria", 238});
+        std::set<std::pair<std::string, int>> all;
+        std::map<int, FontEntry> byNumber;
+        for (const FontEntry& f : fonts) {
+            all.insert({f.name, f.charset});
+            byNumber[f.number] = f;
+            if (f.charset == 238 || f.charset == 2) base.insert({f.name, f.charset});
+        }
+        if (base != expected) Fail("font table does not hold the fonts of its role");
+        auto at = [&](int n) { return byNumber.contains(n) ? byNumber[n] : FontEntry{}; };
+        if (at(0).name != "Times New Roman" || at(0).charset != 238) Fail("\\f0 is not Times New Roman, charset 238");
+        if (at(role_.calibriFont).name != "Calibri" || at(role_.calibriFont).charset != 238) {
+            Fail("\\f" + std::to_string(role_.calibriFont) + " is not Calibri, charset 238");
+        }
+        for (const auto& [name, charset] : base) {
+            if (charset != 238) continue;
+            for (const auto& [variantCharset, suffix] :
+                 std::vector<std::pair<int, std::string>>{{0, ""}, {204, " Cyr"}, {161, " Greek"}, {162, " Tur"},
+                                                          {186, " Baltic"}}) {
+                if (!all.contains({name + suffix, variantCharset})) {
+                    Fail("font table lacks \"" + name + suffix + "\" under charset " + std::to_string(variantCharset));
+                }
+            }
+        }
+    }
+
+    void StyleSheet() {
+        auto sheets = FindGroups(doc_.tokens, src_, "stylesheet");
+        if (sheets.size() != 1) {
+            Fail("expected one style sheet");
+            return;
+        }
+        std::map<std::string, std::string> styles;  // name -> source of its group
+        int depth = 0;
+        std::size_t groupBegin = 0;
+        std::string name;
+        for (const Token& t : doc_.tokens) {
+            if (t.offset < sheets[0].begin || t.offset >= sheets[0].end) continue;
+            if (t.kind == TokenKind::kOpen && ++depth == 2) {
+                groupBegin = t.offset;
+                name.clear();
+            }
+            if (t.kind == TokenKind::kText && depth == 2) name += t.word;
+            if (t.kind == TokenKind::kClose && depth-- == 2) {
+                if (auto semi = name.find(';'); semi != std::string::npos) name.erase(semi);
+                styles[name] = std::string(src_.substr(groupBegin, t.offset - groupBegin));
+            }
+        }
+        auto normal = styles.find("Normal");
+        if (normal == styles.end() || normal->second.find("\\fs20") == std::string::npos ||
+            normal->second.find("\\lang1045") == std::string::npos) {
+            Fail("style sheet lacks \"Normal\" at 10 pt in Polish");
+        }
+        if (role_.kind == Kind::kOpening) {
+            for (const auto& [styleName, _] : styles) {
+                if (styleName != "Normal" && styleName != "header" && styleName != "footer") {
+                    Fail("opening document style sheet holds \"" + styleName + "\"");
+                }
+            }
+            return;
+        }
+        for (const char* required : {"heading 1", "heading 2", "heading 3", "heading 4", "Body Text", "Body Text 2"}) {
+            if (!styles.contains(required)) Fail(std::string("style sheet lacks \"") + required + "\"");
+        }
+    }
+
+    long FirstParam(std::string_view word) {
+        for (const Token& t : doc_.tokens) {
+            if (t.kind == TokenKind::kWord && t.word == word && t.hasParam) return t.param;
+        }
+        return -1;
+    }
+
+    void PageSetup() {
+        long w = FirstParam("paperw"), h = FirstParam("paperh");
+        bool portrait = (w == 11906 && h == 16838) || (w == 11907 && h == 16840);
+        bool landscape = w == 16840 && h == 11907;
+        if (role_.landscape ? !landscape : !portrait) {
+            Fail(std::string("page is not A4 ") + (role_.landscape ? "landscape" : "portrait"));
+        }
+        for (const char* margin : {"margl", "margr", "margt", "margb"}) {
+            long m = FirstParam(margin);
+            if (m != 1417 && m != 1418) Fail(std::string("\\") + margin + " is not 2.5 cm");
+        }
+        if (FirstParam("deftab") != 708) Fail("default tab stops are not \\deftab708");
+    }
+
+    void UnicodeOnlyInLists() {
+        auto lists = FindGroups(doc_.tokens, src_, "listtable");
+        for (const Token& t : doc_.tokens) {
+            if (t.kind != TokenKind::kWord || t.word != "u" || !t.hasParam) continue;
+            bool inList = std::any_of(lists.begin(), lists.end(),
+                                      [&](const GroupRange& g) { return t.offset > g.begin && t.offset < g.end; });
+            if (!inList) Fail("\\u outside the list table at offset " + std::to_string(t.offset));
+        }
+    }
+
+    // ---- markers and instructions ----
+
+    std::vector<std::size_t> MainParagraphs() const {
+        std::vector<std::size_t> main;
+        for (std::size_t i = 0; i < doc_.paragraphs.size(); ++i) {
+            if (doc_.paragraphs[i].destination == Destination::kMain) main.push_back(i);
+        }
+        return main;
+    }
+
+    void Markers() {
+        bodyBegin_ = 0;
+        bodyEnd_ = doc_.paragraphs.size();
+        if (role_.kind != Kind::kMarked) {
+            if (src_.find("SZABLONST") != std::string_view::npos) Fail("holds a marker but is not a marked document");
+            return;
+        }
+        const std::string start(templates::MarkerText(role_.marker));
+        const std::string stop(templates::kStopMarker);
+        std::vector<std::size_t> main = MainParagraphs();
+        std::vector<std::size_t> starts, stops;
+        for (std::size_t i : main) {
+            const std::string& text = doc_.paragraphs[i].text;
+            if (text.find("SZABLONST") == std::string::npos) continue;
+            if (text == start) {
+                starts.push_back(i);
+            } else if (text == stop) {
+                stops.push_back(i);
+            } else {
+                Fail("marker not alone in its paragraph or of the wrong kind: \"" + text + "\"");
+            }
+        }
+        if (starts.size() != 1) Fail("expected one " + start + " paragraph, found " + std::to_string(starts.size()));
+        if (stops.size() != 1) Fail("expected one " + stop + " paragraph, found " + std::to_string(stops.size()));
+        if (CountOf(src_, "SZABLONST") != 2) Fail("marker text outside the two marker paragraphs");
+        if (starts.size() != 1 || stops.size() != 1) return;
+        std::size_t s = starts[0], e = stops[0];
+        if (s > e) Fail("stop marker before start marker");
+        if (main.back() != e) Fail("the stop marker's paragraph is not the last paragraph");
+        for (std::size_t i : {s, e}) {
+            const Paragraph& p = doc_.paragraphs[i];
+            bool red = std::all_of(p.format.begin(), p.format.end(), [](const CharFormat& f) { return f.color == 6; });
+            bool small = std::all_of(p.format.begin(), p.format.end(),
+                                     [](const CharFormat& f) { return f.halfPoints == 18; });
+            if (!red || !small) Fail("marker \"" + p.text + "\" is not red at 9 pt");
+            if (p.inTable) Fail("marker \"" + p.text + "\" stands in a table");
+        }
+        if (s > e) return;
+        bodyBegin_ = s + 1;
+        bodyEnd_ = e;
+        int rows = doc_.paragraphs[e].rowsBefore - doc_.paragraphs[s].rowsBefore;
+        bodyRows_ = rows;
+        if (role_.marker == StartMarker::kStartT && rows == 0) Fail("body after <SZABLONSTARTT> holds no table row");
+        Instructions(main, s);
+        BlockTokens(s, e);
+    }
+
+    void Instructions(const std::vector<std::size_t>& main, std::size_t start) {
+        std::vector<std::string> before;
+        for (std::size_t i : main) {
+            if (i >= start) break;
+            if (!doc_.paragraphs[i].text.empty()) before.push_back(doc_.paragraphs[i].text);
+        }
+        if (role_.name == "AAA") {
+            if (!before.empty()) Fail("AAA carries instruction paragraphs");
+            return;
+        }
+        if (before.empty() || before[0] != templates::rtf::kEditOnlyLine) {
+            Fail("first instruction paragraph is not \"" + std::string(templates::rtf::kEditOnlyLine) + "\"");
+        }
+        auto related = std::find(before.begin(), before.end(), templates::rtf::kRelatedLine);
+        if (related == before.end()) return;
+        for (auto it = related + 1; it != before.end() && *it != templates::rtf::kIdentifiersLine; ++it) {
+            std::string name = *it;
+            const std::string suffix = " - " + std::string(templates::rtf::kDoNotEdit);
+            if (name.ends_with(suffix)) name.erase(name.size() - suffix.size());
+            if (templates::FindRole(name) == nullptr) Fail("related template \"" + *it + "\" is not in the set");
+        }
+    }
+
+    void BlockTokens(std::size_t s, std::size_t e) {
+        std::size_t from = doc_.paragraphs[s].endOffset, to = doc_.paragraphs[e].endOffset;
+        std::string_view bodySource = src_.substr(from, to - from);
+        for (const auto& [token, form] : BlockTokenForms()) {
+            std::size_t inText = 0;
+            for (std::size_t i = s + 1; i < e; ++i) {
+                const std::string& text = doc_.paragraphs[i].text;
+                std::size_t n = CountOf(text, token);
+                if (n > 0 && text != token) Fail(token + " is not alone in its paragraph");
+                inText += n;
+            }
+            if (inText != CountOf(bodySource, form)) Fail(token + " is not written as " + form);
+        }
+    }
+
+    // ---- tokens ----
+
+    void Tokens() {
+        for (const Paragraph& p : doc_.paragraphs) {
+            for (auto it = std::sregex_iterator(p.text.begin(), p.text.end(), kTokenPattern);
+                 it != std::sregex_iterator(); ++it) {
+                std::string token = it->str();
+                auto at = static_cast<std::size_t>(it->position());
+                if (!std::regex_match(token, kTokenName)) Fail("malformed token name " + token);
+                bool whole = std::all_of(p.origin.begin() + static_cast<long>(at),
+                                         p.origin.begin() + static_cast<long>(at + token.size()),
+                                         [&](int o) { return o == p.origin[at]; });
+                if (!whole) Fail("token " + token + " is broken in the source");
+            }
+        }
+    }
+
+    // ---- family rules ----
+
+    std::vector<std::size_t> BodyParagraphs() const {
+        std::vector<std::size_t> body;
+        for (std::size_t i = bodyBegin_; i < bodyEnd_ && i < doc_.paragraphs.size(); ++i) {
+            if (role_.kind != Kind::kMarked || doc_.paragraphs[i].destination == Destination::kMain) body.push_back(i);
+        }
+        return body;
+    }
+
+    void BodyRules() {
+        const BodyRule* rule = FindBodyRule(role_.name);
+        if (rule == nullptr) return;
+        if (!rule->exactBytes.empty() && src_ != rule->exactBytes) Fail("differs from its exact bytes");
+        std::string text;
+        std::set<std::string> tokens;
+        std::vector<std::size_t> body = BodyParagraphs();
+        for (std::size_t i : body) {
+            text += doc_.paragraphs[i].text + "\n";
+            const std::string& t = doc_.paragraphs[i].text;
+            for (auto it = std::sregex_iterator(t.begin(), t.end(), kTokenPattern); it != std::sregex_iterator(); ++it) {
+                tokens.insert(it->str());
+            }
+        }
+        std::size_t at = 0;
+        for (std::string_view expected : rule->texts) {
+            std::size_t found = text.find(expected, at);
+            if (found == std::string::npos) {
+                Fail("body lacks \"" + std::string(expected) + "\" (in order)");
+            } else {
+                at = found + expected.size();
+            }
+        }
+        if (!rule->tokens.empty()) {
+            std::set<std::string> expected(rule->tokens.begin(), rule->tokens.end());
+            for (const auto& t : expected) {
+                if (!tokens.contains(t)) Fail("body lacks token " + t);
+            }
+            for (const auto& t : tokens) {
+                if (!expected.contains(t)) Fail("body holds unexpected token " + t);
+            }
+        }
+        if (rule->noTokens && !tokens.empty()) Fail("body holds tokens but should hold none");
+        for (std::string_view boldText : rule->bold) {
+            bool seen = false;
+            for (std::size_t i : body) {
+                const Paragraph& p = doc_.paragraphs[i];
+                for (std::size_t f = p.text.find(boldText); f != std::string::npos; f = p.text.find(boldText, f + 1)) {
+                    seen = true;
+                    for (std::size_t k = f; k < f + boldText.size(); ++k) {
+                        if (!p.format[k].bold) {
+                            Fail("\"" + std::string(boldText) + "\" is not bold");
+                            break;
+                        }
+                    }
+                }
+            }
+            if (!seen) Fail("body lacks bold \"" + std::string(boldText) + "\"");
+        }
+        int rows = role_.kind == Kind::kMarked ? bodyRows_ : doc_.totalRows;
+        if (rows < rule->minRows) {
+            Fail("body holds " + std::to_string(rows) + " table row(s), expected at least " +
+                 std::to_string(rule->minRows));
+        }
+    }
+
+    const TemplateRole& role_;
+    std::string_view src_;
+    std::vector<std::string>& out_;
+    Document doc_;
+    std::size_t bodyBegin_ = 0;
+    std::size_t bodyEnd_ = 0;
+    int bodyRows_ = 0;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+std::vector<std::string> CheckTemplate(const TemplateRole& role, std::string_view bytes) {
+    std::vector<std::string> problems;
+    Checker(role, bytes, problems).Run();
+    return problems;
+}
+
+std::vector<std::string> CheckFolder(const std::filesystem::path& folder) {
+    std::vector<std::string> problems;
+    std::set<std::string> names;
+    for (const TemplateRole& role : templates::AllRoles()) {
+        std::string file = std::string(role.name) + ".rtf";
+        names.insert(file);
+        std::filesystem::path path = folder / file;
+        if (!std::filesystem::exists(path)) {
+            problems.push_back(file + ": missing");
+            continue;
+        }
+        auto found = CheckTemplate(role, ReadFile(path));
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string file = entry.path().filename().string();
+        if (entry.path().extension() == ".rtf" && !names.contains(file)) {
+            problems.push_back(file + ": not a template of the set");
+        }
+    }
+    return problems;
+}
+
+}  // namespace templatecheck

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A small RTF reader of our own, just enough to check templates: it splits the source into tokens and reads the
+// paragraphs of the main text, page headers and footers, remembering for each character of text which source token
+// it came from and the formatting it carries.
+namespace templatecheck {
+
+enum class TokenKind { kOpen, kClose, kWord, kSymbol, kHex, kText, kLineBreak };
+
+struct Token {
+    TokenKind kind;
+    std::size_t offset;   // in the source
+    std::string word;     // control word name, control symbol, or the text (kText)
+    bool hasParam = false;
+    long param = 0;
+    int hexValue = 0;     // kHex
+};
+
+std::vector<Token> Tokenize(std::string_view source);
+
+enum class Destination { kMain, kHeader, kFooter };
+
+struct CharFormat {
+    int font = 0;
+    int halfPoints = 24;
+    bool bold = false;
+    bool italic = false;
+    int color = 0;
+};
+
+struct Paragraph {
+    std::string text;               // UTF-8
+    std::vector<int> origin;        // per byte of text: index of the source token it came from
+    std::vector<CharFormat> format; // per byte of text
+    Destination destination = Destination::kMain;
+    bool inTable = false;
+    bool endsCell = false;          // closed by \cell rather than \par
+    int rowsBefore = 0;             // \row control words read before this paragraph ended
+    std::size_t endOffset = 0;      // source offset of the paragraph mark
+};
+
+struct Document {
+    std::vector<Token> tokens;
+    std::vector<Paragraph> paragraphs;  // every paragraph, including empty ones; a trailing unterminated one too
+    int totalRows = 0;
+};
+
+Document Read(std::string_view source);
+
+// Texts of the groups that start with a given destination word ("fonttbl", "colortbl", "stylesheet", "info",
+// "listtable"), each as the source range [begin, end) of the group including its braces.
+struct GroupRange {
+    std::size_t begin;
+    std::size_t end;
+};
+std::vector<GroupRange> FindGroups(const std::vector<Token>& tokens, std::string_view source,
+                                   std::string_view destination);
+
+}  // namespace templatecheck

@@ -1,0 +1,7 @@
+#include "rules.h"
+
+namespace templatecheck {
+
+std::vector<BodyRule> EnvironmentalNoiseRules() { return {}; }
+
+}  // namespace templatecheck

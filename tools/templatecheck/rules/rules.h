@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+// What the bodies of built templates must hold, one table per family. The body is the text between the markers
+// of a marked document, and the whole text (page headers and footers included) of any other kind.
+namespace templatecheck {
+
+struct BodyRule {
+    std::string_view name;                     // the template
+    std::vector<std::string_view> texts;       // must appear in the body text, in this order (UTF-8)
+    std::vector<std::string_view> tokens;      // the exact set of tokens of the body; empty: not checked
+    std::vector<std::string_view> bold;        // texts that must be set in bold wherever they appear
+    std::string_view exactBytes;               // the whole file, byte for byte, when not empty
+    int minRows = 0;                           // at least this many table rows in the body
+    bool noTokens = false;                     // the body holds no token at all
+};
+
+// One function per family, each in rules/<family>.cpp; a family not built yet returns an empty table.
+std::vector<BodyRule> DocumentFrameRules();
+std::vector<BodyRule> TitleBlockRules();
+std::vector<BodyRule> ReportSectionsRules();
+std::vector<BodyRule> ShortReportRules();
+std::vector<BodyRule> MethodSectionsRules();
+std::vector<BodyRule> TabResultsRules();
+std::vector<BodyRule> TabelaResultsRules();
+std::vector<BodyRule> AssessmentRules();
+std::vector<BodyRule> PermissibleValuesRules();
+std::vector<BodyRule> EnvironmentalNoiseRules();
+
+// All rules of all families; nullptr when a template has none.
+const BodyRule* FindBodyRule(std::string_view name);
+
+}  // namespace templatecheck
