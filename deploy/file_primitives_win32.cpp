@@ -1,0 +1,78 @@
+#include <windows.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "deploy/win32_file_primitives.h"
+#include "forms/win32/wide.h"
+
+namespace deploy {
+namespace {
+
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    ~FileHandle() {
+        if (valid()) CloseHandle(handle_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return handle_; }
+    // Closing can be where a full disk finally shows; the caller needs to know.
+    bool Close() {
+        const bool closed = CloseHandle(handle_) != 0;
+        handle_ = INVALID_HANDLE_VALUE;
+        return closed;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+[[noreturn]] void Fail(const char* what, const std::string& path) {
+    throw std::runtime_error(std::string(what) + " " + path + " (error " + std::to_string(GetLastError()) + ")");
+}
+
+}  // namespace
+
+// https://learn.microsoft.com/windows/win32/api/fileapi/nf-fileapi-setfileattributesw
+void Win32FilePrimitives::ResetAttributes(const std::string& path) noexcept {
+    SetFileAttributesW(forms::win32::Wide(path).c_str(), FILE_ATTRIBUTE_ARCHIVE);
+}
+
+// https://learn.microsoft.com/windows/win32/api/fileapi/nf-fileapi-gettempfilenamew
+std::string Win32FilePrimitives::CreateTempBeside(const std::string& target) {
+    const auto slash = target.find_last_of('\\');
+    const std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash);
+    wchar_t temp[MAX_PATH] = {};
+    // Creates the empty file too, with a name no template uses; fails when the folder is missing.
+    if (GetTempFileNameW(forms::win32::Wide(folder).c_str(), L"tv~", 0, temp) == 0) Fail("cannot create a file in", folder);
+    return forms::win32::Narrow(temp);
+}
+
+void Win32FilePrimitives::WriteAll(const std::string& path, std::span<const std::byte> bytes) {
+    FileHandle file(CreateFileW(forms::win32::Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) Fail("cannot create", path);
+    DWORD written = 0;
+    // One write straight from the resource; a full disk may report success with fewer bytes.
+    if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+        written != bytes.size()) {
+        Fail("cannot write", path);
+    }
+    if (!FlushFileBuffers(file.get())) Fail("cannot flush", path);
+    if (!file.Close()) Fail("cannot close", path);
+}
+
+// https://learn.microsoft.com/windows/win32/api/winbase/nf-winbase-movefileexw
+void Win32FilePrimitives::Replace(const std::string& source, const std::string& target) {
+    if (!MoveFileExW(forms::win32::Wide(source).c_str(), forms::win32::Wide(target).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        Fail("cannot replace", target);
+    }
+}
+
+void Win32FilePrimitives::Remove(const std::string& path) noexcept { DeleteFileW(forms::win32::Wide(path).c_str()); }
+
+}  // namespace deploy

@@ -1,0 +1,17 @@
+#pragma once
+// Which embedded template goes to which file, in the order they are written. The table is
+// produced at build time from template_manifest.txt, the one list of the templates.
+
+#include <span>
+#include <string_view>
+
+namespace deploy {
+
+struct ManifestEntry {
+    std::string_view resource_name;  // "PLIK<n>T"
+    std::string_view relative_path;  // "\SZABLONY\<name>.rtf"
+};
+
+std::span<const ManifestEntry> TemplateManifest();
+
+}  // namespace deploy

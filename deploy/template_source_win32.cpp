@@ -1,0 +1,38 @@
+#include "deploy/template_source_win32.h"
+
+#include <windows.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "forms/win32/wide.h"
+
+namespace deploy {
+namespace {
+
+// A view of the resource's bytes in the loaded image: nothing is copied, and a module's
+// resources need no freeing, so releasing the stream only drops the view.
+class ResourceStream : public TemplateStream {
+public:
+    ResourceStream(const void* data, DWORD size) : bytes_(static_cast<const std::byte*>(data), size) {}
+    std::span<const std::byte> Bytes() const override { return bytes_; }
+
+private:
+    std::span<const std::byte> bytes_;
+};
+
+}  // namespace
+
+// https://learn.microsoft.com/windows/win32/api/winbase/nf-winbase-findresourcew
+std::unique_ptr<TemplateStream> Win32ResourceTemplates::Open(std::string_view resource_name) {
+    const std::wstring name = forms::win32::Wide(resource_name);
+    HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC info = FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
+    if (!info) throw std::runtime_error("resource not found: " + std::string(resource_name));
+    HGLOBAL loaded = LoadResource(module, info);
+    const void* data = loaded ? LockResource(loaded) : nullptr;
+    if (!data) throw std::runtime_error("resource cannot be loaded: " + std::string(resource_name));
+    return std::make_unique<ResourceStream>(data, SizeofResource(module, info));
+}
+
+}  // namespace deploy

@@ -1,0 +1,61 @@
+#pragma once
+// The application object: its title (the taskbar entry and the caption of every message box
+// shown for the program), its forms, and the error box for errors that no handler catches.
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "forms/form.h"
+
+namespace forms {
+
+class ErrorBox {
+public:
+    virtual ~ErrorBox() = default;
+    // A modal box with an error icon and an OK button.
+    virtual void Show(const std::string& caption, const std::string& message) = 0;
+};
+
+// The message as the error box shows it: a full stop is added unless the message already
+// ends in a character whose code is at most that of the full stop.
+std::string ErrorBoxMessage(const std::string& message);
+
+class Application {
+public:
+    explicit Application(ErrorBox& error_box) : error_box_(error_box) {}
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    const std::string& Title() const { return title_; }
+    void SetTitle(std::string title) { title_ = std::move(title); }
+
+    // Builds the form with all its controls, then runs its create event. The first form
+    // created becomes the main form.
+    template <typename F, typename... Args>
+    F& CreateForm(Args&&... args) {
+        auto form = std::make_unique<F>(*this, std::forward<Args>(args)...);
+        F& ref = *form;
+        forms_.push_back(std::move(form));
+        ref.RunCreate();
+        return ref;
+    }
+
+    Form& MainForm() const { return *forms_.front(); }
+
+    void ShowException(const std::exception& e);
+    void ShowUnknownException();
+
+    bool Terminated() const { return terminated_; }
+    void Terminate() { terminated_ = true; }
+
+private:
+    ErrorBox& error_box_;
+    std::string title_;
+    std::vector<std::unique_ptr<Form>> forms_;
+    bool terminated_ = false;
+};
+
+}  // namespace forms

@@ -1,0 +1,75 @@
+#include "forms/control.h"
+
+#include <algorithm>
+
+#include "forms/form.h"
+
+namespace forms {
+
+Control::Control(ControlKind kind, Control* parent, Design design)
+    : kind_(kind),
+      parent_(parent),
+      design_(std::move(design)),
+      caption_(design_.caption),
+      enabled_(design_.enabled),
+      visible_(design_.visible) {
+    if (parent_) parent_->children_.push_back(this);
+}
+
+Control::~Control() {
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+}
+
+Form* Control::OwningForm() {
+    Control* c = this;
+    while (c->parent_) c = c->parent_;
+    return c->kind_ == ControlKind::Form ? static_cast<Form*>(c) : nullptr;
+}
+
+void Control::SetCaption(std::string caption) {
+    // Setting a caption always replaces the whole text and repaints it, even when the text is
+    // the same: the progress line relies on that.
+    caption_ = std::move(caption);
+    if (peer_) peer_->CaptionChanged();
+}
+
+void Control::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (peer_) peer_->EnabledChanged();
+}
+
+void Control::SetVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    if (peer_) peer_->VisibleChanged();
+}
+
+const Font& Control::EffectiveFont() const {
+    static const Font kDefault;
+    for (const Control* c = this; c; c = c->parent_) {
+        if (c->design_.font) return *c->design_.font;
+    }
+    return kDefault;
+}
+
+Color Control::EffectiveColor() const {
+    for (const Control* c = this; c; c = c->parent_) {
+        if (c->design_.color) return *c->design_.color;
+    }
+    return colors::kButtonFace;
+}
+
+void Control::Click() {
+    if (!OnClick) return;
+    if (Form* form = OwningForm()) {
+        form->RunGuarded(OnClick);
+    } else {
+        OnClick();
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,109 @@
+#pragma once
+// The portable half of our small form library: each control holds the state that the form
+// logic reads and writes (caption, Enabled, Visible, Tag) and fires its events. A peer, when
+// one is attached, mirrors every change into a real window.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/design.h"
+
+namespace forms {
+
+class Form;
+
+enum class ControlKind { Form, Panel, Label, Picture, Button, StaticText, Edit, PageControl, TabSheet };
+
+// Told about every change of a control's state, so a real window can follow it.
+class ControlPeer {
+public:
+    virtual ~ControlPeer() = default;
+    virtual void CaptionChanged() = 0;
+    virtual void EnabledChanged() = 0;
+    virtual void VisibleChanged() = 0;
+};
+
+class Control {
+public:
+    Control(ControlKind kind, Control* parent, Design design);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    ControlKind Kind() const { return kind_; }
+    const std::string& Name() const { return design_.name; }
+    const Design& DesignValues() const { return design_; }
+    Control* Parent() const { return parent_; }
+    // Children in creation order; a later child lies above an earlier one.
+    const std::vector<Control*>& Children() const { return children_; }
+    Form* OwningForm();
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
+    // Edit boxes call their caption "text"; it is the same state.
+    const std::string& Text() const { return caption_; }
+    void SetText(std::string text) { SetCaption(std::move(text)); }
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+
+    // The font in effect: the control's own, or the nearest parent's.
+    const Font& EffectiveFont() const;
+    Color EffectiveColor() const;
+
+    void AttachPeer(ControlPeer* peer) { peer_ = peer; }
+
+    std::function<void()> OnClick;
+    // Runs the click handler the way a user's click does: an error that escapes it goes to
+    // the application's error box.
+    void Click();
+
+protected:
+    ControlPeer* Peer() const { return peer_; }
+
+private:
+    ControlKind kind_;
+    Control* parent_;
+    Design design_;
+    std::vector<Control*> children_;
+    std::string caption_;
+    bool enabled_;
+    bool visible_;
+    int tag_ = 0;
+    ControlPeer* peer_ = nullptr;
+};
+
+// Controls with nothing of their own beyond the common state.
+class Panel : public Control {
+public:
+    Panel(Control* parent, Design design) : Control(ControlKind::Panel, parent, std::move(design)) {}
+};
+class Label : public Control {
+public:
+    Label(Control* parent, Design design) : Control(ControlKind::Label, parent, std::move(design)) {}
+};
+class Picture : public Control {
+public:
+    Picture(Control* parent, Design design) : Control(ControlKind::Picture, parent, std::move(design)) {}
+};
+class Button : public Control {
+public:
+    Button(Control* parent, Design design) : Control(ControlKind::Button, parent, std::move(design)) {}
+};
+class StaticText : public Control {
+public:
+    StaticText(Control* parent, Design design) : Control(ControlKind::StaticText, parent, std::move(design)) {}
+};
+class Edit : public Control {
+public:
+    Edit(Control* parent, Design design) : Control(ControlKind::Edit, parent, std::move(design)) {}
+};
+
+}  // namespace forms

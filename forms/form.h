@@ -1,0 +1,55 @@
+#pragma once
+// A top-level form. It knows whether it is on screen (page events fire only then), which
+// control has the focus when it is first shown, and how to close.
+
+#include <functional>
+
+#include "forms/control.h"
+
+namespace forms {
+
+class Application;
+
+class FormPeer : public ControlPeer {
+public:
+    virtual void FocusRequested(Control& control) = 0;
+    virtual void CloseRequested() = 0;
+};
+
+class Form : public Control {
+public:
+    Form(Application& application, Design design);
+
+    Application& App() const { return application_; }
+
+    // Runs an event handler; an error that escapes it is shown in the application's error box
+    // and the program goes on.
+    void RunGuarded(const std::function<void()>& handler);
+
+    bool Showing() const { return showing_; }
+    void MarkShown();
+
+    Control* ActiveControl() const { return active_control_; }
+    void SetActiveControl(Control* control);
+
+    // Closing asks no question: a form without a close-query handler always closes, and
+    // closing the main form ends the application.
+    void Close();
+    bool Closed() const { return closed_; }
+
+    void AttachFormPeer(FormPeer* peer);
+
+    std::function<void()> OnCreate;
+
+private:
+    friend class Application;
+    void RunCreate();
+
+    Application& application_;
+    FormPeer* form_peer_ = nullptr;
+    Control* active_control_ = nullptr;
+    bool showing_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace forms

@@ -1,0 +1,37 @@
+#include "forms/page_control.h"
+
+#include <stdexcept>
+
+#include "forms/form.h"
+
+namespace forms {
+
+TabSheet::TabSheet(PageControl* parent, Design design)
+    : Control(ControlKind::TabSheet, parent, std::move(design)), index_(parent->AddPage(this)) {}
+
+int PageControl::AddPage(TabSheet* page) {
+    pages_.push_back(page);
+    const int index = static_cast<int>(pages_.size()) - 1;
+    page->SetVisible(index == active_);
+    return index;
+}
+
+void PageControl::FirePageEvent(const std::function<void()>& handler) {
+    Form* form = OwningForm();
+    if (!handler || !form || !form->Showing()) return;
+    form->RunGuarded(handler);
+}
+
+void PageControl::SetActivePageIndex(int index) {
+    if (index < 0 || index >= PageCount()) throw std::out_of_range("page index out of range");
+    if (index == active_) return;
+    TabSheet& next = Page(index);
+    TabSheet& previous = Page(active_);
+    next.SetVisible(true);
+    FirePageEvent(next.OnShow);
+    previous.SetVisible(false);
+    FirePageEvent(previous.OnHide);
+    active_ = index;
+}
+
+}  // namespace forms

@@ -1,0 +1,79 @@
+#include "location/folder_dialog_win32.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <string>
+
+#include "forms/win32/wide.h"
+
+namespace location {
+namespace {
+
+// Suppresses the system's critical-error boxes (a drive without a medium, say) while the
+// dialog lists drives, and restores the previous mode however the dialog ends.
+class CriticalErrorsSuppressed {
+public:
+    CriticalErrorsSuppressed() : previous_(SetErrorMode(SEM_FAILCRITICALERRORS)) {}
+    ~CriticalErrorsSuppressed() { SetErrorMode(previous_); }
+    CriticalErrorsSuppressed(const CriticalErrorsSuppressed&) = delete;
+    CriticalErrorsSuppressed& operator=(const CriticalErrorsSuppressed&) = delete;
+
+private:
+    UINT previous_;
+};
+
+// The item list the dialog returns belongs to the shell's allocator.
+class ShellItemList {
+public:
+    explicit ShellItemList(PIDLIST_ABSOLUTE list) : list_(list) {}
+    ~ShellItemList() {
+        if (!list_) return;
+        IMalloc* malloc = nullptr;
+        if (SUCCEEDED(SHGetMalloc(&malloc)) && malloc) {
+            malloc->Free(list_);
+            malloc->Release();
+        }
+    }
+    ShellItemList(const ShellItemList&) = delete;
+    ShellItemList& operator=(const ShellItemList&) = delete;
+    PIDLIST_ABSOLUTE get() const { return list_; }
+
+private:
+    PIDLIST_ABSOLUTE list_;
+};
+
+// Selects the starting folder as soon as the dialog is ready.
+int CALLBACK SelectStartFolder(HWND dialog, UINT message, LPARAM, LPARAM data) {
+    if (message == BFFM_INITIALIZED) SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, data);
+    return 0;
+}
+
+}  // namespace
+
+// https://learn.microsoft.com/windows/win32/api/shlobj_core/nf-shlobj_core-shbrowseforfolderw
+std::optional<std::string> Win32FolderDialog::Choose(std::string_view prompt, std::string_view start_folder) {
+    const std::wstring title = forms::win32::Wide(prompt);
+    const std::wstring start = forms::win32::Wide(start_folder);
+    wchar_t display_name[MAX_PATH] = {};
+
+    BROWSEINFOW info = {};
+    info.hwndOwner = static_cast<HWND>(owner_());
+    info.pidlRoot = nullptr;
+    info.pszDisplayName = display_name;
+    info.lpszTitle = title.c_str();
+    info.ulFlags = BIF_RETURNONLYFSDIRS;
+    if (!start.empty()) {
+        info.lpfn = SelectStartFolder;
+        info.lParam = reinterpret_cast<LPARAM>(start.c_str());
+    }
+
+    CriticalErrorsSuppressed no_error_boxes;
+    ShellItemList chosen(SHBrowseForFolderW(&info));
+    if (!chosen.get()) return std::nullopt;
+    wchar_t path[MAX_PATH] = {};
+    if (!SHGetPathFromIDListW(chosen.get(), path)) return std::string();
+    return forms::win32::Narrow(path);
+}
+
+}  // namespace location

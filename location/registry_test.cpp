@@ -1,0 +1,59 @@
+#include "location/registry.h"
+
+#include <gtest/gtest.h>
+
+#include "testing/fakes.h"
+
+namespace {
+
+using location::RegistryRoot;
+using testing_fakes::MemoryRegistry;
+
+TEST(RegistryAccessor, AFailedOpenLeavesNoKeyOpenAndTheValueAbsent) {
+    MemoryRegistry api;
+    api.AddKey(RegistryRoot::CurrentUser, "Denied");
+    api.DenyAllAccess("Denied");
+    {
+        location::RegistryAccessor accessor(api, RegistryRoot::CurrentUser, location::kKeyAllAccess);
+        EXPECT_FALSE(accessor.OpenKeyReadOnlyExisting("Missing"));
+        EXPECT_FALSE(accessor.ValueExists("Lokalizacja"));
+        EXPECT_FALSE(accessor.OpenKeyReadOnlyExisting("Denied"));
+        EXPECT_EQ(api.open_keys, 0);
+    }
+    EXPECT_EQ(api.access_masks, (std::vector<std::uint32_t>{0xF003F, 0xF003F}));
+}
+
+TEST(RegistryAccessor, TheKeyIsClosedWhenTheAccessorGoesAwayAlsoAfterAnError) {
+    MemoryRegistry api;
+    api.SetValue(RegistryRoot::CurrentUser, "K", "Lokalizacja", {location::kRegDword, {1, 0, 0, 0}});
+    {
+        location::RegistryAccessor accessor(api, RegistryRoot::CurrentUser, location::kKeyAllAccess);
+        ASSERT_TRUE(accessor.OpenKeyReadOnlyExisting("K"));
+        EXPECT_EQ(api.open_keys, 1);
+        EXPECT_THROW(accessor.ReadString("Lokalizacja"), location::RegistryError);
+    }
+    EXPECT_EQ(api.open_keys, 0);
+}
+
+TEST(RegistryAccessor, DataThatCannotBeFetchedFailsWithItsOwnMessage) {
+    MemoryRegistry api;
+    api.SetValue(RegistryRoot::CurrentUser, "K", "Lokalizacja", {location::kRegSz, MemoryRegistry::Utf16("C:\\x")});
+    api.FailDataFetch();
+    location::RegistryAccessor accessor(api, RegistryRoot::CurrentUser, location::kKeyAllAccess);
+    accessor.OpenKeyReadOnlyExisting("K");
+    try {
+        accessor.ReadString("Lokalizacja");
+        FAIL() << "no error";
+    } catch (const location::RegistryError& e) {
+        EXPECT_STREQ(e.what(), "Failed to get data for 'Lokalizacja'");
+    }
+}
+
+TEST(DecodeRegistryString, StopsAtTheFirstNulAndKeepsEveryLetter) {
+    EXPECT_EQ(location::DecodeRegistryString(MemoryRegistry::Utf16("C:\\Łódź\\Żółw")), "C:\\Łódź\\Żółw");
+    EXPECT_EQ(location::DecodeRegistryString(MemoryRegistry::Utf16(std::string("C:\\A\0C:\\B", 9))), "C:\\A");
+    EXPECT_EQ(location::DecodeRegistryString(MemoryRegistry::Utf16("C:\\A", false)), "C:\\A");
+    EXPECT_EQ(location::DecodeRegistryString({0x41, 0x00, 0x42}), "A") << "an odd last byte is not a character";
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#pragma once
+// Stand-ins for the system services, for the native tests of the wizard's pages.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "deploy/template_source.h"
+#include "forms/application.h"
+#include "location/host_services.h"
+#include "location/registry.h"
+
+namespace testing_fakes {
+
+// A registry in memory. Values hold raw bytes as Windows stores them (strings in UTF-16LE).
+class MemoryRegistry : public location::RegistryApi {
+public:
+    struct Value {
+        std::uint32_t type;
+        std::vector<std::uint8_t> data;
+    };
+
+    static std::vector<std::uint8_t> Utf16(const std::string& utf8, bool terminate = true);
+
+    void SetValue(location::RegistryRoot root, const std::string& key, const std::string& name, Value value);
+    void AddKey(location::RegistryRoot root, const std::string& key);
+    void DenyAllAccess(const std::string& key) { denied_.insert(key); }
+    void FailDataFetch() { fail_fetch_ = true; }
+
+    int open_keys = 0;
+    int reads = 0;
+    std::vector<std::uint32_t> access_masks;
+
+    std::optional<Key> OpenKey(location::RegistryRoot root, std::string_view path, std::uint32_t access) override;
+    void CloseKey(Key key) override;
+    std::optional<ValueInfo> QueryValue(Key key, std::string_view name) override;
+    bool ReadValueData(Key key, std::string_view name, std::vector<std::uint8_t>& data) override;
+
+private:
+    using Path = std::pair<location::RegistryRoot, std::string>;
+    std::map<Path, std::map<std::string, Value>> keys_;
+    std::map<Key, Path> open_;
+    std::set<std::string> denied_;
+    Key next_ = 1;
+    bool fail_fetch_ = false;
+};
+
+// Answers each opening of the dialog from a script of results.
+class ScriptedFolderDialog : public location::FolderDialog {
+public:
+    std::vector<std::optional<std::string>> answers;
+    std::vector<std::string> prompts;
+    std::vector<std::string> start_folders;
+    std::optional<std::string> Choose(std::string_view prompt, std::string_view start_folder) override;
+};
+
+class FakeHostFiles : public location::HostFiles {
+public:
+    std::string exe_folder = "C:\\Program Files\\Instalator";
+    std::set<std::string> directories;
+    std::string OwnExecutableFolder() override { return exe_folder; }
+    bool DirectoryExists(std::string_view path) override { return directories.count(std::string(path)) > 0; }
+};
+
+// Templates held in memory; names not listed are missing. Counts what is open at once.
+class MemoryTemplates : public deploy::TemplateSource {
+public:
+    std::map<std::string, std::string> contents;
+    int open_now = 0;
+    int most_open = 0;
+    std::unique_ptr<deploy::TemplateStream> Open(std::string_view resource_name) override;
+};
+
+// Records each target write; a chosen path fails.
+class RecordingTargets : public deploy::TargetFiles {
+public:
+    std::vector<std::string> reset;
+    std::map<std::string, std::string> written;
+    std::vector<std::string> order;
+    std::optional<std::string> failing_path;
+    void ResetAttributes(const std::string& path) noexcept override { reset.push_back(path); }
+    void Write(const std::string& path, std::span<const std::byte> bytes) override;
+};
+
+class RecordingErrorBox : public forms::ErrorBox {
+public:
+    std::vector<std::pair<std::string, std::string>> shown;
+    void Show(const std::string& caption, const std::string& message) override { shown.emplace_back(caption, message); }
+};
+
+}  // namespace testing_fakes

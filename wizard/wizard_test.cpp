@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "deploy/page3_texts.h"
+#include "forms/utf8.h"
+#include "testing/recording_peer.h"
+#include "testing/wizard_fixture.h"
+
+namespace {
+
+const std::string kIntro =
+    "Instalator zainstaluje edytowalne w Word 97 szablony sprawozdania z badań.\rEfekt działania:\r"
+    "Wszystkie dotychczasowe szablony zostaną zastąpione nowymi edytowalnymi w Word 97 szablonami.\r"
+    "Te szablony możesz łatwo przystosować do własnych potrzeb, czytaj w Instrukcji obsługi lub w pomocy.\r\r"
+    "Naciśnij przycisk \"Dalej >>\" jeśli chcesz kontynuować.\r";
+
+struct WizardState : testing_fakes::WizardHarness {
+    struct State {
+        int page;
+        bool back, next, cancel;
+        friend bool operator==(const State&, const State&) = default;
+    };
+    State Now() const {
+        return {form->PageControl1.ActivePageIndex(), form->BitBtn1.Enabled(), form->BitBtn2.Enabled(),
+                form->BitBtn3.Enabled()};
+    }
+};
+struct Wizard : ::testing::Test, WizardState {};
+
+void PrintTo(const WizardState::State& s, std::ostream* os) {
+    *os << "page " << s.page + 1 << " back " << s.back << " next " << s.next << " cancel " << s.cancel;
+}
+
+TEST_F(Wizard, StartsOnPage1WithTheIntroductionAndNothingElseRun) {
+    Start();
+    EXPECT_EQ(Now(), (State{0, false, true, true}));
+    EXPECT_EQ(form->StaticText2.Caption(), kIntro);
+    EXPECT_EQ(forms::CharacterCount(kIntro), 343u);
+    EXPECT_EQ(form->HostDir(), "");
+    EXPECT_EQ(form->ActiveControl(), &form->BitBtn2);
+    EXPECT_EQ(form->StaticText4.Caption(), " ");
+    EXPECT_EQ(form->StaticText6.Caption(), "");
+    EXPECT_FALSE(form->Edit1.Visible());
+    EXPECT_FALSE(form->BitBtn5.Visible());
+    EXPECT_TRUE(registry.access_masks.empty()) << "no page event fires while the form is built";
+    EXPECT_EQ(app.Title(), "Instalator");
+    EXPECT_EQ(&app.MainForm(), form);
+}
+
+TEST_F(Wizard, StateTable) {
+    using Action = std::function<void(WizardState&)>;
+    const Action next = [](WizardState& w) { w.form->BitBtn2.Click(); };
+    const Action back = [](WizardState& w) { w.form->BitBtn1.Click(); };
+    struct Case {
+        const char* what;
+        std::function<void(WizardState&)> setup;
+        std::vector<Action> actions;
+        State expected;
+    };
+    const auto found = [](WizardState& w) {
+        w.SetLocation("C:\\S");
+    };
+    const auto failing_run = [](WizardState& w) {
+        w.SetLocation("C:\\S");
+        w.targets.failing_path = "C:\\S\\SZABLONY\\AAA.rtf";
+    };
+    const auto nothing = [](WizardState&) {};
+    const Case cases[] = {
+        {"Next to page 2 with a location", found, {next}, {1, true, true, true}},
+        {"Next to page 2 without a location", nothing, {next}, {1, true, false, true}},
+        {"Next, Back", found, {next, back}, {0, false, true, true}},
+        {"no location, Back", nothing, {next, back}, {0, false, true, true}},
+        {"successful run", found, {next, next}, {2, false, false, false}},
+        {"failed run", failing_run, {next, next}, {2, true, false, false}},
+        {"failed run, Back", failing_run, {next, next, back}, {1, true, true, true}},
+        {"failed run, Back, Next runs again", failing_run, {next, next, back, next}, {2, true, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WizardState w;
+        c.setup(w);
+        w.Start();
+        for (const auto& action : c.actions) action(w);
+        EXPECT_EQ(w.Now(), c.expected);
+        EXPECT_TRUE(w.error_box.shown.empty());
+    }
+}
+
+TEST_F(Wizard, NextOnPage2RunsTheDeploymentBeforeThePageIsHiddenAndTheButtonsChange) {
+    SetLocation("C:\\S");
+    Start();
+    form->BitBtn2.Click();
+    std::vector<std::string> seen;
+    auto deploy = form->TabSheet3.OnShow;
+    form->TabSheet3.OnShow = [&] {
+        seen.push_back("page 3 shown while active index is " + std::to_string(form->PageControl1.ActivePageIndex()));
+        deploy();
+    };
+    testing_fakes::ChangeLog log(*form);
+    form->BitBtn2.Click();
+    EXPECT_EQ(seen, std::vector<std::string>{"page 3 shown while active index is 1"});
+    EXPECT_EQ(form->PageControl1.ActivePageIndex(), 2);
+    EXPECT_EQ(targets.written.size(), 432u);
+    // Page 3 shown and the whole run done (Back off first), then page 2 hidden, then Next and
+    // Cancel off. (Back was already on, so enabling it again changes nothing.)
+    ASSERT_GE(log.entries.size(), 5u);
+    EXPECT_EQ(log.entries[0], "TabSheet3.Visible=1");
+    EXPECT_EQ(log.entries[1], "BitBtn1.Enabled=0");
+    const std::vector<std::string> tail(log.entries.end() - 3, log.entries.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"TabSheet2.Visible=0", "BitBtn2.Enabled=0", "BitBtn3.Enabled=0"}));
+    EXPECT_EQ(form->StaticText6.Caption(), std::string(deploy::texts::kOpening) + "\r" +
+                                               std::string(deploy::texts::kSuccess) + "\r\r" +
+                                               std::string(deploy::texts::kNetworkReminder));
+}
+
+TEST_F(Wizard, CancelAndCloseEndTheProgramWithoutWriting) {
+    for (int presses_of_next : {0, 1}) {
+        WizardState w;
+        w.SetLocation("C:\\S");
+        w.Start();
+        for (int i = 0; i < presses_of_next; ++i) w.form->BitBtn2.Click();
+        w.form->BitBtn3.Click();
+        EXPECT_TRUE(w.app.Terminated());
+        EXPECT_TRUE(w.targets.order.empty());
+    }
+    WizardState w;
+    w.SetLocation("C:\\S");
+    w.Start();
+    w.form->BitBtn2.Click();
+    w.form->BitBtn2.Click();
+    w.form->BitBtn4.Click();
+    EXPECT_TRUE(w.app.Terminated());
+}
+
+TEST_F(Wizard, AnErrorInAPageEventIsShownAndTheNavigationGoesOn) {
+    Start();
+    form->TabSheet2.OnShow = [] { throw std::runtime_error("Access violation"); };
+    form->BitBtn2.Click();
+    ASSERT_EQ(error_box.shown.size(), 1u);
+    EXPECT_EQ(error_box.shown[0], (std::pair<std::string, std::string>{"Instalator", "Access violation."}));
+    EXPECT_EQ(Now(), (State{1, true, true, true}));
+}
+
+}  // namespace
