@@ -7,7 +7,8 @@ Usage: libreoffice_check.py PATH_TO_equation_sample
    editable formula ("Object N/content.xml" with MathML) whose StarMath text is the formula written.
 2. The same document converts to PDF, where each formula must appear on the page.
 3. A document holding only the objects' metafile pictures converts to PDF, where each picture must
-   be drawn: one separate patch of ink per picture, about as wide as the picture says it is.
+   be drawn: one separate patch of ink per picture, about as wide as the picture says it is, and
+   its letters on the page.
 
 Exits 77 (skipped) when soffice is not installed.
 """
@@ -121,7 +122,7 @@ def ink_bands(pgm_bytes):
     return bands
 
 
-def check_pictures(work, pdf, sizes):
+def check_pictures(work, pdf, sizes, expected):
     prefix = os.path.join(work, "page")
     run(["pdftoppm", "-r", str(DPI), "-gray", pdf, prefix])
     bands = []
@@ -137,7 +138,17 @@ def check_pictures(work, pdf, sizes):
             fail("picture %d is drawn %d pixels wide, its size says %.0f" % (number, drawn, wanted))
         if bottom - top + 1 > 1.2 * height * DPI / TWIPS_PER_INCH + 2:
             fail("picture %d is drawn taller than its size" % number)
-    print("pictures: all %d metafile pictures drawn at their size" % len(sizes))
+    # The pictures' letters and digits come out as text, picture after picture; the Symbol font's
+    # signs may not, so only each formula's left-hand side is looked for, in order.
+    text = re.sub(r"\s", "", run(["pdftotext", "-raw", pdf, "-"]).decode("utf-8"))
+    position = 0
+    for number, formula in enumerate(expected, 1):
+        left = re.sub(r"[^A-Za-z0-9]", "", normalise(formula.split(" = ")[0]))
+        found = text.find(left, position)
+        if found < 0:
+            fail("picture %d: its text '%s' is not drawn" % (number, left))
+        position = found + len(left)
+    print("pictures: all %d metafile pictures drawn at their size, with their text" % len(sizes))
 
 
 def main():
@@ -162,7 +173,7 @@ def main():
         check_odt(convert(work, "odt", [formulas])[0], expected)
         formula_pdf, picture_pdf = convert(work, "pdf", [formulas, pictures])
         check_formula_pdf(formula_pdf, expected)
-        check_pictures(work, picture_pdf, sizes)
+        check_pictures(work, picture_pdf, sizes, expected)
     return 0
 
 
