@@ -175,7 +175,8 @@ const Formula& NoiseFormula(size_t index) {
 TEST(EquationObject, StorageHoldsWhatAnEquationEditorWrites) {
     const Node& root = NoiseFormula(0).root;
     const CompoundFileReader reader(CompoundFile(root));
-    EXPECT_EQ(reader.RootClassId(), std::string("\x02\xCE\x02\x00\x00\x00\x00\x00\xC0\x00\x00\x00\x00\x00\x00\x46", 16));
+    const std::string equation_class("\x02\xCE\x02\x00\x00\x00\x00\x00\xC0\x00\x00\x00\x00\x00\x00\x46", 16);
+    EXPECT_EQ(reader.RootClassId(), equation_class);
     std::map<std::u16string, std::string> streams;
     for (auto& [name, data] : reader.Streams()) streams[name] = data;
     ASSERT_EQ(streams.size(), 4u);
@@ -315,7 +316,12 @@ TEST(Metafile, IsWellFormedAndDrawsTheFormula) {
     int lines = 0;
     bool window_set = false;
     for (const MetafileRecord& r : records) {
-        if (r.function == 0x0521) text += r.params.substr(2, U16At(r.params, 0));
+        if (r.function == 0x0A32) {
+            const uint32_t count = U16At(r.params, 4);
+            EXPECT_EQ(U16At(r.params, 6), 0u) << "no rectangle";
+            EXPECT_EQ(r.params.size(), 8 + (count + 1) / 2 * 2 + 2 * count) << "string and one advance per character";
+            text += r.params.substr(8, count);
+        }
         if (r.function == 0x0325) ++lines;
         if (r.function == 0x020C) window_set = U16At(r.params, 0) > 0 && U16At(r.params, 2) > U16At(r.params, 0);
     }

@@ -68,12 +68,16 @@ int Advance(char32_t c, bool symbol) {
 
 Box Text(const std::string& bytes, const FontSpec& font, bool symbol) {
     Box box;
+    DrawOp op;
     int advance = 0;
-    for (unsigned char c : bytes) advance += Advance(c, symbol);
-    box.width = Scaled(font.height, advance / 1000.0 + (font.italic ? 0.05 : 0.0));
+    for (unsigned char c : bytes) {
+        const int width = Scaled(font.height, Advance(c, symbol) / 1000.0);
+        op.advances.push_back(width);
+        advance += width;
+    }
+    box.width = advance + (font.italic ? Scaled(font.height, 0.05) : 0);
     box.ascent = Scaled(font.height, 0.75);
     box.descent = Scaled(font.height, 0.22);
-    DrawOp op;
     op.font = font;
     op.bytes = bytes;
     op.line = {Point{0, 0}};
@@ -102,15 +106,30 @@ Box Symbols(const Node& node, int size) {
     row.ascent = Scaled(size, 0.75);
     row.descent = Scaled(size, 0.22);
     const bool spaced = node.style == Style::kOperator;
+    // Characters in the same font go out as one run; operators each get space around them.
+    std::string run;
+    bool run_symbol = false;
+    auto flush = [&] {
+        if (run.empty()) return;
+        Append(row, Text(run, FontSpec{run_symbol ? kSymbolFace : kTextFace, size, node.style == Style::kVariable},
+                         run_symbol));
+        run.clear();
+    };
     for (char32_t point : CodePoints(node.text)) {
         const int code = SymbolCode(point);
-        const bool symbol = code >= 0 && (node.style == Style::kGreek || node.style == Style::kOperator ||
-                                          point == 0x2211);
-        std::string byte(1, static_cast<char>(symbol ? code : static_cast<int>(point & 0xFF)));
-        FontSpec font{symbol ? kSymbolFace : kTextFace, size, node.style == Style::kVariable};
-        const int gap = spaced ? Scaled(size, point == 0x22C5 ? 0.12 : 0.25) : 0;
-        Append(row, Text(byte, font, symbol), gap, gap);
+        const bool symbol = code >= 0 && (node.style == Style::kGreek || node.style == Style::kOperator);
+        const char byte = static_cast<char>(symbol ? code : static_cast<int>(point & 0xFF));
+        if (spaced) {
+            const int gap = Scaled(size, point == 0x22C5 ? 0.12 : 0.25);
+            Append(row, Text(std::string(1, byte), FontSpec{symbol ? kSymbolFace : kTextFace, size, false}, symbol),
+                   gap, gap);
+            continue;
+        }
+        if (symbol != run_symbol) flush();
+        run_symbol = symbol;
+        run += byte;
     }
+    flush();
     return row;
 }
 
@@ -179,13 +198,14 @@ Box SumBox(const Node& node, int size) {
     const Box sign = Text(std::string(1, '\x53'), FontSpec{kSymbolFace, sign_size, false}, true);
     const int sign_shift = Scaled(size, 0.22);  // centre the larger sign on the math axis
     const int width = std::max({sign.width, lower.width, upper.width});
+    const int lead = Scaled(size, 0.1);
     Box box;
-    box.Place(sign, (width - sign.width) / 2, sign_shift);
+    box.Place(sign, lead + (width - sign.width) / 2, sign_shift);
     const int sign_top = sign.ascent - sign_shift;
     const int sign_bottom = sign.descent + sign_shift;
-    box.Place(upper, (width - upper.width) / 2, -sign_top - upper.descent - Scaled(size, 0.06));
-    box.Place(lower, (width - lower.width) / 2, sign_bottom + lower.ascent);
-    box.width = width + Scaled(size, 0.12);
+    box.Place(upper, lead + (width - upper.width) / 2, -sign_top - upper.descent - Scaled(size, 0.06));
+    box.Place(lower, lead + (width - lower.width) / 2, sign_bottom + lower.ascent);
+    box.width = lead + width + Scaled(size, 0.12);
     box.ascent = sign_top + upper.descent + upper.ascent + Scaled(size, 0.06);
     box.descent = sign_bottom + lower.ascent + lower.descent;
     Append(box, body);

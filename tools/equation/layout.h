@@ -26,6 +26,7 @@ struct DrawOp {
     bool is_text = true;
     FontSpec font;             // text only
     std::string bytes;         // text in the font's own single-byte code
+    std::vector<int> advances; // where each character's successor starts, so any substitute font keeps the layout
     std::vector<Point> line;   // a polyline, lines only; text uses line[0] as its baseline start
 };
 

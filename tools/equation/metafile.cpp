@@ -21,7 +21,7 @@ constexpr uint16_t kSetWindowExt = 0x020C;
 constexpr uint16_t kCreatePenIndirect = 0x02FA;
 constexpr uint16_t kCreateFontIndirect = 0x02FB;
 constexpr uint16_t kPolyline = 0x0325;
-constexpr uint16_t kTextOut = 0x0521;
+constexpr uint16_t kExtTextOut = 0x0A32;
 
 constexpr uint16_t kAnisotropic = 8;
 constexpr uint16_t kTransparent = 1;
@@ -121,13 +121,16 @@ std::string WriteMetafile(const Picture& picture) {
             font_slot = new_slot;
             current = op.font;
         }
+        // Text with the distance to each next character, as the layout measured it.
         ByteWriter text;
-        text.I16(static_cast<int>(op.bytes.size()));
-        text.Append(op.bytes);
-        if (op.bytes.size() % 2 != 0) text.U8(0);
         text.I16(op.line[0].y);
         text.I16(op.line[0].x);
-        records.Record(kTextOut, text.Take());
+        text.I16(static_cast<int>(op.bytes.size()));
+        text.U16(0);  // no clipping or opaque rectangle
+        text.Append(op.bytes);
+        if (op.bytes.size() % 2 != 0) text.U8(0);
+        for (int advance : op.advances) text.I16(advance);
+        records.Record(kExtTextOut, text.Take());
     }
     if (font_slot > 0) records.Record(kDeleteObject, Words({font_slot}));
     records.Record(kDeleteObject, Words({kPenSlot}));

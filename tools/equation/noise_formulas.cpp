@@ -22,6 +22,7 @@ Node LAj() { return L(Row({Txt("A"), Var("j")})); }
 Node LAk() { return L(Txt("Ak")); }
 Node Lt() { return L(Txt("t")); }
 Node LAek(const char* index) { return L(Row({Txt("Aek,"), Var(index)})); }
+Node UAek(const char* index) { return U(Row({Txt("Aek,"), Var(index)})); }
 
 }  // namespace
 
@@ -79,7 +80,7 @@ std::vector<Formula> EnvironmentalNoiseFormulas() {
                         "propagacji niepewności, z uwzględnieniem niepewności typu B aparatury pomiarowej uB:",
                         Row({Sub(Var("u"), Txt("c")), Op("="),
                              Sqrt(Row({Sum(Row({Var("i"), Op("="), Num("1")}), Var("m"),
-                                           Squared(Parens(Row({Sub(Var("c"), Var("i")), Op(kDot), U(Row({Txt("Aek,"), Var("i")}))})))),
+                                           Squared(Parens(Row({Sub(Var("c"), Var("i")), Op(kDot), UAek("i")})))),
                                        Op("+"), SubSup(Var("u"), Txt("B"), Num("2"))}))})});
 
     formulas.push_back({"Niepewność rozszerzona dla poziomu ufności około 95 %, przy współczynniku rozszerzenia "
