@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -373,9 +374,13 @@ TEST(RtfObject, IsAsciiGroupWithBothDataAndPicture) {
             ASSERT_FALSE(depth == 0 && k + 1 < rtf.size()) << "the group closes only at its end";
         }
         EXPECT_EQ(depth, 0);
-        for (size_t start = 0, end; (end = rtf.find("\r\n", start)) != std::string::npos; start = end + 2) {
-            EXPECT_LE(end - start, 200u) << "hex data wrapped";
+        // Lines break only inside hexadecimal data or right after a complete control word.
+        static const std::regex kLine("[0-9a-f]{1,200}|.*\\\\objdata|.*\\\\pichgoal[0-9]+");
+        size_t start = 0;
+        for (size_t end; (end = rtf.find("\r\n", start)) != std::string::npos; start = end + 2) {
+            EXPECT_TRUE(std::regex_match(rtf.substr(start, end - start), kLine)) << rtf.substr(start, end - start);
         }
+        EXPECT_EQ(rtf.substr(start), "}}}");
         const std::string objdata = Unhex(HexAfter(rtf, "{\\*\\objdata"));
         EXPECT_EQ(objdata, OleObjectData(formula.root));
         EXPECT_EQ(objdata.substr(0, 8), std::string("\x01\x05\x00\x00\x02\x00\x00\x00", 8));
