@@ -8,18 +8,24 @@
 namespace deploy {
 namespace {
 
-void Append(forms::StaticText& text, std::string_view piece) { text.SetCaption(text.Caption() + std::string(piece)); }
+void Append(forms::StaticText& text, std::string_view piece) {
+    text.SetCaption(text.Caption() + std::string(piece));
+}
 
 }  // namespace
 
-void RunDeployment(Page3 page, const std::string& host_dir, std::span<const ManifestEntry> manifest,
-                   TemplateSource& source, TargetFiles& targets) noexcept {
+void RunDeployment(Page3 page,
+                   const std::string& host_dir,
+                   std::span<const ManifestEntry> manifest,
+                   TemplateSource& source,
+                   TargetFiles& targets) noexcept {
     std::unique_ptr<TemplateStream> stream;  // at most one template open at a time
     try {
         page.back.SetEnabled(false);
         Append(page.result, std::string(texts::kOpening) + "\r");
         // Without a folder every target would land below the root of the current drive.
-        if (host_dir.empty()) throw std::runtime_error("no host folder");
+        if (host_dir.empty())
+            throw std::runtime_error("no host folder");
         for (const ManifestEntry& entry : manifest) {
             stream = source.Open(entry.resource_name);
             const std::string target = host_dir + std::string(entry.relative_path);

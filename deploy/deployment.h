@@ -18,7 +18,10 @@ struct Page3 {
 };
 
 // Never throws: every failure ends the run with the failure text and Back enabled.
-void RunDeployment(Page3 page, const std::string& host_dir, std::span<const ManifestEntry> manifest,
-                   TemplateSource& source, TargetFiles& targets) noexcept;
+void RunDeployment(Page3 page,
+                   const std::string& host_dir,
+                   std::span<const ManifestEntry> manifest,
+                   TemplateSource& source,
+                   TargetFiles& targets) noexcept;
 
 }  // namespace deploy

@@ -40,7 +40,8 @@ struct Page3Fixture : testing::Test {
     testing_fakes::MemoryTemplates templates;
 
     Page3Fixture() {
-        for (const auto& e : kManifest) templates.contents[std::string(e.resource_name)] = "{\\rtf1 " + std::string(e.resource_name) + "}";
+        for (const auto& e : kManifest)
+            templates.contents[std::string(e.resource_name)] = "{\\rtf1 " + std::string(e.resource_name) + "}";
     }
     deploy::Page3 Page() { return {result, progress, back}; }
 };
@@ -53,9 +54,10 @@ TEST_F(Page3Fixture, ASuccessfulRunWritesEveryEntryInOrderAndReportsSuccess) {
     EXPECT_EQ(result.Caption(), kOpening + kSuccess);
     EXPECT_EQ(progress.Caption(), "");
     EXPECT_FALSE(back.Enabled());
-    EXPECT_EQ(targets.order, (std::vector<std::string>{"C:\\Sorvanik\\SZABLONY\\AAA.rtf", "C:\\Sorvanik\\SZABLONY\\CELBADAN.rtf",
-                                                       "C:\\Sorvanik\\SZABLONY\\ChemGtTabela.rtf",
-                                                       "C:\\Sorvanik\\SZABLONY\\ZAKRESIMETODAEND.rtf"}));
+    EXPECT_EQ(targets.order,
+              (std::vector<std::string>{"C:\\Sorvanik\\SZABLONY\\AAA.rtf", "C:\\Sorvanik\\SZABLONY\\CELBADAN.rtf",
+                                        "C:\\Sorvanik\\SZABLONY\\ChemGtTabela.rtf",
+                                        "C:\\Sorvanik\\SZABLONY\\ZAKRESIMETODAEND.rtf"}));
     EXPECT_EQ(targets.reset, targets.order);
     EXPECT_EQ(targets.written.at("C:\\Sorvanik\\SZABLONY\\AAA.rtf"), "{\\rtf1 PLIK1T}");
     EXPECT_EQ(templates.most_open, 1);
@@ -93,9 +95,11 @@ TEST_F(Page3Fixture, FailuresStopAtTheirEntryEnableBackAndShowOnlyTheFixedText) 
         result.SetCaption("");
         progress.SetCaption(" ");
         auto source = templates;
-        if (!c.missing_resource.empty()) source.contents.erase(c.missing_resource);
+        if (!c.missing_resource.empty())
+            source.contents.erase(c.missing_resource);
         testing_fakes::RecordingTargets targets;
-        if (!c.failing_path.empty()) targets.failing_path = c.failing_path;
+        if (!c.failing_path.empty())
+            targets.failing_path = c.failing_path;
         deploy::RunDeployment(Page(), "D:\\H", kManifest, source, targets);
         EXPECT_EQ(result.Caption(), kOpening + kFailure);
         EXPECT_TRUE(back.Enabled());
@@ -136,7 +140,8 @@ public:
     std::string failing_suffix;
     void WriteAll(const std::string& path, std::span<const std::byte> bytes) override {
         StdFilePrimitives::WriteAll(path, bytes.first(bytes.size() / 2));
-        if (armed) throw std::runtime_error("disk full");
+        if (armed)
+            throw std::runtime_error("disk full");
         StdFilePrimitives::WriteAll(path, bytes);
     }
     void Replace(const std::string& source, const std::string& target) override {

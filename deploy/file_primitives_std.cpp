@@ -13,7 +13,8 @@ namespace {
 fs::path Native(const std::string& path) {
     std::string p = path;
     for (char& c : p) {
-        if (c == '\\') c = '/';
+        if (c == '\\')
+            c = '/';
     }
     return fs::path(p);
 }
@@ -26,12 +27,15 @@ void StdFilePrimitives::ResetAttributes(const std::string& path) noexcept {
 
 std::string StdFilePrimitives::CreateTempBeside(const std::string& target) {
     const fs::path folder = Native(target).parent_path();
-    if (!fs::is_directory(folder)) throw std::runtime_error("no such folder: " + folder.string());
+    if (!fs::is_directory(folder))
+        throw std::runtime_error("no such folder: " + folder.string());
     for (int n = 0;; ++n) {
         const fs::path candidate = folder / ("~tpl" + std::to_string(n) + ".tmp");
-        if (fs::exists(candidate)) continue;
+        if (fs::exists(candidate))
+            continue;
         std::ofstream create(candidate, std::ios::binary);
-        if (!create) throw std::runtime_error("cannot create " + candidate.string());
+        if (!create)
+            throw std::runtime_error("cannot create " + candidate.string());
         return candidate.string();
     }
 }
@@ -40,7 +44,8 @@ void StdFilePrimitives::WriteAll(const std::string& path, std::span<const std::b
     std::ofstream out(Native(path), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out) throw std::runtime_error("cannot write " + path);
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
 }
 
 void StdFilePrimitives::Replace(const std::string& source, const std::string& target) {

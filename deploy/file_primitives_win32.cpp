@@ -13,7 +13,8 @@ class FileHandle {
 public:
     explicit FileHandle(HANDLE handle) : handle_(handle) {}
     ~FileHandle() {
-        if (valid()) CloseHandle(handle_);
+        if (valid())
+            CloseHandle(handle_);
     }
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
@@ -47,22 +48,26 @@ std::string Win32FilePrimitives::CreateTempBeside(const std::string& target) {
     const std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash);
     wchar_t temp[MAX_PATH] = {};
     // Creates the empty file too, with a name no template uses; fails when the folder is missing.
-    if (GetTempFileNameW(forms::win32::Wide(folder).c_str(), L"tv~", 0, temp) == 0) Fail("cannot create a file in", folder);
+    if (GetTempFileNameW(forms::win32::Wide(folder).c_str(), L"tv~", 0, temp) == 0)
+        Fail("cannot create a file in", folder);
     return forms::win32::Narrow(temp);
 }
 
 void Win32FilePrimitives::WriteAll(const std::string& path, std::span<const std::byte> bytes) {
     FileHandle file(CreateFileW(forms::win32::Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) Fail("cannot create", path);
+    if (!file.valid())
+        Fail("cannot create", path);
     DWORD written = 0;
     // One write straight from the resource; a full disk may report success with fewer bytes.
     if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
         written != bytes.size()) {
         Fail("cannot write", path);
     }
-    if (!FlushFileBuffers(file.get())) Fail("cannot flush", path);
-    if (!file.Close()) Fail("cannot close", path);
+    if (!FlushFileBuffers(file.get()))
+        Fail("cannot flush", path);
+    if (!file.Close())
+        Fail("cannot close", path);
 }
 
 // https://learn.microsoft.com/windows/win32/api/winbase/nf-winbase-movefileexw
@@ -73,6 +78,8 @@ void Win32FilePrimitives::Replace(const std::string& source, const std::string& 
     }
 }
 
-void Win32FilePrimitives::Remove(const std::string& path) noexcept { DeleteFileW(forms::win32::Wide(path).c_str()); }
+void Win32FilePrimitives::Remove(const std::string& path) noexcept {
+    DeleteFileW(forms::win32::Wide(path).c_str());
+}
 
 }  // namespace deploy

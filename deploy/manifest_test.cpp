@@ -59,14 +59,17 @@ TEST(TemplateManifest, NamesKeepTheirRules) {
         EXPECT_TRUE(folded.insert(Lower(name)).second) << "two entries write " << name;
         EXPECT_GE(name.size(), 3u);
         EXPECT_LE(name.size(), 20u);
-        EXPECT_EQ(name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz123_"), std::string::npos);
-        if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return std::islower(c); })) ++mixed_case;
+        EXPECT_EQ(name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz123_"),
+                  std::string::npos);
+        if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return std::islower(c); }))
+            ++mixed_case;
         longest = std::max(longest, e.relative_path.size());
     }
     EXPECT_EQ(mixed_case, 113);
     EXPECT_EQ(longest, 34u);
     // The first 428 are in order ignoring case; the last four deliberately are not.
-    for (std::size_t n = 1; n < 428; ++n) EXPECT_LT(Lower(Name(manifest[n - 1])), Lower(Name(manifest[n])));
+    for (std::size_t n = 1; n < 428; ++n)
+        EXPECT_LT(Lower(Name(manifest[n - 1])), Lower(Name(manifest[n])));
     EXPECT_GT(Lower(Name(manifest[427])), Lower(Name(manifest[428])));
 }
 

@@ -13,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::span<const std::byte> Bytes(const std::string& s) { return {reinterpret_cast<const std::byte*>(s.data()), s.size()}; }
+std::span<const std::byte> Bytes(const std::string& s) {
+    return {reinterpret_cast<const std::byte*>(s.data()), s.size()};
+}
 
 // Real files, with one operation made to fail the way a full disk or a locked target does.
 class FaultyPrimitives : public deploy::StdFilePrimitives {
@@ -28,7 +30,8 @@ public:
         StdFilePrimitives::WriteAll(path, bytes);
     }
     void Replace(const std::string& source, const std::string& target) override {
-        if (fault == Fault::Replace) throw std::runtime_error("target in use");
+        if (fault == Fault::Replace)
+            throw std::runtime_error("target in use");
         StdFilePrimitives::Replace(source, target);
     }
 };

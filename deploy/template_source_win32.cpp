@@ -28,10 +28,12 @@ std::unique_ptr<TemplateStream> Win32ResourceTemplates::Open(std::string_view re
     const std::wstring name = forms::win32::Wide(resource_name);
     HMODULE module = GetModuleHandleW(nullptr);
     HRSRC info = FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
-    if (!info) throw std::runtime_error("resource not found: " + std::string(resource_name));
+    if (!info)
+        throw std::runtime_error("resource not found: " + std::string(resource_name));
     HGLOBAL loaded = LoadResource(module, info);
     const void* data = loaded ? LockResource(loaded) : nullptr;
-    if (!data) throw std::runtime_error("resource cannot be loaded: " + std::string(resource_name));
+    if (!data)
+        throw std::runtime_error("resource cannot be loaded: " + std::string(resource_name));
     return std::make_unique<ResourceStream>(data, SizeofResource(module, info));
 }
 

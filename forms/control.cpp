@@ -13,7 +13,8 @@ Control::Control(ControlKind kind, Control* parent, Design design)
       caption_(design_.caption),
       enabled_(design_.enabled),
       visible_(design_.visible) {
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_)
+        parent_->children_.push_back(this);
 }
 
 Control::~Control() {
@@ -25,7 +26,8 @@ Control::~Control() {
 
 Form* Control::OwningForm() {
     Control* c = this;
-    while (c->parent_) c = c->parent_;
+    while (c->parent_)
+        c = c->parent_;
     return c->kind_ == ControlKind::Form ? static_cast<Form*>(c) : nullptr;
 }
 
@@ -33,38 +35,46 @@ void Control::SetCaption(std::string caption) {
     // Setting a caption always replaces the whole text and repaints it, even when the text is
     // the same: the progress line relies on that.
     caption_ = std::move(caption);
-    if (peer_) peer_->CaptionChanged();
+    if (peer_)
+        peer_->CaptionChanged();
 }
 
 void Control::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
-    if (peer_) peer_->EnabledChanged();
+    if (peer_)
+        peer_->EnabledChanged();
 }
 
 void Control::SetVisible(bool visible) {
-    if (visible_ == visible) return;
+    if (visible_ == visible)
+        return;
     visible_ = visible;
-    if (peer_) peer_->VisibleChanged();
+    if (peer_)
+        peer_->VisibleChanged();
 }
 
 const Font& Control::EffectiveFont() const {
     static const Font kDefault;
     for (const Control* c = this; c; c = c->parent_) {
-        if (c->design_.font) return *c->design_.font;
+        if (c->design_.font)
+            return *c->design_.font;
     }
     return kDefault;
 }
 
 Color Control::EffectiveColor() const {
     for (const Control* c = this; c; c = c->parent_) {
-        if (c->design_.color) return *c->design_.color;
+        if (c->design_.color)
+            return *c->design_.color;
     }
     return colors::kButtonFace;
 }
 
 void Control::Click() {
-    if (!OnClick) return;
+    if (!OnClick)
+        return;
     if (Form* form = OwningForm()) {
         form->RunGuarded(OnClick);
     } else {

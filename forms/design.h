@@ -65,14 +65,14 @@ struct Design {
     std::string name;
     Bounds bounds;
     std::string caption;
-    std::optional<Font> font;         // unset: the parent's font
-    std::optional<Color> color;       // background; unset: the parent's
+    std::optional<Font> font;    // unset: the parent's font
+    std::optional<Color> color;  // background; unset: the parent's
     bool enabled = true;
     bool visible = true;
     int tab_order = 0;
-    bool auto_size = false;           // box fits its text
-    bool transparent = false;         // label or picture lets the parent show through
-    std::string picture;              // resource name of a bitmap, for pictures
+    bool auto_size = false;    // box fits its text
+    bool transparent = false;  // label or picture lets the parent show through
+    std::string picture;       // resource name of a bitmap, for pictures
 };
 
 }  // namespace forms

@@ -17,19 +17,25 @@ void Form::RunGuarded(const std::function<void()>& handler) {
     }
 }
 
-void Form::MarkShown() { showing_ = true; }
+void Form::MarkShown() {
+    showing_ = true;
+}
 
 void Form::SetActiveControl(Control* control) {
     active_control_ = control;
-    if (form_peer_ && control) form_peer_->FocusRequested(*control);
+    if (form_peer_ && control)
+        form_peer_->FocusRequested(*control);
 }
 
 void Form::Close() {
-    if (closed_) return;
+    if (closed_)
+        return;
     closed_ = true;
     showing_ = false;
-    if (&application_.MainForm() == this) application_.Terminate();
-    if (form_peer_) form_peer_->CloseRequested();
+    if (&application_.MainForm() == this)
+        application_.Terminate();
+    if (form_peer_)
+        form_peer_->CloseRequested();
 }
 
 void Form::AttachFormPeer(FormPeer* peer) {
@@ -38,7 +44,8 @@ void Form::AttachFormPeer(FormPeer* peer) {
 }
 
 void Form::RunCreate() {
-    if (OnCreate) RunGuarded(OnCreate);
+    if (OnCreate)
+        RunGuarded(OnCreate);
 }
 
 }  // namespace forms

@@ -48,7 +48,8 @@ TEST_F(PageControlTest, OnlyTheActivePageIsVisibleFromTheStart) {
 }
 
 TEST_F(PageControlTest, NewPageShowsFirstThenOldPageHidesThenIndexChanges) {
-    for (auto* p : {&form.one, &form.two, &form.three}) Record(*p);
+    for (auto* p : {&form.one, &form.two, &form.three})
+        Record(*p);
     form.MarkShown();
     form.pages.SetActivePageIndex(1);
     form.pages.SetActivePageIndex(0);
@@ -82,11 +83,12 @@ TEST_F(PageControlTest, AnErrorInAPageEventGoesToTheErrorBoxAndTheChangeComplete
 
 TEST(ErrorBoxMessage, AddsAFullStopOnlyAfterCharactersAboveIt) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Failed", "Failed."},     {"Done.", "Done."},     {"Why?", "Why?."},  {"list,", "list,"},
-        {"end!", "end!"},          {"(x)", "(x)"},         {"a/", "a/."},      {"błąd", "błąd."},
-        {"zażółć", "zażółć."},     {"", ""},               {"100%", "100%"},   {"x-", "x-"},
+        {"Failed", "Failed."}, {"Done.", "Done."}, {"Why?", "Why?."}, {"list,", "list,"},
+        {"end!", "end!"},      {"(x)", "(x)"},     {"a/", "a/."},     {"błąd", "błąd."},
+        {"zażółć", "zażółć."}, {"", ""},           {"100%", "100%"},  {"x-", "x-"},
     };
-    for (const auto& [message, shown] : cases) EXPECT_EQ(forms::ErrorBoxMessage(message), shown) << message;
+    for (const auto& [message, shown] : cases)
+        EXPECT_EQ(forms::ErrorBoxMessage(message), shown) << message;
 }
 
 TEST(ClickHandlers, AnEscapingErrorIsShownAndTheProgramGoesOn) {

@@ -18,13 +18,16 @@ int PageControl::AddPage(TabSheet* page) {
 
 void PageControl::FirePageEvent(const std::function<void()>& handler) {
     Form* form = OwningForm();
-    if (!handler || !form || !form->Showing()) return;
+    if (!handler || !form || !form->Showing())
+        return;
     form->RunGuarded(handler);
 }
 
 void PageControl::SetActivePageIndex(int index) {
-    if (index < 0 || index >= PageCount()) throw std::out_of_range("page index out of range");
-    if (index == active_) return;
+    if (index < 0 || index >= PageCount())
+        throw std::out_of_range("page index out of range");
+    if (index == active_)
+        return;
     TabSheet& next = Page(index);
     TabSheet& previous = Page(active_);
     next.SetVisible(true);

@@ -8,7 +8,8 @@ constexpr char32_t kReplacement = 0xFFFD;
 // Decodes one character at text[i] and advances i; malformed bytes become U+FFFD.
 char32_t Decode(std::string_view text, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i++]);
-    if (lead < 0x80) return lead;
+    if (lead < 0x80)
+        return lead;
     int extra = 0;
     char32_t cp = 0;
     if ((lead & 0xE0) == 0xC0) {
@@ -24,7 +25,8 @@ char32_t Decode(std::string_view text, std::size_t& i) {
         return kReplacement;
     }
     for (int k = 0; k < extra; ++k) {
-        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return kReplacement;
+        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return kReplacement;
         cp = (cp << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
     }
     return cp;
@@ -82,9 +84,11 @@ std::string FromUtf16(std::u16string_view utf16) {
 }
 
 char32_t LastCodePoint(std::string_view utf8) {
-    if (utf8.empty()) return 0;
+    if (utf8.empty())
+        return 0;
     std::size_t start = utf8.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80) --start;
+    while (start > 0 && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80)
+        --start;
     std::size_t i = start;
     return Decode(utf8, i);
 }
@@ -92,7 +96,8 @@ char32_t LastCodePoint(std::string_view utf8) {
 std::size_t CharacterCount(std::string_view utf8) {
     std::size_t count = 0;
     for (char c : utf8) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++count;
     }
     return count;
 }

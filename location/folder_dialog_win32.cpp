@@ -1,7 +1,7 @@
 #include "location/folder_dialog_win32.h"
 
-#include <windows.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #include <string>
 
@@ -28,7 +28,8 @@ class ShellItemList {
 public:
     explicit ShellItemList(PIDLIST_ABSOLUTE list) : list_(list) {}
     ~ShellItemList() {
-        if (!list_) return;
+        if (!list_)
+            return;
         IMalloc* malloc = nullptr;
         if (SUCCEEDED(SHGetMalloc(&malloc)) && malloc) {
             malloc->Free(list_);
@@ -45,7 +46,8 @@ private:
 
 // Selects the starting folder as soon as the dialog is ready.
 int CALLBACK SelectStartFolder(HWND dialog, UINT message, LPARAM, LPARAM data) {
-    if (message == BFFM_INITIALIZED) SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, data);
+    if (message == BFFM_INITIALIZED)
+        SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, data);
     return 0;
 }
 
@@ -70,9 +72,11 @@ std::optional<std::string> Win32FolderDialog::Choose(std::string_view prompt, st
 
     CriticalErrorsSuppressed no_error_boxes;
     ShellItemList chosen(SHBrowseForFolderW(&info));
-    if (!chosen.get()) return std::nullopt;
+    if (!chosen.get())
+        return std::nullopt;
     wchar_t path[MAX_PATH] = {};
-    if (!SHGetPathFromIDListW(chosen.get(), path)) return std::string();
+    if (!SHGetPathFromIDListW(chosen.get(), path))
+        return std::string();
     return forms::win32::Narrow(path);
 }
 

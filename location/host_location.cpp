@@ -6,17 +6,20 @@ namespace location {
 
 void HostLocation::OnShow() {
     try {
-        if (page_.sheet.Tag() == 0) Search();
+        if (page_.sheet.Tag() == 0)
+            Search();
     } catch (...) {
         // The error still reaches the error box through the page event, but the page must not
         // offer Next while no folder is known.
-        if (page_.host_dir.empty()) OfferBrowse();
+        if (page_.host_dir.empty())
+            OfferBrowse();
         throw;
     }
     page_.sheet.SetTag(1);
     // Whatever brought us here (an empty registry value, Back before any choice), page 3 is
     // never reachable without a folder.
-    if (page_.host_dir.empty()) OfferBrowse();
+    if (page_.host_dir.empty())
+        OfferBrowse();
 }
 
 void HostLocation::Search() {
@@ -61,7 +64,8 @@ void HostLocation::OnBrowseClick() {
 void HostLocation::ApplyChosenFolder(const std::string& path) {
     // A drive's root comes back as "R:\"; every target path adds its own backslash.
     std::string folder = path;
-    if (folder.back() == '\\') folder.pop_back();
+    if (folder.back() == '\\')
+        folder.pop_back();
     if (!files_.DirectoryExists(folder + "\\" + std::string(texts::kTemplatesFolder))) {
         page_.host_dir.clear();
         page_.folder_box.SetText(folder);
@@ -76,7 +80,8 @@ void HostLocation::ApplyChosenFolder(const std::string& path) {
 }
 
 void HostLocation::OnHide() {
-    if (page_.sheet.Tag() != 0) return;
+    if (page_.sheet.Tag() != 0)
+        return;
     page_.folder_box.SetVisible(false);
     page_.browse.SetVisible(false);
     page_.result.SetCaption("");

@@ -13,11 +13,11 @@ namespace location {
 
 // The controls and state that page 2 works on; they belong to the wizard form.
 struct Page2 {
-    forms::TabSheet& sheet;        // its Tag is the search-done flag
-    forms::StaticText& result;     // StaticText3
-    forms::Edit& folder_box;       // Edit1
-    forms::Button& browse;         // BitBtn5
-    forms::Button& next;           // BitBtn2
+    forms::TabSheet& sheet;     // its Tag is the search-done flag
+    forms::StaticText& result;  // StaticText3
+    forms::Edit& folder_box;    // Edit1
+    forms::Button& browse;      // BitBtn5
+    forms::Button& next;        // BitBtn2
     std::string& host_dir;
 };
 

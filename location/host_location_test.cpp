@@ -16,7 +16,9 @@ namespace texts = location::texts;
 
 const std::string kNotFound(texts::kNotFound);
 const std::string kPressNext(texts::kPressNext);
-std::string FoundText(const std::string& folder) { return "Lokalizacja: " + folder + "\r" + kPressNext; }
+std::string FoundText(const std::string& folder) {
+    return "Lokalizacja: " + folder + "\r" + kPressNext;
+}
 
 struct HostLocation : testing_fakes::WizardFixture {
     // Start-up, then Next to page 2.
@@ -38,7 +40,9 @@ TEST_F(HostLocation, RegistryCases) {
         std::string error;
     };
     auto value = [](std::uint32_t type, std::vector<std::uint8_t> data) {
-        return [=](MemoryRegistry& r) { r.SetValue(RegistryRoot::CurrentUser, "ArSorvanik", "Lokalizacja", {type, data}); };
+        return [=](MemoryRegistry& r) {
+            r.SetValue(RegistryRoot::CurrentUser, "ArSorvanik", "Lokalizacja", {type, data});
+        };
     };
     const std::string invalid = "Invalid data type for 'Lokalizacja'";
     const Case cases[] = {
@@ -64,7 +68,8 @@ TEST_F(HostLocation, RegistryCases) {
         {"no key", [](MemoryRegistry&) {}, "", kNotFound, false, 1, ""},
         {"only under the machine hive",
          [](MemoryRegistry& r) {
-             r.SetValue(RegistryRoot::LocalMachine, "ArSorvanik", "Lokalizacja", {location::kRegSz, MemoryRegistry::Utf16("C:\\M")});
+             r.SetValue(RegistryRoot::LocalMachine, "ArSorvanik", "Lokalizacja",
+                        {location::kRegSz, MemoryRegistry::Utf16("C:\\M")});
          },
          "", kNotFound, false, 1, ""},
         {"under Software",
@@ -75,7 +80,8 @@ TEST_F(HostLocation, RegistryCases) {
          "", kNotFound, false, 1, ""},
         {"key that cannot be opened with all access",
          [](MemoryRegistry& r) {
-             r.SetValue(RegistryRoot::CurrentUser, "ArSorvanik", "Lokalizacja", {location::kRegSz, MemoryRegistry::Utf16("C:\\S")});
+             r.SetValue(RegistryRoot::CurrentUser, "ArSorvanik", "Lokalizacja",
+                        {location::kRegSz, MemoryRegistry::Utf16("C:\\S")});
              r.DenyAllAccess("ArSorvanik");
          },
          "", kNotFound, false, 1, ""},
@@ -177,8 +183,10 @@ TEST_F(HostLocation, BrowseSequence) {
         EXPECT_FALSE(form->Edit1.Enabled());
     }
     // The dialog always starts at the program's own folder, never at the chosen one.
-    for (const auto& start : dialog.start_folders) EXPECT_EQ(start, "C:\\Pobrane");
-    for (const auto& prompt : dialog.prompts) EXPECT_EQ(prompt, "Wybierz folder:");
+    for (const auto& start : dialog.start_folders)
+        EXPECT_EQ(start, "C:\\Pobrane");
+    for (const auto& prompt : dialog.prompts)
+        EXPECT_EQ(prompt, "Wybierz folder:");
     EXPECT_TRUE(error_box.shown.empty());
 }
 

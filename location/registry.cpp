@@ -7,10 +7,13 @@ namespace location {
 RegistryAccessor::RegistryAccessor(RegistryApi& api, RegistryRoot root, std::uint32_t access)
     : api_(api), root_(root), access_(access) {}
 
-RegistryAccessor::~RegistryAccessor() { CloseCurrentKey(); }
+RegistryAccessor::~RegistryAccessor() {
+    CloseCurrentKey();
+}
 
 void RegistryAccessor::CloseCurrentKey() {
-    if (key_) api_.CloseKey(*key_);
+    if (key_)
+        api_.CloseKey(*key_);
     key_.reset();
 }
 
@@ -25,9 +28,11 @@ bool RegistryAccessor::ValueExists(std::string_view name) {
 }
 
 std::string RegistryAccessor::ReadString(std::string_view name) {
-    if (!key_) return {};
+    if (!key_)
+        return {};
     const auto info = api_.QueryValue(*key_, name);
-    if (!info || info->size == 0) return {};
+    if (!info || info->size == 0)
+        return {};
     if (info->type != kRegSz && info->type != kRegExpandSz) {
         throw RegistryError("Invalid data type for '" + std::string(name) + "'");
     }
@@ -42,7 +47,8 @@ std::string DecodeRegistryString(const std::vector<std::uint8_t>& utf16le) {
     std::u16string text;
     for (std::size_t i = 0; i + 1 < utf16le.size(); i += 2) {
         const auto unit = static_cast<char16_t>(utf16le[i] | (utf16le[i + 1] << 8));
-        if (unit == 0) break;
+        if (unit == 0)
+            break;
         text += unit;
     }
     return forms::FromUtf16(text);

@@ -7,20 +7,26 @@
 namespace location {
 namespace {
 
-HKEY ToHkey(RegistryApi::Key key) { return reinterpret_cast<HKEY>(key); }
+HKEY ToHkey(RegistryApi::Key key) {
+    return reinterpret_cast<HKEY>(key);
+}
 
 }  // namespace
 
 // https://learn.microsoft.com/windows/win32/api/winreg/nf-winreg-regopenkeyexw
-std::optional<RegistryApi::Key> Win32RegistryApi::OpenKey(RegistryRoot root, std::string_view path,
+std::optional<RegistryApi::Key> Win32RegistryApi::OpenKey(RegistryRoot root,
+                                                          std::string_view path,
                                                           std::uint32_t access) {
     const HKEY base = root == RegistryRoot::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
     HKEY key = nullptr;
-    if (RegOpenKeyExW(base, forms::win32::Wide(path).c_str(), 0, access, &key) != ERROR_SUCCESS) return std::nullopt;
+    if (RegOpenKeyExW(base, forms::win32::Wide(path).c_str(), 0, access, &key) != ERROR_SUCCESS)
+        return std::nullopt;
     return reinterpret_cast<Key>(key);
 }
 
-void Win32RegistryApi::CloseKey(Key key) { RegCloseKey(ToHkey(key)); }
+void Win32RegistryApi::CloseKey(Key key) {
+    RegCloseKey(ToHkey(key));
+}
 
 // https://learn.microsoft.com/windows/win32/api/winreg/nf-winreg-regqueryvalueexw
 std::optional<RegistryApi::ValueInfo> Win32RegistryApi::QueryValue(Key key, std::string_view name) {
@@ -38,7 +44,8 @@ bool Win32RegistryApi::ReadValueData(Key key, std::string_view name, std::vector
     auto size = static_cast<DWORD>(data.size());
     const LONG result =
         RegQueryValueExW(ToHkey(key), forms::win32::Wide(name).c_str(), nullptr, &type, data.data(), &size);
-    if (result != ERROR_SUCCESS) return false;
+    if (result != ERROR_SUCCESS)
+        return false;
     data.resize(size);
     return true;
 }

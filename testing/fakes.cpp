@@ -9,7 +9,8 @@ namespace testing_fakes {
 std::vector<std::uint8_t> MemoryRegistry::Utf16(const std::string& utf8, bool terminate) {
     std::vector<std::uint8_t> bytes;
     std::u16string text = forms::ToUtf16(utf8);
-    if (terminate) text += u'\0';
+    if (terminate)
+        text += u'\0';
     for (char16_t unit : text) {
         bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
         bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
@@ -17,37 +18,46 @@ std::vector<std::uint8_t> MemoryRegistry::Utf16(const std::string& utf8, bool te
     return bytes;
 }
 
-void MemoryRegistry::SetValue(location::RegistryRoot root, const std::string& key, const std::string& name,
+void MemoryRegistry::SetValue(location::RegistryRoot root,
+                              const std::string& key,
+                              const std::string& name,
                               Value value) {
     keys_[{root, key}][name] = std::move(value);
 }
 
-void MemoryRegistry::AddKey(location::RegistryRoot root, const std::string& key) { keys_[{root, key}]; }
+void MemoryRegistry::AddKey(location::RegistryRoot root, const std::string& key) {
+    keys_[{root, key}];
+}
 
-std::optional<MemoryRegistry::Key> MemoryRegistry::OpenKey(location::RegistryRoot root, std::string_view path,
+std::optional<MemoryRegistry::Key> MemoryRegistry::OpenKey(location::RegistryRoot root,
+                                                           std::string_view path,
                                                            std::uint32_t access) {
     access_masks.push_back(access);
     const Path p{root, std::string(path)};
-    if (!keys_.count(p) || denied_.count(p.second)) return std::nullopt;
+    if (!keys_.count(p) || denied_.count(p.second))
+        return std::nullopt;
     ++open_keys;
     open_[next_] = p;
     return next_++;
 }
 
 void MemoryRegistry::CloseKey(Key key) {
-    if (open_.erase(key)) --open_keys;
+    if (open_.erase(key))
+        --open_keys;
 }
 
 std::optional<MemoryRegistry::ValueInfo> MemoryRegistry::QueryValue(Key key, std::string_view name) {
     const auto& values = keys_.at(open_.at(key));
     const auto it = values.find(std::string(name));
-    if (it == values.end()) return std::nullopt;
+    if (it == values.end())
+        return std::nullopt;
     return ValueInfo{it->second.type, static_cast<std::uint32_t>(it->second.data.size())};
 }
 
 bool MemoryRegistry::ReadValueData(Key key, std::string_view name, std::vector<std::uint8_t>& data) {
     ++reads;
-    if (fail_fetch_) return false;
+    if (fail_fetch_)
+        return false;
     data = keys_.at(open_.at(key)).at(std::string(name)).data;
     return true;
 }
@@ -55,7 +65,8 @@ bool MemoryRegistry::ReadValueData(Key key, std::string_view name, std::vector<s
 std::optional<std::string> ScriptedFolderDialog::Choose(std::string_view prompt, std::string_view start_folder) {
     prompts.emplace_back(prompt);
     start_folders.emplace_back(start_folder);
-    if (answers.empty()) throw std::logic_error("the dialog opened more often than scripted");
+    if (answers.empty())
+        throw std::logic_error("the dialog opened more often than scripted");
     auto answer = answers.front();
     answers.erase(answers.begin());
     return answer;
@@ -78,15 +89,18 @@ private:
 
 std::unique_ptr<deploy::TemplateStream> MemoryTemplates::Open(std::string_view resource_name) {
     const auto it = contents.find(std::string(resource_name));
-    if (it == contents.end()) throw std::runtime_error("no resource " + std::string(resource_name));
+    if (it == contents.end())
+        throw std::runtime_error("no resource " + std::string(resource_name));
     ++open_now;
-    if (open_now > most_open) most_open = open_now;
+    if (open_now > most_open)
+        most_open = open_now;
     return std::make_unique<MemoryStream>(it->second, open_now);
 }
 
 void RecordingTargets::Write(const std::string& path, std::span<const std::byte> bytes) {
     order.push_back(path);
-    if (failing_path && *failing_path == path) throw std::runtime_error("write failed");
+    if (failing_path && *failing_path == path)
+        throw std::runtime_error("write failed");
     written[path] = std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 

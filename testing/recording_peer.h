@@ -14,7 +14,8 @@ class ChangeLog {
 public:
     explicit ChangeLog(forms::Control& root) { Attach(root); }
     ~ChangeLog() {
-        for (auto& peer : peers_) peer->control.AttachPeer(nullptr);
+        for (auto& peer : peers_)
+            peer->control.AttachPeer(nullptr);
     }
     std::vector<std::string> entries;
     std::vector<std::string> Take() { return std::exchange(entries, {}); }
@@ -23,8 +24,12 @@ private:
     struct Peer : forms::ControlPeer {
         Peer(forms::Control& c, std::vector<std::string>& log) : control(c), log(log) {}
         void CaptionChanged() override { log.push_back(control.Name() + ".Caption=" + control.Caption()); }
-        void EnabledChanged() override { log.push_back(control.Name() + ".Enabled=" + (control.Enabled() ? "1" : "0")); }
-        void VisibleChanged() override { log.push_back(control.Name() + ".Visible=" + (control.Visible() ? "1" : "0")); }
+        void EnabledChanged() override {
+            log.push_back(control.Name() + ".Enabled=" + (control.Enabled() ? "1" : "0"));
+        }
+        void VisibleChanged() override {
+            log.push_back(control.Name() + ".Visible=" + (control.Visible() ? "1" : "0"));
+        }
         forms::Control& control;
         std::vector<std::string>& log;
     };
@@ -33,7 +38,8 @@ private:
             peers_.push_back(std::make_unique<Peer>(control, entries));
             control.AttachPeer(peers_.back().get());
         }
-        for (forms::Control* child : control.Children()) Attach(*child);
+        for (forms::Control* child : control.Children())
+            Attach(*child);
     }
     std::vector<std::unique_ptr<Peer>> peers_;
 };

@@ -9,7 +9,8 @@ namespace {
 
 void AppendPieces(forms::StaticText& text, std::initializer_list<std::string_view> pieces) {
     std::string caption = text.Caption();
-    for (std::string_view piece : pieces) caption += piece;
+    for (std::string_view piece : pieces)
+        caption += piece;
     text.SetCaption(caption);
 }
 
@@ -17,8 +18,8 @@ void AppendPieces(forms::StaticText& text, std::initializer_list<std::string_vie
 
 void WriteIntroText(forms::StaticText& text) {
     text.SetCaption("Instalator zainstaluje edytowalne w Word 97 szablony sprawozdania z badań.\rEfekt działania:\r");
-    AppendPieces(text, {"Wszystkie dotychczasowe szablony zostaną zastąpione nowymi edytowalnymi w Word 97 szablonami.",
-                        "\r"});
+    AppendPieces(
+        text, {"Wszystkie dotychczasowe szablony zostaną zastąpione nowymi edytowalnymi w Word 97 szablonami.", "\r"});
     AppendPieces(text, {"Te szablony możesz łatwo przystosować do własnych potrzeb, czytaj w Instrukcji obsługi lub w "
                         "pomocy.",
                         "\r", "\r"});

@@ -21,7 +21,11 @@ const Font kPageTextFont{.height_px = 13, .color = colors::kBlack};
 const Font kPanelHeadingFont{.height_px = 13, .bold = true, .underline = true, .color = colors::kWhite};
 const Font kPanelLineFont{.height_px = 13, .bold = true, .color = colors::kWhite};
 Font ProductNameFont(forms::Color color) {
-    return Font{.name = "Calibri", .height_px = 27, .bold = true, .italic = true, .charset = Charset::EastEuropean,
+    return Font{.name = "Calibri",
+                .height_px = 27,
+                .bold = true,
+                .italic = true,
+                .charset = Charset::EastEuropean,
                 .color = color};
 }
 
@@ -34,57 +38,105 @@ constexpr const char* kMakerLines[] = {"Opracowanie:", "Pracownia Miarka s.c.", 
 }  // namespace
 
 TForm1::TForm1(forms::Application& application, Services& services)
-    : forms::Form(application, Design{.name = "Form1",
-                                      .bounds = {0, 0, 666, 206},
-                                      .caption = "Nakładka dla programu \"Sorvanik\" Tovra",
-                                      .font = kFormFont,
-                                      .color = colors::kButtonFace}),
+    : forms::Form(application,
+                  Design{.name = "Form1",
+                         .bounds = {0, 0, 666, 206},
+                         .caption = "Nakładka dla programu \"Sorvanik\" Tovra",
+                         .font = kFormFont,
+                         .color = colors::kButtonFace}),
       Panel1(this, {.name = "Panel1", .bounds = {0, 0, 185, 206}, .color = colors::kNavy, .tab_order = 0}),
       Image1(&Panel1, {.name = "Image1", .bounds = {8, 8, 32, 32}, .picture = "Image1"}),
-      Label1(&Panel1, {.name = "Label1", .bounds = {54, 10, 0, 0}, .caption = "Sorvanik",
-                       .font = ProductNameFont(colors::kSilver), .auto_size = true}),
-      Label2(&Panel1, {.name = "Label2", .bounds = {52, 8, 0, 0}, .caption = "Sorvanik",
-                       .font = ProductNameFont(colors::kYellow), .auto_size = true, .transparent = true}),
-      Label3(&Panel1, {.name = "Label3", .bounds = {8, 84, 0, 0}, .caption = "Nakładka Tovra",
-                       .font = kPanelHeadingFont, .auto_size = true}),
-      Label4(&Panel1, {.name = "Label4", .bounds = {8, 124, 0, 0}, .caption = kMakerLines[0],
-                       .font = kPanelLineFont, .auto_size = true}),
-      Label5(&Panel1, {.name = "Label5", .bounds = {8, 140, 0, 0}, .caption = kMakerLines[1],
-                       .font = kPanelLineFont, .auto_size = true}),
-      Label6(&Panel1, {.name = "Label6", .bounds = {10, 160, 0, 0}, .caption = kMakerLines[2],
-                       .font = kPanelLineFont, .auto_size = true}),
-      Label7(&Panel1, {.name = "Label7", .bounds = {10, 180, 0, 0}, .caption = kMakerLines[3],
-                       .font = kPanelLineFont, .auto_size = true}),
+      Label1(&Panel1,
+             {.name = "Label1",
+              .bounds = {54, 10, 0, 0},
+              .caption = "Sorvanik",
+              .font = ProductNameFont(colors::kSilver),
+              .auto_size = true}),
+      Label2(&Panel1,
+             {.name = "Label2",
+              .bounds = {52, 8, 0, 0},
+              .caption = "Sorvanik",
+              .font = ProductNameFont(colors::kYellow),
+              .auto_size = true,
+              .transparent = true}),
+      Label3(&Panel1,
+             {.name = "Label3",
+              .bounds = {8, 84, 0, 0},
+              .caption = "Nakładka Tovra",
+              .font = kPanelHeadingFont,
+              .auto_size = true}),
+      Label4(&Panel1,
+             {.name = "Label4",
+              .bounds = {8, 124, 0, 0},
+              .caption = kMakerLines[0],
+              .font = kPanelLineFont,
+              .auto_size = true}),
+      Label5(&Panel1,
+             {.name = "Label5",
+              .bounds = {8, 140, 0, 0},
+              .caption = kMakerLines[1],
+              .font = kPanelLineFont,
+              .auto_size = true}),
+      Label6(&Panel1,
+             {.name = "Label6",
+              .bounds = {10, 160, 0, 0},
+              .caption = kMakerLines[2],
+              .font = kPanelLineFont,
+              .auto_size = true}),
+      Label7(&Panel1,
+             {.name = "Label7",
+              .bounds = {10, 180, 0, 0},
+              .caption = kMakerLines[3],
+              .font = kPanelLineFont,
+              .auto_size = true}),
       Image2(&Panel1, {.name = "Image2", .bounds = {132, 56, 48, 48}, .transparent = true, .picture = "Image2"}),
-      Label8(&Panel1, {.name = "Label8", .bounds = {8, 104, 0, 0}, .caption = "Edytowalne w Word 97",
-                       .font = kPanelHeadingFont, .auto_size = true}),
+      Label8(&Panel1,
+             {.name = "Label8",
+              .bounds = {8, 104, 0, 0},
+              .caption = "Edytowalne w Word 97",
+              .font = kPanelHeadingFont,
+              .auto_size = true}),
       Panel2(this, {.name = "Panel2", .bounds = {185, 0, 481, 206}, .color = colors::kButtonFace, .tab_order = 1}),
       PageControl1(&Panel2, {.name = "PageControl1", .bounds = {0, 0, 481, 206}, .tab_order = 3}),
       TabSheet1(&PageControl1, {.name = "TabSheet1", .bounds = kSheetBounds}),
-      StaticText2(&TabSheet1, {.name = "StaticText2", .bounds = {0, 4, 473, 153}, .caption = "StaticText2",
-                               .font = kPageTextFont, .tab_order = 0}),
+      StaticText2(&TabSheet1,
+                  {.name = "StaticText2",
+                   .bounds = {0, 4, 473, 153},
+                   .caption = "StaticText2",
+                   .font = kPageTextFont,
+                   .tab_order = 0}),
       TabSheet2(&PageControl1, {.name = "TabSheet2", .bounds = kSheetBounds}),
-      StaticText1(&TabSheet2, {.name = "StaticText1", .bounds = {4, 4, 407, 20},
-                               .caption = "Trwa wyszukiwanie zainstalowanych składników programu.",
-                               .font = kPageBoldFont, .tab_order = 0, .auto_size = true}),
-      StaticText3(&TabSheet2, {.name = "StaticText3", .bounds = {4, 28, 461, 101}, .caption = "Odnaleziono:",
-                               .font = kPageFont, .tab_order = 1}),
+      StaticText1(&TabSheet2,
+                  {.name = "StaticText1",
+                   .bounds = {4, 4, 407, 20},
+                   .caption = "Trwa wyszukiwanie zainstalowanych składników programu.",
+                   .font = kPageBoldFont,
+                   .tab_order = 0,
+                   .auto_size = true}),
+      StaticText3(&TabSheet2,
+                  {.name = "StaticText3",
+                   .bounds = {4, 28, 461, 101},
+                   .caption = "Odnaleziono:",
+                   .font = kPageFont,
+                   .tab_order = 1}),
       Edit1(&TabSheet2,
             {.name = "Edit1", .bounds = {4, 132, 437, 21}, .enabled = false, .visible = false, .tab_order = 2}),
-      BitBtn5(&TabSheet2, {.name = "BitBtn5", .bounds = {442, 132, 25, 21}, .caption = "...", .visible = false,
-                           .tab_order = 3}),
+      BitBtn5(&TabSheet2,
+              {.name = "BitBtn5", .bounds = {442, 132, 25, 21}, .caption = "...", .visible = false, .tab_order = 3}),
       TabSheet3(&PageControl1, {.name = "TabSheet3", .bounds = kSheetBounds}),
-      StaticText6(&TabSheet3,
-                  {.name = "StaticText6", .bounds = {4, 4, 461, 125}, .font = kPageFont, .tab_order = 0}),
+      StaticText6(&TabSheet3, {.name = "StaticText6", .bounds = {4, 4, 461, 125}, .font = kPageFont, .tab_order = 0}),
       BitBtn4(&TabSheet3, {.name = "BitBtn4", .bounds = {384, 166, 75, 25}, .caption = "Zamknij.", .tab_order = 1}),
       StaticText4(&TabSheet3, {.name = "StaticText4", .bounds = {4, 136, 461, 17}, .caption = " ", .tab_order = 2}),
       BitBtn3(&Panel2, {.name = "BitBtn3", .bounds = {16, 172, 75, 25}, .caption = "Anuluj", .tab_order = 2}),
-      BitBtn1(&Panel2, {.name = "BitBtn1", .bounds = {112, 172, 75, 25}, .caption = "<< Cofnij", .enabled = false,
-                        .tab_order = 0}),
+      BitBtn1(
+          &Panel2,
+          {.name = "BitBtn1", .bounds = {112, 172, 75, 25}, .caption = "<< Cofnij", .enabled = false, .tab_order = 0}),
       BitBtn2(&Panel2, {.name = "BitBtn2", .bounds = {204, 172, 75, 25}, .caption = "Dalej >>", .tab_order = 1}),
       services_(services),
-      host_location_({TabSheet2, StaticText3, Edit1, BitBtn5, BitBtn2, host_dir_}, services.registry,
-                     services.folder_dialog, services.host_files) {
+      host_location_({TabSheet2, StaticText3, Edit1, BitBtn5, BitBtn2, host_dir_},
+                     services.registry,
+                     services.folder_dialog,
+                     services.host_files) {
     OnCreate = [this] { FormCreate(); };
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
@@ -120,18 +172,29 @@ void TForm1::BitBtn1Click() {
     if (PageControl1.ActivePageIndex() > 0) {
         PageControl1.SetActivePageIndex(PageControl1.ActivePageIndex() - 1);
     }
-    if (PageControl1.ActivePageIndex() == 0) BitBtn1.SetEnabled(false);
+    if (PageControl1.ActivePageIndex() == 0)
+        BitBtn1.SetEnabled(false);
 }
 
-void TForm1::BitBtn3Click() { Close(); }
+void TForm1::BitBtn3Click() {
+    Close();
+}
 
-void TForm1::BitBtn4Click() { Close(); }
+void TForm1::BitBtn4Click() {
+    Close();
+}
 
-void TForm1::TabSheet2Show() { host_location_.OnShow(); }
+void TForm1::TabSheet2Show() {
+    host_location_.OnShow();
+}
 
-void TForm1::TabSheet2Hide() { host_location_.OnHide(); }
+void TForm1::TabSheet2Hide() {
+    host_location_.OnHide();
+}
 
-void TForm1::BitBtn5Click() { host_location_.OnBrowseClick(); }
+void TForm1::BitBtn5Click() {
+    host_location_.OnBrowseClick();
+}
 
 void TForm1::TabSheet3Show() {
     deploy::RunDeployment({StaticText6, StaticText4, BitBtn1}, host_dir_, deploy::TemplateManifest(),

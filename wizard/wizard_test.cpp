@@ -61,9 +61,7 @@ TEST_F(Wizard, StateTable) {
         std::vector<Action> actions;
         State expected;
     };
-    const auto found = [](WizardState& w) {
-        w.SetLocation("C:\\S");
-    };
+    const auto found = [](WizardState& w) { w.SetLocation("C:\\S"); };
     const auto failing_run = [](WizardState& w) {
         w.SetLocation("C:\\S");
         w.targets.failing_path = "C:\\S\\SZABLONY\\AAA.rtf";
@@ -84,7 +82,8 @@ TEST_F(Wizard, StateTable) {
         WizardState w;
         c.setup(w);
         w.Start();
-        for (const auto& action : c.actions) action(w);
+        for (const auto& action : c.actions)
+            action(w);
         EXPECT_EQ(w.Now(), c.expected);
         EXPECT_TRUE(w.error_box.shown.empty());
     }
@@ -122,7 +121,8 @@ TEST_F(Wizard, CancelAndCloseEndTheProgramWithoutWriting) {
         WizardState w;
         w.SetLocation("C:\\S");
         w.Start();
-        for (int i = 0; i < presses_of_next; ++i) w.form->BitBtn2.Click();
+        for (int i = 0; i < presses_of_next; ++i)
+            w.form->BitBtn2.Click();
         w.form->BitBtn3.Click();
         EXPECT_TRUE(w.app.Terminated());
         EXPECT_TRUE(w.targets.order.empty());
