@@ -66,7 +66,7 @@ int Advance(char32_t c, bool symbol) {
     }
 }
 
-Box Text(const std::string& bytes, const FontSpec& font, bool symbol) {
+Box Text(const std::string& bytes, const TextFont& font, bool symbol) {
     Box box;
     DrawOp op;
     int advance = 0;
@@ -111,7 +111,7 @@ Box Symbols(const Node& node, int size) {
     bool run_symbol = false;
     auto flush = [&] {
         if (run.empty()) return;
-        Append(row, Text(run, FontSpec{run_symbol ? kSymbolFace : kTextFace, size, node.style == Style::kVariable},
+        Append(row, Text(run, TextFont{run_symbol ? kSymbolFace : kTextFace, size, node.style == Style::kVariable},
                          run_symbol));
         run.clear();
     };
@@ -121,7 +121,7 @@ Box Symbols(const Node& node, int size) {
         const char byte = static_cast<char>(symbol ? code : static_cast<int>(point & 0xFF));
         if (spaced) {
             const int gap = Scaled(size, point == 0x22C5 ? 0.12 : 0.25);
-            Append(row, Text(std::string(1, byte), FontSpec{symbol ? kSymbolFace : kTextFace, size, false}, symbol),
+            Append(row, Text(std::string(1, byte), TextFont{symbol ? kSymbolFace : kTextFace, size, false}, symbol),
                    gap, gap);
             continue;
         }
@@ -195,7 +195,7 @@ Box SumBox(const Node& node, int size) {
     const Box upper = Lay(node.items[1], small);
     const Box body = Lay(node.items[2], size);
     const int sign_size = size * 3 / 2;
-    const Box sign = Text(std::string(1, '\x53'), FontSpec{kSymbolFace, sign_size, false}, true);
+    const Box sign = Text(std::string(1, '\x53'), TextFont{kSymbolFace, sign_size, false}, true);
     const int sign_shift = Scaled(size, 0.22);  // centre the larger sign on the math axis
     const int width = std::max({sign.width, lower.width, upper.width});
     const int lead = Scaled(size, 0.1);

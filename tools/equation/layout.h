@@ -10,11 +10,11 @@
 
 namespace equation {
 
-struct FontSpec {
+struct TextFont {
     std::string face;  // "Times New Roman" or "Symbol"
     int height = 0;    // em height in twips
     bool italic = false;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const TextFont&) const = default;
 };
 
 struct Point {
@@ -24,7 +24,7 @@ struct Point {
 
 struct DrawOp {
     bool is_text = true;
-    FontSpec font;             // text only
+    TextFont font;             // text only
     std::string bytes;         // text in the font's own single-byte code
     std::vector<int> advances; // where each character's successor starts, so any substitute font keeps the layout
     std::vector<Point> line;   // a polyline, lines only; text uses line[0] as its baseline start

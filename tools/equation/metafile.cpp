@@ -57,7 +57,7 @@ std::string Words(std::initializer_list<int> values) {
     return params.Take();
 }
 
-std::string LogFont(const FontSpec& font) {
+std::string LogFont(const TextFont& font) {
     const bool symbol = font.face == "Symbol";
     ByteWriter params;
     params.I16(-font.height);  // negative: the em height rather than the cell height
@@ -101,7 +101,7 @@ std::string WriteMetafile(const Picture& picture) {
     // The pen keeps slot 0; fonts take slots 1 and 2 in turn, the new one created and selected before
     // the old one is deleted, as the object table hands out the lowest free slot.
     int font_slot = -1;
-    FontSpec current;
+    TextFont current;
     for (const DrawOp& op : picture.ops) {
         if (!op.is_text) {
             ByteWriter points;
