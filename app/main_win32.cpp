@@ -1,0 +1,68 @@
+// The program's entry: name the application, create the wizard form, show it and run the event
+// loop until the form is closed. Takes nothing from the command line or the environment.
+
+#include <windows.h>
+
+#include "deploy/safe_target_files.h"
+#include "deploy/template_source_win32.h"
+#include "deploy/win32_file_primitives.h"
+#include "forms/application.h"
+#include "forms/win32/application_window.h"
+#include "forms/win32/dpi.h"
+#include "forms/win32/error_box_win32.h"
+#include "forms/win32/form_window.h"
+#include "forms/win32/gdi_cache.h"
+#include "forms/win32/message_loop.h"
+#include "location/folder_dialog_win32.h"
+#include "location/host_files_win32.h"
+#include "location/registry_win32.h"
+#include "wizard/services.h"
+#include "wizard/unit1.h"
+
+namespace {
+
+// The folder-browse dialog is owned by the wizard window, which it disables while it is open.
+HWND g_form_window = nullptr;
+void* FolderDialogOwner() { return g_form_window; }
+
+int Run(HINSTANCE instance) {
+    forms::win32::MessageErrorBox error_box;
+    forms::Application app(error_box);
+    app.SetTitle("Instalator");
+    forms::win32::ApplicationWindow app_window(app, instance);
+    error_box.SetOwner(app_window.Handle());
+
+    location::Win32RegistryApi registry;
+    location::Win32FolderDialog folder_dialog(&FolderDialogOwner);
+    location::Win32HostFiles host_files;
+    deploy::Win32ResourceTemplates templates;
+    deploy::Win32FilePrimitives file_primitives;
+    deploy::SafeTargetFiles targets(file_primitives);
+    wizard::Services services{registry, folder_dialog, host_files, templates, targets};
+
+    // The form and its controls are built and its create event runs before any window exists.
+    auto& form = app.CreateForm<wizard::TForm1>(services);
+
+    forms::win32::GdiCache gdi(instance, forms::win32::Dpi::OfScreen());
+    forms::win32::FormWindow window(form, app_window.Handle(), gdi);
+    g_form_window = window.Handle();
+    app_window.Show();
+    window.Show();
+    forms::win32::RunMessageLoop(app, window);
+    g_form_window = nullptr;
+    return 0;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    try {
+        Run(instance);
+    } catch (const std::exception& e) {
+        // Start-up itself failed (a window or a resource could not be made): say so and end.
+        MessageBoxA(nullptr, e.what(), "Instalator", MB_ICONERROR | MB_OK);
+    } catch (...) {
+        MessageBoxA(nullptr, "Nieznany błąd", "Instalator", MB_ICONERROR | MB_OK);
+    }
+    return 0;
+}

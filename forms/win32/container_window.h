@@ -1,0 +1,73 @@
+#pragma once
+// A window of our own class that holds other controls: the form, a panel, the page control and
+// its pages. It paints its background and the windowless controls on it, and passes the
+// notifications of its child controls (WM_COMMAND, WM_CTLCOLOR*) back to their peers.
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/win32/window.h"
+#include "forms/win32/windowless.h"
+
+namespace forms::win32 {
+
+// What a container window is created with.
+struct ContainerArgs {
+    const wchar_t* class_name = nullptr;
+    HWND parent = nullptr;  // for the form: its owner
+    RECT rect{};            // in the parent's client area (for the form: on the screen)
+    DWORD style = 0;
+    DWORD ex_style = 0;
+    int id = 0;
+    HICON icon = nullptr;
+};
+
+class ContainerWindow : public Window {
+public:
+    ContainerWindow(Control& control, PeerEnvironment& env) : Window(control, env) {}
+    ~ContainerWindow() override;
+
+    // Windowless controls, painted in the order they are added.
+    void AddWindowless(std::unique_ptr<WindowlessPeer> peer);
+
+protected:
+    void Create(const ContainerArgs& args);
+    // Messages a kind of container handles beyond the common ones; false: not handled.
+    virtual bool HandleMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
+    // Drawn after the background and before the windowless controls.
+    virtual void PaintFrame(HDC /*dc*/) {}
+
+public:
+    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+private:
+    LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+    bool HandleCommon(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
+    void Paint();
+
+    std::vector<std::unique_ptr<WindowlessPeer>> windowless_;
+};
+
+// A panel, the page control or a page: a container that follows the model's state.
+class ContainerPeer : public ContainerWindow, public ControlPeer {
+public:
+    ContainerPeer(Control& control, PeerEnvironment& env, const ContainerArgs& args);
+
+    void CaptionChanged() override { ApplyCaption(); }
+    void EnabledChanged() override { ApplyEnabled(); }
+    void VisibleChanged() override { ApplyVisible(); }
+
+protected:
+    void PaintFrame(HDC dc) override;
+};
+
+// The window class a designer's library gives a control of this kind, which tools outside the
+// program look for; empty for kinds that are not containers.
+const wchar_t* ContainerClassName(ControlKind kind);
+
+// Registers a container window class once per process.
+void RegisterContainerClass(HINSTANCE instance, const std::wstring& name, HICON icon);
+
+}  // namespace forms::win32

@@ -1,0 +1,68 @@
+#include "forms/win32/gdi_cache.h"
+
+#include <stdexcept>
+
+#include "forms/win32/wide.h"
+
+namespace forms::win32 {
+
+COLORREF ToColorref(Color color) {
+    if (!color.IsSystem()) return RGB(color.Red(), color.Green(), color.Blue());
+    switch (color.SystemColor()) {
+    case Color::System::ButtonFace:
+        return GetSysColor(COLOR_BTNFACE);
+    case Color::System::WindowText:
+        return GetSysColor(COLOR_WINDOWTEXT);
+    }
+    return GetSysColor(COLOR_WINDOWTEXT);
+}
+
+// https://learn.microsoft.com/windows/win32/api/wingdi/nf-wingdi-createfontindirectw
+HFONT GdiCache::FontFor(const Font& font) {
+    for (auto& [known, handle] : fonts_) {
+        if (known == font) return handle.get();
+    }
+    LOGFONTW spec = {};
+    spec.lfHeight = -dpi_.Scale(font.height_px);  // negative: the character height, not the cell's
+    spec.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    spec.lfItalic = font.italic;
+    spec.lfUnderline = font.underline;
+    // The texts are Polish. On a Windows whose ANSI code page is 1250 the default character set
+    // already is East European, but elsewhere a bitmap font asked for with the default set comes
+    // without ą, ę, ł and the rest; asking for the East European set gets the glyphs everywhere.
+    spec.lfCharSet = EASTEUROPE_CHARSET;
+    spec.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    spec.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    spec.lfQuality = DEFAULT_QUALITY;
+    spec.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    const std::wstring face = Wide(font.name);
+    lstrcpynW(spec.lfFaceName, face.c_str(), LF_FACESIZE);
+    GdiObject<HFONT> handle(CreateFontIndirectW(&spec));
+    if (!handle) throw std::runtime_error("Nie można utworzyć czcionki " + font.name);
+    fonts_.emplace_back(font, std::move(handle));
+    return fonts_.back().second.get();
+}
+
+HBRUSH GdiCache::BrushFor(Color color) {
+    const COLORREF value = ToColorref(color);
+    for (auto& [known, handle] : brushes_) {
+        if (known == value) return handle.get();
+    }
+    brushes_.emplace_back(value, GdiObject<HBRUSH>(CreateSolidBrush(value)));
+    return brushes_.back().second.get();
+}
+
+// https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-loadimagew
+HBITMAP GdiCache::Bitmap(const std::string& resource_name) {
+    for (auto& [known, handle] : bitmaps_) {
+        if (known == resource_name) return handle.get();
+    }
+    const std::wstring name = Wide(resource_name);
+    GdiObject<HBITMAP> handle(
+        static_cast<HBITMAP>(LoadImageW(instance_, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    if (!handle) throw std::runtime_error("Brak obrazu " + resource_name);
+    bitmaps_.emplace_back(resource_name, std::move(handle));
+    return bitmaps_.back().second.get();
+}
+
+}  // namespace forms::win32

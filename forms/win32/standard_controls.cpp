@@ -1,0 +1,87 @@
+#include "forms/win32/standard_controls.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "forms/win32/text_layout.h"
+#include "forms/win32/wide.h"
+
+namespace forms::win32 {
+
+void StandardControlPeer::Create(const wchar_t* class_name, DWORD style, DWORD ex_style, const ControlArgs& args) {
+    const Control& model = Model();
+    style |= WS_CHILD | WS_CLIPSIBLINGS;
+    if (model.Visible()) style |= WS_VISIBLE;
+    if (!model.Enabled()) style |= WS_DISABLED;
+    HWND hwnd = CreateWindowExW(ex_style, class_name, Wide(model.Caption()).c_str(), style, args.rect.left,
+                                args.rect.top, args.rect.right - args.rect.left, args.rect.bottom - args.rect.top,
+                                args.parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)),
+                                Env().Gdi().Instance(), nullptr);
+    if (!hwnd) throw std::runtime_error("Nie można utworzyć kontrolki " + model.Name());
+    Bind(hwnd);
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Env().Gdi().FontFor(model.EffectiveFont())), FALSE);
+}
+
+// Plain push buttons: none is the default button, so Enter presses only the focused one.
+ButtonPeer::ButtonPeer(Control& control, PeerEnvironment& env, const ControlArgs& args)
+    : StandardControlPeer(control, env) {
+    Create(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, args);
+}
+
+void ButtonPeer::OnCommand(WORD code) {
+    if (code == BN_CLICKED) Model().Click();
+}
+
+// SS_LEFT wraps at word boundaries; without SS_NOPREFIX an ampersand marks a mnemonic. No
+// WS_TABSTOP: a static text takes no focus, its tab order only places it among its siblings.
+StaticTextPeer::StaticTextPeer(Control& control, PeerEnvironment& env, const ControlArgs& args)
+    : StandardControlPeer(control, env), design_rect_(args.rect) {
+    Create(L"STATIC", SS_LEFT, 0, args);
+    FitToText();
+}
+
+void StaticTextPeer::CaptionChanged() {
+    FitToText();
+    ApplyCaption();
+    InvalidateRect(Handle(), nullptr, TRUE);
+    Env().PaintPendingNow();
+}
+
+void StaticTextPeer::FitToText() {
+    if (!Model().DesignValues().auto_size) return;
+    const SIZE size = MeasureText(Env().Gdi().FontFor(Model().EffectiveFont()), Wide(Model().Caption()));
+    SetWindowPos(Handle(), nullptr, design_rect_.left, design_rect_.top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HBRUSH StaticTextPeer::OnCtlColor(HDC dc) {
+    const Font& font = Model().EffectiveFont();
+    SetTextColor(dc, ToColorref(font.color));
+    SetBkColor(dc, ToColorref(Model().EffectiveColor()));
+    return Env().Gdi().BrushFor(Model().EffectiveColor());
+}
+
+EditPeer::EditPeer(Control& control, PeerEnvironment& env, const ControlArgs& args)
+    : StandardControlPeer(control, env) {
+    Create(L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, args);
+}
+
+void EditPeer::CaptionChanged() {
+    applying_ = true;
+    ApplyCaption();
+    applying_ = false;
+    Env().PaintPendingNow();
+}
+
+void EditPeer::OnCommand(WORD code) {
+    if (code != EN_CHANGE || applying_) return;
+    const int length = GetWindowTextLengthW(Handle());
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    GetWindowTextW(Handle(), text.data(), length + 1);
+    text.resize(static_cast<size_t>(length));
+    applying_ = true;
+    Model().SetText(Narrow(text));
+    applying_ = false;
+}
+
+}  // namespace forms::win32

@@ -1,0 +1,61 @@
+#pragma once
+// Controls that are the system's own window classes: push buttons (BUTTON), static texts
+// (STATIC) and the edit box (EDIT), so tools outside the program read them as usual.
+
+#include <windows.h>
+
+#include "forms/win32/window.h"
+
+namespace forms::win32 {
+
+// What a standard control is created with.
+struct ControlArgs {
+    HWND parent = nullptr;
+    RECT rect{};  // in the parent's client area, already scaled
+    int id = 0;
+};
+
+class StandardControlPeer : public Window, public ControlPeer {
+public:
+    StandardControlPeer(Control& control, PeerEnvironment& env) : Window(control, env) {}
+
+    void CaptionChanged() override { ApplyCaption(); }
+    void EnabledChanged() override { ApplyEnabled(); }
+    void VisibleChanged() override { ApplyVisible(); }
+
+protected:
+    void Create(const wchar_t* class_name, DWORD style, DWORD ex_style, const ControlArgs& args);
+};
+
+class ButtonPeer : public StandardControlPeer {
+public:
+    ButtonPeer(Control& control, PeerEnvironment& env, const ControlArgs& args);
+    void OnCommand(WORD code) override;
+    bool PressesOnEnter() const override { return true; }
+};
+
+class StaticTextPeer : public StandardControlPeer {
+public:
+    StaticTextPeer(Control& control, PeerEnvironment& env, const ControlArgs& args);
+    // The deployment sets the progress line hundreds of times inside one handler: each new
+    // text is painted at once.
+    void CaptionChanged() override;
+    HBRUSH OnCtlColor(HDC dc) override;
+
+private:
+    void FitToText();
+    RECT design_rect_;
+};
+
+class EditPeer : public StandardControlPeer {
+public:
+    EditPeer(Control& control, PeerEnvironment& env, const ControlArgs& args);
+    void CaptionChanged() override;
+    // What the user types becomes the model's text.
+    void OnCommand(WORD code) override;
+
+private:
+    bool applying_ = false;
+};
+
+}  // namespace forms::win32

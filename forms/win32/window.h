@@ -1,0 +1,87 @@
+#pragma once
+// The Win32 half of a windowed control: it owns no HWND (the parent destroys its children),
+// mirrors the model's caption, Enabled and Visible into its window, and turns the window's
+// notifications back into model events.
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+
+#include "forms/application.h"
+#include "forms/control.h"
+#include "forms/win32/gdi_cache.h"
+
+namespace forms::win32 {
+
+class Window;
+
+// What every window of one form shares.
+class PeerEnvironment {
+public:
+    PeerEnvironment(Application& app, GdiCache& gdi) : app_(app), gdi_(gdi) {}
+    PeerEnvironment(const PeerEnvironment&) = delete;
+    PeerEnvironment& operator=(const PeerEnvironment&) = delete;
+
+    Application& App() const { return app_; }
+    GdiCache& Gdi() const { return gdi_; }
+    HWND FormHandle() const { return form_; }
+    void SetFormHandle(HWND form) { form_ = form; }
+
+    void Register(HWND hwnd, Window* window) { windows_[hwnd] = window; }
+    void Unregister(HWND hwnd) { windows_.erase(hwnd); }
+    // One of this form's windows, or null for any other (a shell dialog's, say).
+    Window* Find(HWND hwnd) const;
+
+    // Paints every window of the form that waits for it, now, without reading input: a handler
+    // that runs long (the deployment) shows its progress this way.
+    void PaintPendingNow() const;
+
+    // Runs a piece of a window procedure; an error is shown in the error box and goes no further,
+    // since no C++ exception may cross a Win32 callback.
+    void Guard(const std::function<void()>& work) const;
+
+private:
+    Application& app_;
+    GdiCache& gdi_;
+    HWND form_ = nullptr;
+    std::map<HWND, Window*> windows_;
+};
+
+class Window {
+public:
+    Window(Control& control, PeerEnvironment& env) : control_(control), env_(env) {}
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    HWND Handle() const { return hwnd_; }
+    Control& Model() const { return control_; }
+
+    // A WM_COMMAND notification that the parent received from this window.
+    virtual void OnCommand(WORD /*code*/) {}
+    // WM_CTLCOLOR*: sets the colours of the device context and returns the background brush,
+    // or null to leave the default.
+    virtual HBRUSH OnCtlColor(HDC /*dc*/) { return nullptr; }
+    // Whether Enter on this window, when it has the focus, presses it.
+    virtual bool PressesOnEnter() const { return false; }
+
+    void ApplyCaption();
+    void ApplyEnabled();
+    void ApplyVisible();
+
+protected:
+    PeerEnvironment& Env() const { return env_; }
+    void Bind(HWND hwnd);
+    void Unbind();
+    // Before this window is disabled or hidden: a window that cannot be used must not keep the
+    // focus, so it goes to the next control in tab order.
+    void GiveAwayFocus();
+
+private:
+    Control& control_;
+    PeerEnvironment& env_;
+    HWND hwnd_ = nullptr;
+};
+
+}  // namespace forms::win32
