@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "checks.h"
@@ -79,6 +80,30 @@ TEST(Checker, ReportsDamagedCopies) {
         std::string problems = Joined(CheckTemplate(*templates::FindRole(c.name), damaged));
         EXPECT_NE(problems.find(c.expected), std::string::npos)
             << c.name << ": expected \"" << c.expected << "\", got:\n" << problems;
+    }
+}
+
+TEST(Checker, SetRulesCatchDriftInIdenticalGroupsAndFixedPieces) {
+    std::map<std::string, std::string, std::less<>> files;
+    for (std::string_view name : {"HSROWYPEND", "WYPEND", "HALASTABWYEND", "HALASWTABWYEND", "ZAKRESIMETODAEND"}) {
+        files.emplace(std::string(name), Generated(name));
+    }
+    EXPECT_EQ(Joined(CheckSetRules(files)), "");
+
+    struct Case {
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {"WYPEND", "WYPEND.rtf: differs from HSROWYPEND.rtf"},
+        {"HALASWTABWYEND", "HALASWTABWYEND.rtf: 59 bytes, expected 58"},
+        {"HALASTABWYEND", "HALASTABWYEND.rtf: differs from its fixed bytes"},
+        {"ZAKRESIMETODAEND", "ZAKRESIMETODAEND.rtf: differs from its fixed bytes"},
+    };
+    for (const Case& c : cases) {
+        auto damaged = files;
+        damaged[c.name] += " ";
+        std::string problems = Joined(CheckSetRules(damaged));
+        EXPECT_NE(problems.find(c.expected), std::string::npos) << c.name << ":\n" << problems;
     }
 }
 

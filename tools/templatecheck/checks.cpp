@@ -62,6 +62,7 @@ public:
         Braces();
         if (role_.kind != Kind::kFragment) Header();
         UnicodeOnlyInLists();
+        EmbeddedContent();
         Markers();
         Tokens();
         BodyRules();
@@ -303,6 +304,23 @@ private:
         }
     }
 
+    // Only the last-page summary holds a field, only the two documents with formulas hold objects, and a picture
+    // only ever stands as an object's displayed result.
+    void EmbeddedContent() {
+        const bool formulas = role_.name == "HSROWSTEPF" || role_.name == "HalasSrodowiskowy";
+        if (role_.name != "OSTATNIAZAWARTOSC" && !FindGroups(doc_.tokens, src_, "field").empty()) {
+            Fail("holds a field");
+        }
+        auto objects = FindGroups(doc_.tokens, src_, "object");
+        if (!formulas && !objects.empty()) Fail("holds an embedded object");
+        for (const GroupRange& pict : FindGroups(doc_.tokens, src_, "pict")) {
+            bool inObject = std::any_of(objects.begin(), objects.end(), [&](const GroupRange& o) {
+                return pict.begin > o.begin && pict.end <= o.end;
+            });
+            if (!inObject) Fail("holds a picture outside an embedded object");
+        }
+    }
+
     // ---- markers and instructions ----
 
     std::vector<std::size_t> MainParagraphs() const {
@@ -474,6 +492,22 @@ private:
             }
             if (!seen) Fail("body lacks bold \"" + std::string(boldText) + "\"");
         }
+        if (!rule->begins.empty()) {
+            auto first = std::find_if(body.begin(), body.end(),
+                                      [&](std::size_t i) { return !doc_.paragraphs[i].text.empty(); });
+            if (first == body.end() || !doc_.paragraphs[*first].text.starts_with(rule->begins)) {
+                Fail("body does not begin with \"" + std::string(rule->begins) + "\"");
+            }
+        }
+        for (std::string_view piece : rule->source) {
+            if (src_.find(piece) == std::string_view::npos) Fail("source lacks " + std::string(piece));
+        }
+        for (std::string_view piece : rule->sourceLacks) {
+            if (src_.find(piece) != std::string_view::npos) Fail("source holds " + std::string(piece));
+        }
+        if (!rule->endsWith.empty() && !src_.ends_with(rule->endsWith)) {
+            Fail("does not end with " + std::string(rule->endsWith));
+        }
         int rows = role_.kind == Kind::kMarked ? bodyRows_ : doc_.totalRows;
         if (rows < rule->minRows) {
             Fail("body holds " + std::to_string(rows) + " table row(s), expected at least " +
@@ -503,9 +537,61 @@ std::vector<std::string> CheckTemplate(const TemplateRole& role, std::string_vie
     return problems;
 }
 
+// Groups of templates that must hold the very same bytes, with their size.
+struct IdenticalGroup {
+    std::size_t size;
+    std::vector<std::string_view> names;
+};
+
+const std::vector<IdenticalGroup>& IdenticalGroups() {
+    static const std::vector<IdenticalGroup> kGroups = {
+        {136, {"ChemiaDiTabela3D", "ChemiaStTabela3E", "MikroklimatUTabela3D", "PylDiTabela3D", "PylStTabela3E"}},
+        {138, {"HalasTabela3D", "HalasWTabela3D"}},
+        {60, {"DRGOGTABWYEND", "HalasTabela2F", "HalasWTabela2F", "MIKUMTABWYEND", "OSWEWTABOPREND", "WEMTTABWYEND"}},
+        {58, {"HALASTABWIDMOEND", "HALASTABWYEND", "HALASWTABWIDMOEND", "HALASWTABWYEND", "HSROWSTEPAZRODLAEND"}},
+        {63, {"HSROWYPEND", "WYPEND"}},
+        {65, {"NDSCHEMIAEND", "NDSPYLEND", "NDSWLOEND"}},
+    };
+    return kGroups;
+}
+
+// The two pieces whose every byte is fixed.
+const std::map<std::string_view, std::string_view> kExactPieces = {
+    {"HALASTABWYEND", "\\pard \\nowidctlpar\\widctlpar\\adjustright {\\f16\\fs16 \\par }"},
+    {"ZAKRESIMETODAEND", "\\pard \\nowidctlpar\\widctlpar\\adjustright\r\n{\\f16 \\par }"},
+};
+
+std::vector<std::string> CheckSetRules(const std::map<std::string, std::string, std::less<>>& files) {
+    std::vector<std::string> problems;
+    for (const IdenticalGroup& group : IdenticalGroups()) {
+        auto first = files.end();
+        for (std::string_view name : group.names) {
+            auto it = files.find(name);
+            if (it == files.end()) continue;
+            if (first == files.end()) first = it;
+            if (it->second != first->second) {
+                problems.push_back(std::string(name) + ".rtf: differs from " + first->first +
+                                   ".rtf, whose bytes it must share");
+            }
+            if (it->second.size() != group.size) {
+                problems.push_back(std::string(name) + ".rtf: " + std::to_string(it->second.size()) +
+                                   " bytes, expected " + std::to_string(group.size));
+            }
+        }
+    }
+    for (const auto& [name, bytes] : kExactPieces) {
+        auto it = files.find(name);
+        if (it != files.end() && it->second != bytes) {
+            problems.push_back(std::string(name) + ".rtf: differs from its fixed bytes");
+        }
+    }
+    return problems;
+}
+
 std::vector<std::string> CheckFolder(const std::filesystem::path& folder) {
     std::vector<std::string> problems;
     std::set<std::string> names;
+    std::map<std::string, std::string, std::less<>> files;
     for (const TemplateRole& role : templates::AllRoles()) {
         std::string file = std::string(role.name) + ".rtf";
         names.insert(file);
@@ -514,9 +600,13 @@ std::vector<std::string> CheckFolder(const std::filesystem::path& folder) {
             problems.push_back(file + ": missing");
             continue;
         }
-        auto found = CheckTemplate(role, ReadFile(path));
+        std::string bytes = ReadFile(path);
+        auto found = CheckTemplate(role, bytes);
         problems.insert(problems.end(), found.begin(), found.end());
+        files.emplace(std::string(role.name), std::move(bytes));
     }
+    auto setProblems = CheckSetRules(files);
+    problems.insert(problems.end(), setProblems.begin(), setProblems.end());
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::string file = entry.path().filename().string();
         if (entry.path().extension() == ".rtf" && !names.contains(file)) {

@@ -2,6 +2,45 @@
 
 namespace templatecheck {
 
-std::vector<BodyRule> TitleBlockRules() { return {}; }
+#define PERFORMERS                                                                                                  \
+    "data", "podpis", "Wykonanie pomiarów", "<BADANIAWYKONAL>", "<DATABADAN>", "Opracowanie sprawozdania",          \
+        "<SPRAWOZDANIAOPRACOWAL>", "<DATASPRAWOZDANIA>", "Autoryzacja sprawozdania", "<AUTORYZACJA>", "Data wydania", \
+        "<DATAWYDANIA>"
+#define PERFORMER_TOKENS \
+    "<BADANIAWYKONAL>", "<DATABADAN>", "<SPRAWOZDANIAOPRACOWAL>", "<DATASPRAWOZDANIA>", "<AUTORYZACJA>", "<DATAWYDANIA>"
+
+std::vector<BodyRule> TitleBlockRules() {
+    return {
+        {.name = "TYTULSPRAWOZDANIA", .tokens = {"<TYTULSPRAWOZDANIA>"}, .minRows = 1, .source = {"\\trqc", "\\brdrs"}},
+        {.name = "TYTULSPRAWOZDANIAHE", .texts = {"BADANIA I POMIARY EMISJI HAŁASU OD INSTALACJI I URZĄDZEŃ", "ustawy"},
+         .minRows = 1, .noTokens = true, .source = {"\\trqc", "\\brdrs"}},
+        {.name = "NRSPRAWOZDANIA", .texts = {"<TEKSTSPRAWOZDANIA> <NRSPRAWOZDANIA>"},
+         .tokens = {"<TEKSTSPRAWOZDANIA>", "<NRSPRAWOZDANIA>"}, .minRows = 1, .source = {"\\trqc", "\\brdrs"}},
+        {.name = "NUMERZLECENIA", .texts = {"<TEKSTZLECENIA> <NRZLECENIA> z dnia <DATAZLECENIA>"},
+         .tokens = {"<TEKSTZLECENIA>", "<NRZLECENIA>", "<DATAZLECENIA>"}, .minRows = 1, .source = {"\\brdrs"}},
+        {.name = "KLIENT", .texts = {"Klient:", "<KLIENTNAZWA>", "<KLIENTADRES>"},
+         .tokens = {"<KLIENTNAZWA>", "<KLIENTADRES>"}, .minRows = 3, .sourceLacks = {"\\brdrs"}},
+        {.name = "AAA", .texts = {"Klient:", "<KLIENTNAZWA>", "<KLIENTADRES>"},
+         .tokens = {"<KLIENTNAZWA>", "<KLIENTADRES>"}, .minRows = 3, .begins = "Klient:",
+         .sourceLacks = {"\\brdrs"}},
+        {.name = "WYKONAWCY", .texts = {PERFORMERS}, .tokens = {PERFORMER_TOKENS}, .minRows = 5,
+         .source = {"\\brdrs"}},
+        {.name = "WYKONAWCYINRSPR",
+         .texts = {"<TEKSTZLECENIA> <NRZLECENIA> z dnia <DATAZLECENIA>", PERFORMERS},
+         .tokens = {PERFORMER_TOKENS, "<TEKSTZLECENIA>", "<NRZLECENIA>", "<DATAZLECENIA>"}, .minRows = 6,
+         .begins = "<TEKSTZLECENIA>", .source = {"\\brdrs"}},
+        {.name = "ZARZODZANIE", .texts = {"Zarządzenie dokumentem:", "Klient", "kopi"}, .minRows = 2,
+         .noTokens = true, .source = {"\\brdrs"}, .endsWith = "\\adjustright"},
+        {.name = "OSTATNIACZESCINFO", .texts = {"Informacje:", "<OSTATNIAINFOTXT>"}, .tokens = {"<OSTATNIAINFOTXT>"},
+         .bold = {"Informacje:"}, .begins = "Informacje:"},
+        {.name = "OSTATNIAOSWIADCZENIE", .texts = {"Oświadczenie:", "<OSTATNIAOSWIADCZENIE>"},
+         .tokens = {"<OSTATNIAOSWIADCZENIE>"}, .bold = {"Oświadczenie:"}, .begins = "Oświadczenie:"},
+        {.name = "OSTATNIAZAWARTOSC", .texts = {"Ostatnia strona sprawozdania:", "stron", "<TABEL>", "rysunków",
+                                                "....", "data, podpis i pieczęć"},
+         .tokens = {"<TABEL>"}, .begins = "Ostatnia strona sprawozdania:", .source = {"{\\*\\fldinst", "NUMPAGES"}},
+        {.name = "OSTATNIAKONIEC", .texts = {"KONIEC  SPRAWOZDANIA"}, .minRows = 1, .noTokens = true,
+         .source = {"\\qc"}},
+    };
+}
 
 }  // namespace templatecheck

@@ -37,7 +37,7 @@ std::string PlaceholderTemplate(const TemplateRole& role) {
                     return Fragment([&](Writer& w) { w.Control("{\\f16 \\par }"); });
                 case FragmentOpening::kPard:
                 case FragmentOpening::kNone:
-                    return std::string(kEmptyCalibri8Closer);
+                    return std::string(SharedCloser(role.name).value_or(kEmptyCalibri8Closer));
             }
     }
     return {};

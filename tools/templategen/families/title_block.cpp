@@ -1,7 +1,205 @@
+#include <string>
+#include <vector>
+
+#include "../rtf/document.h"
 #include "families.h"
+#include "text_helpers.h"
 
+// The report's title block (title, number, order, client, who did what) and its closing pieces (information,
+// statement, last-page summary, end mark). Most are fragments the host pastes into the report as they are.
 namespace templates::families {
+namespace {
 
-std::optional<std::string> WriteTitleBlock(const TemplateRole& /*role*/) { return std::nullopt; }
+using namespace templates::rtf;
+
+constexpr int kRight = 9140;  // right edge of full-width tables in a portrait report
+
+RunStyle Text(int halfPoints = 20, bool bold = false) { return RunStyle{.font = 16, .halfPoints = halfPoints, .bold = bold}; }
+
+// Report pieces end with a paragraph outside the table so that what the host pastes next does not join the table.
+void CloseTable(Writer& w) { EmptyParagraph(w, Text(16)); }
+
+void TitleRow(Writer& w, std::string_view title) {
+    TableRow(w, Row{.cells = {TextCell(kRight, title, Text(28, true), Align::kCenter, Borders::All(20))},
+                    .centered = true,
+                    .height = 567});
+}
+
+std::string Title() {
+    return Fragment([](Writer& w) {
+        w.Open();
+        TitleRow(w, "<TYTULSPRAWOZDANIA>");
+        w.Close();
+        CloseTable(w);
+    });
+}
+
+std::string TitleEnvironmentalNoise() {
+    return Fragment([](Writer& w) {
+        w.Open();
+        TitleRow(w, "BADANIA I POMIARY EMISJI HAŁASU OD INSTALACJI I URZĄDZEŃ");
+        w.Close();
+        Paragraph(w, ParagraphStyle{.align = Align::kJustify, .spaceBefore = 120, .spaceAfter = 120}, Text(20),
+                  "Pomiary wykonano na podstawie art. 147 ustawy z dnia 27 kwietnia 2001 r. Prawo ochrony środowiska "
+                  "oraz rozporządzenia Ministra Środowiska w sprawie wymagań w zakresie prowadzenia pomiarów "
+                  "wielkości emisji, zgodnie z metodyką referencyjną pomiarów hałasu emitowanego do środowiska.");
+    });
+}
+
+std::string ReportNumber() {
+    return Fragment([](Writer& w) {
+        TableRow(w, Row{.cells = {TextCell(kRight, "<TEKSTSPRAWOZDANIA> <NRSPRAWOZDANIA>", Text(24, true),
+                                           Align::kCenter, Borders::All(20))},
+                        .centered = true});
+        CloseTable(w);
+    });
+}
+
+std::string OrderNumber() {
+    return Fragment([](Writer& w) {
+        TableRow(w, Row{.cells = {TextCell(kRight, "<TEKSTZLECENIA> <NRZLECENIA> z dnia <DATAZLECENIA>", Text(20),
+                                           Align::kLeft, Borders::All())}});
+        CloseTable(w);
+    });
+}
+
+// "Klient:" over the client's name and address, without a frame.
+void ClientRows(Writer& w, const RunStyle& label, const RunStyle& text) {
+    for (auto [content, style] : {std::pair{"Klient:", label}, {"<KLIENTNAZWA>", text}, {"<KLIENTADRES>", text}}) {
+        TableRow(w, Row{.cells = {TextCell(kRight, content, style, Align::kLeft, Borders::None())},
+                        .fallbackFont = style.font});
+    }
+}
+
+std::string Client() {
+    return Fragment([](Writer& w) {
+        ClientRows(w, Text(22, true), Text(22));
+        CloseTable(w);
+    });
+}
+
+// Who measured, who wrote and who authorised the report, with dates and room for signatures.
+void PerformersTable(Writer& w, bool withOrderLine) {
+    constexpr int kLabel = 2835, kName = 5670, kDate = 7230;
+    const RunStyle head = Text(18, true), text = Text(18);
+    if (withOrderLine) {
+        TableRow(w, Row{.cells = {TextCell(kRight, "<TEKSTZLECENIA> <NRZLECENIA> z dnia <DATAZLECENIA>", text)}});
+    }
+    auto row = [&](std::string_view label, std::string_view name, std::string_view date) {
+        TableRow(w, Row{.cells = {TextCell(kLabel, label, head), TextCell(kName, name, text),
+                                  TextCell(kDate, date, text, Align::kCenter), TextCell(kRight, "", text)}});
+    };
+    TableRow(w, Row{.cells = {TextCell(kLabel, "", head), TextCell(kName, "imię i nazwisko", head, Align::kCenter),
+                              TextCell(kDate, "data", head, Align::kCenter),
+                              TextCell(kRight, "podpis", head, Align::kCenter)}});
+    row("Wykonanie pomiarów", "<BADANIAWYKONAL>", "<DATABADAN>");
+    row("Opracowanie sprawozdania", "<SPRAWOZDANIAOPRACOWAL>", "<DATASPRAWOZDANIA>");
+    row("Autoryzacja sprawozdania", "<AUTORYZACJA>", "");
+    TableRow(w, Row{.cells = {TextCell(kLabel, "Data wydania", head), TextCell(kRight, "<DATAWYDANIA>", text)}});
+}
+
+std::string Performers(bool withOrderLine) {
+    return Fragment([&](Writer& w) {
+        PerformersTable(w, withOrderLine);
+        CloseTable(w);
+    });
+}
+
+std::string DocumentControl() {
+    return Fragment([](Writer& w) {
+        const RunStyle text = Text(16);
+        TableRow(w, Row{.cells = {TextCell(kRight, "Zarządzenie dokumentem:", Text(16, true))}});
+        Cell rules;
+        rules.right = kRight;
+        for (std::string_view line :
+             {"Właścicielem sprawozdania jest Klient. Oryginał sprawozdania otrzymuje Klient, kopia pozostaje w "
+              "archiwum Laboratorium przez okres wymagany przepisami.",
+              "Sprawozdanie może być powielane wyłącznie w całości. Powielanie części sprawozdania wymaga pisemnej "
+              "zgody Laboratorium.",
+              "Każda wydana kopia sprawozdania jest rejestrowana w rejestrze sprawozdań Laboratorium."}) {
+            rules.paragraphs.push_back({Span{std::string(line), text}});
+        }
+        TableRow(w, Row{.cells = {rules}});
+        // Only the paragraph properties for what follows: the host continues the report right here.
+        ParagraphStart(w, ParagraphStyle{});
+    });
+}
+
+Instructions WithIdentifiers(std::vector<std::string> identifiers) {
+    return Instructions{.identifiers = std::move(identifiers)};
+}
+
+std::string ClientBetweenMarkers(const TemplateRole& role) {
+    // The one marked document without instructions: the host copies the client block as it stands.
+    return MarkedDocument(role, Instructions{.editOnlyLine = false, .trailingEmptyParagraphs = 0}, [&](Writer& w) {
+        ClientRows(w, Calibri(role, 22, true), Calibri(role, 22));
+        EmptyParagraph(w, Calibri(role, 16));
+    });
+}
+
+std::string LabelledText(const TemplateRole& role, std::string_view label, std::string_view token,
+                         std::string_view explanation) {
+    return MarkedDocument(role, WithIdentifiers({Explained(token, explanation)}), [&](Writer& w) {
+        Paragraph(w, ParagraphStyle{.spaceBefore = 120}, Calibri(role, 22, true), label);
+        Paragraph(w, ParagraphStyle{.align = Align::kJustify}, Calibri(role, 22), token);
+        EmptyParagraph(w, Calibri(role, 22));
+    });
+}
+
+std::string LastPageSummary(const TemplateRole& role) {
+    Instructions in = WithIdentifiers({Explained("<TABEL>", "liczba tabel w sprawozdaniu")});
+    in.notes = {"Liczbę stron wstawia pole NUMPAGES; nie zastępuj go tekstem."};
+    return MarkedDocument(role, in, [&](Writer& w) {
+        const RunStyle text = Calibri(role, 20);
+        Paragraph(w, ParagraphStyle{.spaceBefore = 240}, Calibri(role, 22, true), "Ostatnia strona sprawozdania:");
+        ParagraphStart(w, ParagraphStyle{});
+        w.Control(" ");
+        Run(w, text, "Sprawozdanie zawiera ");
+        // Word fills the field in when it lays out the report; the result below is what a reader shows before that.
+        w.Control("{\\field{\\*\\fldinst {" + RunControls(text) + " NUMPAGES }}{\\fldrslt {" + RunControls(text) +
+                  " 1}}}");
+        Run(w, text, " stron, <TABEL> tabel i 0 rysunków.");
+        ParagraphEnd(w, text);
+        EmptyParagraph(w, text);
+        EmptyParagraph(w, text);
+        Paragraph(w, ParagraphStyle{.align = Align::kRight}, text, "..................................................");
+        Paragraph(w, ParagraphStyle{.align = Align::kRight}, Calibri(role, 16, false, true),
+                  "data, podpis i pieczęć");
+    });
+}
+
+std::string EndOfReport(const TemplateRole& role) {
+    return MarkedDocument(role, Instructions{}, [&](Writer& w) {
+        TableRow(w, Row{.cells = {TextCell(kRight, "KONIEC  SPRAWOZDANIA", Calibri(role, 24, true), Align::kCenter,
+                                           Borders::All(20))},
+                        .centered = true,
+                        .fallbackFont = role.calibriFont});
+        EmptyParagraph(w, Calibri(role, 20));
+    });
+}
+
+}  // namespace
+
+std::optional<std::string> WriteTitleBlock(const TemplateRole& role) {
+    const std::string_view n = role.name;
+    if (n == "TYTULSPRAWOZDANIA") return Title();
+    if (n == "TYTULSPRAWOZDANIAHE") return TitleEnvironmentalNoise();
+    if (n == "NRSPRAWOZDANIA") return ReportNumber();
+    if (n == "NUMERZLECENIA") return OrderNumber();
+    if (n == "KLIENT") return Client();
+    if (n == "AAA") return ClientBetweenMarkers(role);
+    if (n == "WYKONAWCY") return Performers(false);
+    if (n == "WYKONAWCYINRSPR") return Performers(true);
+    if (n == "ZARZODZANIE") return DocumentControl();
+    if (n == "OSTATNIACZESCINFO") {
+        return LabelledText(role, "Informacje:", "<OSTATNIAINFOTXT>", kFromSettingsForm);
+    }
+    if (n == "OSTATNIAOSWIADCZENIE") {
+        return LabelledText(role, "Oświadczenie:", "<OSTATNIAOSWIADCZENIE>", kFromSettingsForm);
+    }
+    if (n == "OSTATNIAZAWARTOSC") return LastPageSummary(role);
+    if (n == "OSTATNIAKONIEC") return EndOfReport(role);
+    return std::nullopt;
+}
 
 }  // namespace templates::families
