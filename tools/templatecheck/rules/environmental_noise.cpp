@@ -1,7 +1,161 @@
 #include "rules.h"
 
+// The environmental-noise report: the numbered items 1 to 15 in their sections, each table's head, rows and closer
+// with exactly their tokens, and the whole report with its part lines in order.
 namespace templatecheck {
+namespace {
 
-std::vector<BodyRule> EnvironmentalNoiseRules() { return {}; }
+constexpr std::string_view kTitle =
+    "SPRAWOZDANIE Z POMIARÓW HAŁASU W ŚRODOWISKU, POCHODZĄCEGO OD INSTALACJI LUB URZĄDZEŃ";
+
+// What a results row of table 1 fills: the point opens every column, a further source its own columns, a further
+// measurement only the measured level, its time and the background.
+const std::vector<std::string_view> kDayMeasurement = {"<LAKD>", "<TOD>", "<TLOID>"};
+const std::vector<std::string_view> kDaySource = {"<ZRODLOD>", "<TPD>", "<LAKD>", "<TOD>",
+                                                  "<TLOID>",   "<LSRD>", "<LTD>", "<LED>"};
+const std::vector<std::string_view> kNightMeasurement = {"<LAKN>", "<TON>", "<TLOIN>"};
+const std::vector<std::string_view> kNightSource = {"<ZRODLON>", "<TPN>", "<LAKN>", "<TON>",
+                                                    "<TLOIN>",   "<LSRN>", "<LTN>", "<LEN>"};
+
+std::vector<std::string_view> Plus(std::vector<std::string_view> tokens, std::vector<std::string_view> more) {
+    tokens.insert(tokens.end(), more.begin(), more.end());
+    return tokens;
+}
+
+}  // namespace
+
+std::vector<BodyRule> EnvironmentalNoiseRules() {
+    return {
+        {.name = "HSROWSTEPA",
+         .texts = {kTitle, "Prawo ochrony środowiska", "1.", "<KLIENTNAZWA>", "2.", "<KLIENTADRES>", "3.",
+                   "<CHARAKTERDZIALALNOSCI>", "4.", "<SYSTEMPRACY>", "5.", "<DATACZASBADAN>", "6.",
+                   "<BADANIAWYKONAL>"},
+         .tokens = {"<KLIENTNAZWA>", "<KLIENTADRES>", "<CHARAKTERDZIALALNOSCI>", "<SYSTEMPRACY>", "<DATACZASBADAN>",
+                    "<BADANIAWYKONAL>"},
+         .bold = {kTitle},
+         .minRows = 6,
+         .begins = kTitle},
+        {.name = "HSROWSTEPAZRODLANAG",
+         .texts = {"7.", "Źródła hałasu", "<OPISZRODEL>", "Źródło hałasu", "Czas pracy źródła"},
+         .tokens = {"<OPISZRODEL>"},
+         .minRows = 2},
+        {.name = "HSROWSTEPAZRODLA", .tokens = {"<ZRUDLOHALASU>", "<CZASPRACYZRODLA>"}, .minRows = 1},
+        {.name = "HSROWSTEPB",
+         .texts = {"8.", "a)", "<OPISTERENU>", "b)", "<RODZAJZABUDOWY>", "c)", "<ODLEGLOSCZABUDOWY>", "d)",
+                   "<WYSOKOSCZABUDOWY>", "e)", "<OBIEKTYODBIJAJOCE>", "f)", "<RODZAJPLAN>", "9.",
+                   "Lokalizacja punktów pomiarowych", "<OPISLOKALIZACJI>"},
+         .tokens = {"<OPISTERENU>", "<RODZAJZABUDOWY>", "<ODLEGLOSCZABUDOWY>", "<WYSOKOSCZABUDOWY>",
+                    "<OBIEKTYODBIJAJOCE>", "<RODZAJPLAN>", "<OPISLOKALIZACJI>"}},
+        {.name = "HSROWSTEPPUNKTYNAG", .texts = {"Nr punktu", "Uwagi"}, .minRows = 1, .noTokens = true},
+        {.name = "HSROWSTEPPUNKTY",
+         .texts = {"<NRPKT>", "<OPISPKT>", "<WYSOKOSCPKT>", "<WSPN>", "<WSPE>", "<UWAGIPKT>"},
+         .tokens = {"<NRPKT>", "<OPISPKT>", "<WYSOKOSCPKT>", "<WSPN>", "<WSPE>", "<UWAGIPKT>"},
+         .minRows = 1},
+        {.name = "HSROWSTEPC",
+         .texts = {"10.", "Metoda referencyjna", "11.", "Wyposażenie pomiarowe"},
+         .noTokens = true},
+        {.name = "HSROWYPNAG",
+         .texts = {"Identyfikacja wyposażenia pomiarowego", "Numer seryjny", "Data wzorcowania / numer świadectwa",
+                   "Wynik sprawdzenia"},
+         .minRows = 1,
+         .noTokens = true},
+        {.name = "HSROWYPWIERSZE",
+         .texts = {"<LP>", "<WYPNAZWA>", "<WYPNUMER>", "<WYPDATAWZ>\n<WYPNRSW>", "<WYPSPRPP>\n<WYPSPRPO>",
+                   "<WYPSTANPO>"},
+         .tokens = {"<LP>", "<WYPNAZWA>", "<WYPNUMER>", "<WYPDATAWZ>", "<WYPNRSW>", "<WYPSPRPP>", "<WYPSPRPO>",
+                    "<WYPSTANPO>"},
+         .minRows = 1},
+        {.name = "HSROWSTEPD",
+         .texts = {"stała czasowa F", "charakterystyka częstotliwościowa A", "<OPISKALIBRACJI>", "12.",
+                   "<WARUNKIMETEOOPIS>"},
+         .tokens = {"<OPISKALIBRACJI>", "<WARUNKIMETEOOPIS>"}},
+        {.name = "HSROWARMETNAG",
+         .texts = {"Temperatura", "Wilgotność", "Ciśnienie", "Prędkość wiatru", "Kierunek wiatru"},
+         .minRows = 1,
+         .noTokens = true},
+        {.name = "HSROWARMETPKT",
+         .texts = {"<NRPKT>", "D", "<TD>", "<RHD>", "<PD>", "<WAD>", "<KWD>", "N", "<TN>", "<RHN>", "<PN>", "<WAN>",
+                   "<KWN>"},
+         .tokens = {"<NRPKT>", "<TD>", "<RHD>", "<PD>", "<WAD>", "<KWD>", "<TN>", "<RHN>", "<PN>", "<WAN>", "<KWN>"},
+         .minRows = 2,
+         .source = {"\\clvmgf", "\\clvmrg"}},
+        {.name = "HSROWSTEPE", .texts = {"13.", "Wyniki pomiarów", "<UWAGIDOTLA>"}, .tokens = {"<UWAGIDOTLA>"}},
+        {.name = "HSRTABA",
+         .texts = {"TABELA 1. Zestawienie wyników pomiaru poziomu dźwięku A w punktach pomiarowych", "<DATABADAN>",
+                   "<DATAOBLICZEN>"},
+         .tokens = {"<DATABADAN>", "<DATAOBLICZEN>"},
+         .bold = {"TABELA 1."}},
+        {.name = "HSRTABNAG",
+         .texts = {"Nr punktu", "Pora", "Źródło hałasu", "Czas pracy", "LAk", "Czas pomiaru", "tła", "Średni poziom",
+                   "LAek", "LAeqD", "LAeqN"},
+         .minRows = 1,
+         .noTokens = true,
+         .source = {"\\trhdr"}},
+        {.name = "HSRTABWPUNKT",
+         .texts = {"<NRPKT>", "D", "<ZRODLOD>", "<LHD> <ULHD>"},
+         .tokens = Plus(kDaySource, {"<NRPKT>", "<LHD>", "<ULHD>"}),
+         .minRows = 1},
+        {.name = "HSRTABWZRUDLO", .tokens = kDaySource, .minRows = 1, .source = {"\\clvmrg"}},
+        {.name = "HSRTABWWYNIK", .tokens = kDayMeasurement, .minRows = 1, .source = {"\\clvmrg"}},
+        {.name = "HSRTABWNC_P",
+         .texts = {"<NRPKT>", "N", "<ZRODLON>", "<LHN> <ULHN>"},
+         .tokens = Plus(kNightSource, {"<NRPKT>", "<LHN>", "<ULHN>"}),
+         .minRows = 1},
+        {.name = "HSRTABWNC",
+         .texts = {"N", "<ZRODLON>", "<LHN> <ULHN>"},
+         .tokens = Plus(kNightSource, {"<LHN>", "<ULHN>"}),
+         .minRows = 1,
+         .source = {"\\clvmrg"}},
+        {.name = "HSRTABWZRUDLONOC", .tokens = kNightSource, .minRows = 1, .source = {"\\clvmrg"}},
+        {.name = "HSRTABWWYNIKNOC", .tokens = kNightMeasurement, .minRows = 1, .source = {"\\clvmrg"}},
+        {.name = "HSRTABEND", .noTokens = true, .sourceLacks = {"\\par ", "\\par}", "\\intbl"}},
+        {.name = "HSRTABOBJ",
+         .texts = {"Wszystkie wyniki przedstawione w tabeli są badaniami akredytowanymi", "OBJAŚNIENIA:",
+                   "<WSPROZH>", "D", "T = 8", "6:00 do 22:00", "N", "T = 1", "22:00 do 6:00"},
+         .tokens = {"<WSPROZH>"},
+         .bold = {"OBJAŚNIENIA:"}},
+        {.name = "HSROWSTEPF",
+         .texts = {"b)", "c)", "14.", "<ORGAN>", "<RODZAJDECYZJI>", "<DATADECYZJI>", "<DOPLAD>", "<DOPLAN>", "15.",
+                   "<UPRAWNIENIATEXT>"},
+         .tokens = {"<ORGAN>", "<RODZAJDECYZJI>", "<DATADECYZJI>", "<DOPLAD>", "<DOPLAN>", "<UPRAWNIENIATEXT>"},
+         .source = {"{\\*\\objclass Equation.3}", "\\wmetafile8"}},
+        {.name = "HSROPODSNAG", .texts = {"Tabela 2. Tabela z wynikami"}, .minRows = 1, .noTokens = true},
+        {.name = "HSROPODSWIEDZ",
+         .texts = {"<NRPKT>", "Dzień", "<LHD>", "Nie dotyczy", "±U95", "<ULHD>"},
+         .tokens = {"<NRPKT>", "<LHD>", "<ULHD>"},
+         .minRows = 1},
+        {.name = "HSROPODSWIENO",
+         .texts = {"Noc", "<LHN>", "<ULHN>"},
+         .tokens = {"<LHN>", "<ULHN>"},
+         .minRows = 1,
+         .source = {"\\clvmrg"}},
+        {.name = "HSROPODSEND",
+         .texts = {"niepewnością rozszerzoną", "95 %", "k=2"},
+         .noTokens = true,
+         .sourceLacks = {"\\intbl"}},
+        {.name = "HSROWSTEPPUNKTYEND", .noTokens = true, .sourceLacks = {"\\intbl"}},
+        {.name = "HSROWARMETEND", .noTokens = true, .sourceLacks = {"\\intbl"}},
+        // The whole report: every item in order, the lines that part it where the host looks for them.
+        {.name = "HalasSrodowiskowy",
+         .texts = {"START\n", kTitle, "6.", "\nSTART2\n", "7.", "<ZRUDLOHALASU>", "\nSTART3\n", "8.", "9.", "<NRPKT>",
+                   "\nSTART4\n", "10.", "11.", "<WYPNAZWA>", "\nENDSTART4\n", "12.", "<TD>", "\nSTART5\n", "13.",
+                   "TABELA 1.", "<LAKD>", "<LAKN>", "OBJAŚNIENIA:", "\nSTART6\n", "b)", "c)", "14.", "15.",
+                   "Tabela 2. Tabela z wynikami", "Dzień", "Noc", "k=2"},
+         .tokens = {"<KLIENTNAZWA>", "<KLIENTADRES>", "<CHARAKTERDZIALALNOSCI>", "<SYSTEMPRACY>", "<DATACZASBADAN>",
+                    "<BADANIAWYKONAL>", "<OPISZRODEL>", "<ZRUDLOHALASU>", "<CZASPRACYZRODLA>", "<OPISTERENU>",
+                    "<RODZAJZABUDOWY>", "<ODLEGLOSCZABUDOWY>", "<WYSOKOSCZABUDOWY>", "<OBIEKTYODBIJAJOCE>",
+                    "<RODZAJPLAN>", "<OPISLOKALIZACJI>", "<NRPKT>", "<OPISPKT>", "<WYSOKOSCPKT>", "<WSPN>", "<WSPE>",
+                    "<UWAGIPKT>", "<LP>", "<WYPNAZWA>", "<WYPNUMER>", "<WYPDATAWZ>", "<WYPNRSW>", "<WYPSPRPP>",
+                    "<WYPSPRPO>", "<WYPSTANPO>", "<OPISKALIBRACJI>", "<WARUNKIMETEOOPIS>", "<TD>", "<RHD>", "<PD>",
+                    "<WAD>", "<KWD>", "<TN>", "<RHN>", "<PN>", "<WAN>", "<KWN>", "<UWAGIDOTLA>", "<DATABADAN>",
+                    "<DATAOBLICZEN>", "<ZRODLOD>", "<TPD>", "<LAKD>", "<TOD>", "<TLOID>", "<LSRD>", "<LTD>", "<LED>",
+                    "<LHD>", "<ULHD>", "<ZRODLON>", "<TPN>", "<LAKN>", "<TON>", "<TLOIN>", "<LSRN>", "<LTN>", "<LEN>",
+                    "<LHN>", "<ULHN>", "<WSPROZH>", "<ORGAN>", "<RODZAJDECYZJI>", "<DATADECYZJI>", "<DOPLAD>",
+                    "<DOPLAN>", "<UPRAWNIENIATEXT>"},
+         .bold = {kTitle},
+         .minRows = 40,
+         .source = {"{\\*\\objclass Equation.3}", "\\wmetafile8"}},
+    };
+}
 
 }  // namespace templatecheck
