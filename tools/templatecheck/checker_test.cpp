@@ -72,6 +72,11 @@ TEST(Checker, ReportsDamagedCopies) {
         {"HALASTABWYEND", [](std::string s) { return Replace(s, "\\pard", "\\trowd\\pard"); }, "begin with \\pard"},
         {"ZAKRESIMETODAEND", [](std::string s) { return Replace(s, "\\pard", "{\\rtf1\\pard") + "}"; },
          "header pieces"},
+        {"DATABADAN", [](std::string s) { return Replace(s, "{\\f16\\fs22 <DATATXT1>", "{\\f16\\fs22 <DATATXT>"); },
+         "unknown token <DATATXT>"},
+        {"DATABADAN", [](std::string s) { return Replace(s, "<NRD>. DATA", "<TABI>. DATA"); }, "unknown token <TABI>"},
+        {"DATABADAN", [](std::string s) { return Replace(s, "<NRD>\\par", "<NRDX>\\par"); },
+         "unknown token <NRDX> in the instructions"},
         {"SprawozdanieZwiezle", [](std::string s) { return Replace(s, "START2", "<SZABLONSTART>"); },
          "not a marked document"},
     };

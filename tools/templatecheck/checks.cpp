@@ -11,6 +11,7 @@
 #include "rtf/header.h"
 #include "rtf_reader.h"
 #include "rules/rules.h"
+#include "token_names.h"
 
 namespace templatecheck {
 namespace {
@@ -368,6 +369,7 @@ private:
             if (!red || !small) Fail("marker \"" + p.text + "\" is not red at 9 pt");
             if (p.inTable) Fail("marker \"" + p.text + "\" stands in a table");
         }
+        instructionEnd_ = s;
         if (s > e) return;
         bodyBegin_ = s + 1;
         bodyEnd_ = e;
@@ -419,12 +421,23 @@ private:
     // ---- tokens ----
 
     void Tokens() {
-        for (const Paragraph& p : doc_.paragraphs) {
+        for (std::size_t i = 0; i < doc_.paragraphs.size(); ++i) {
+            const Paragraph& p = doc_.paragraphs[i];
+            // Instruction paragraphs stand before the start marker of a marked document.
+            const bool instruction = role_.kind == Kind::kMarked && i < instructionEnd_ &&
+                                     p.destination == Destination::kMain;
             for (auto it = std::sregex_iterator(p.text.begin(), p.text.end(), kTokenPattern);
                  it != std::sregex_iterator(); ++it) {
                 std::string token = it->str();
                 auto at = static_cast<std::size_t>(it->position());
-                if (!std::regex_match(token, kTokenName)) Fail("malformed token name " + token);
+                if (token == "<SZABLONSTART>" || token == "<SZABLONSTARTT>" || token == std::string(templates::kStopMarker)) {
+                    continue;  // markers are checked on their own
+                }
+                if (!std::regex_match(token, kTokenName)) {
+                    Fail("malformed token name " + token);
+                } else if (instruction ? !IsInstructionToken(token) : !IsContentToken(token)) {
+                    Fail("unknown token " + token + (instruction ? " in the instructions" : ""));
+                }
                 bool whole = std::all_of(p.origin.begin() + static_cast<long>(at),
                                          p.origin.begin() + static_cast<long>(at + token.size()),
                                          [&](int o) { return o == p.origin[at]; });
@@ -519,6 +532,7 @@ private:
     std::string_view src_;
     std::vector<std::string>& out_;
     Document doc_;
+    std::size_t instructionEnd_ = 0;
     std::size_t bodyBegin_ = 0;
     std::size_t bodyEnd_ = 0;
     int bodyRows_ = 0;
