@@ -178,9 +178,13 @@ std::string WeatherCloser() {
     });
 }
 
-// Only the paragraph properties: the legend that follows the results table brings its own paragraphs.
+// Only the paragraph properties, for the legend that follows the results table and brings its own paragraphs: kept
+// with it, a little apart from the table, with the legend's tab stop.
 std::string ResultsCloser() {
-    return Fragment([](Writer& w) { ParagraphStart(w, ParagraphStyle{}); });
+    return Fragment([](Writer& w) {
+        ParagraphStart(w, ParagraphStyle{.spaceBefore = 60, .keepNext = true});
+        w.Control("\\tx1134");
+    });
 }
 
 std::string SummaryCloser() {
