@@ -1,8 +1,198 @@
+#include <algorithm>
+
+#include "closers.h"
 #include "families.h"
+#include "results_pieces.h"
 
+// The results tables in the TAB layout: the host pastes the head (NAG), one row piece per activity, sample or
+// measuring point, the closer and the assessment block one after another, so every row piece of a family repeats
+// the cell edges of its head.
 namespace templates::families {
+namespace results {
+namespace {
 
-// Not written yet: every template of this family gets the placeholder of its kind.
-std::optional<std::string> WriteTabResults(const TemplateRole& /*role*/) { return std::nullopt; }
+using rtf::Writer;
+
+std::vector<CellUse> LeadUses(const Domain& d, CellUse lead) {
+    std::vector<CellUse> uses(d.lead.size(), lead);
+    uses.resize(d.lead.size() + d.cells.size(), CellUse::kValue);
+    return uses;
+}
+
+void SummaryRows(Writer& w, const TemplateRole& role, const Domain& d, int width,
+                 const std::vector<Summary>& rows) {
+    std::vector<Column> columns = AllColumns(d);
+    for (const Summary& s : rows) {
+        LabelRow(w, role, columns, width, static_cast<int>(columns.size() - s.values.size()), s.label, s.values);
+    }
+}
+
+std::string EmptyCloser(int halfPoints, bool bold, int marks) {
+    std::string out = "\\pard \\nowidctlpar\\widctlpar\\adjustright ";
+    for (int i = 0; i < marks; ++i) {
+        out += "{\\f16\\fs" + std::to_string(halfPoints) + (bold ? "\\b" : "") + " \\par }";
+    }
+    return out;
+}
+
+// The lighting tables close with the legend and the meaning of "TAK" in their assessment columns.
+std::string LightingCloser(const TemplateRole& role, int halfPoints, std::string_view sentence) {
+    return rtf::Fragment([&](Writer& w) {
+        rtf::Paragraph(w, rtf::ParagraphStyle{.spaceBefore = 60},
+                       {rtf::Span{"OBJAŚNIENIA: ", rtf::Calibri(role, halfPoints, true)},
+                        rtf::Span{"<WSPROZH>", rtf::Calibri(role, halfPoints, false, true)}});
+        rtf::Paragraph(w, rtf::ParagraphStyle{}, rtf::Calibri(role, halfPoints), sentence);
+    });
+}
+
+}  // namespace
+
+std::vector<Column> AllColumns(const Domain& d) {
+    std::vector<Column> all = d.lead;
+    all.insert(all.end(), d.cells.begin(), d.cells.end());
+    return all;
+}
+
+int TableWidth(const TemplateRole& role) { return role.landscape ? kLandscapeWidth : kPortraitWidth; }
+
+std::string LegendCloser(const LegendVariant& v) {
+    const std::string size = "\\f16\\fs" + std::to_string(v.halfPoints);
+    std::string out = "\\pard ";
+    if (v.justify) out += "\\qj ";
+    if (v.spaceBefore > 0) out += "\\sb" + std::to_string(v.spaceBefore);
+    out += "\\nowidctlpar\\widctlpar\\adjustright \r\n";
+    out += "{" + size + "\\b OBJA\\'8cNIENIA:}{" + size + "  }{" + size + "\\i <WSPROZH>}{" + size + " \r\n\\par ";
+    if (v.twoMarks) out += "\\par ";
+    out += "}";
+    return out;
+}
+
+void TabPieceBody(Writer& w, const TemplateRole& role, const Domain& d, std::string_view suffix) {
+    const int width = TableWidth(role);
+    const std::vector<Column> columns = AllColumns(d);
+    const bool merged = d.shape == Shape::kSamples || d.tab == "OSWEW";
+    if (suffix == "NAG") {
+        TitleParagraph(w, role, d.title);
+        DetailRows(w, role, d.details, width);
+        if (d.tab == "OSWEW") {
+            // The emergency lighting table first lists the luminaires, then the results zone by zone (WYNAG).
+            BandRow(w, role, "OPRAWY OŚWIETLENIA AWARYJNEGO", width);
+            HeadRow(w, role, LuminaireColumns(), width);
+            return;
+        }
+        BandRow(w, role, "BADANE CZYNNOŚCI ZAWODOWE", width);
+        HeadRow(w, role, columns, width);
+    } else if (suffix == "OZN") {
+        LabelRow(w, role, columns, width, static_cast<int>(columns.size() - d.limits.size()), d.limitLabel,
+                 d.limits);
+    } else if (suffix == "OWY" || (suffix == "WY" && merged)) {
+        ValueRow(w, role, columns, width,
+                 RowOptions{.uses = LeadUses(d, d.shape == Shape::kUnmergedSamples ? CellUse::kValue
+                                                                                    : CellUse::kMergeFirst)});
+    } else if (suffix == "OWYCH") {
+        ValueRow(w, role, columns, width, RowOptions{.ruleBelow = true});
+    } else if (suffix == "WYSCAL") {
+        ValueRow(w, role, columns, width, RowOptions{.uses = LeadUses(d, CellUse::kMergeContinue)});
+    } else if (suffix == "WYPODS") {
+        SummaryRows(w, role, d, width, d.summary);
+    } else if (suffix == "WYNDSCH") {
+        SummaryRows(w, role, d, width, {d.shortTerm});
+    } else if (suffix == "WYZERO") {
+        ValueRow(w, role, columns, width,
+                 RowOptions{.uses = std::vector<CellUse>(columns.size(), CellUse::kEmpty), .ruleBelow = true});
+    } else if (suffix == "WY") {
+        ValueRow(w, role, columns, width);
+    } else if (suffix == "WIDMONAG") {
+        BandRow(w, role, "CHARAKTERYSTYKA WIDMOWA", width);
+        HeadRow(w, role, SpectrumColumns(), width);
+    } else if (suffix == "WIDMOWY") {
+        ValueRow(w, role, SpectrumColumns(), width);
+    } else if (suffix == "OPR") {
+        ValueRow(w, role, LuminaireColumns(), width);
+    } else if (suffix == "WYNAG") {
+        BandRow(w, role, "WYNIKI POMIARÓW OŚWIETLENIA EWAKUACYJNEGO", width);
+        HeadRow(w, role, columns, width);
+    } else if (suffix == "WYSTREFA") {
+        BandRow(w, role, "Strefa: <STREFAOSWE>", width);
+    } else if (suffix == "OCENA") {
+        AssessmentBlock(w, role, d.assessment, width);
+    }
+}
+
+std::string TabCloser(const Domain& d, std::string_view suffix) {
+    const TemplateRole& any = *FindRole(std::string(d.tab) + "TABNAG");
+    if (suffix == "OPREND") return std::string(kEmptyCalibri8TwoLineCloser);
+    if (d.tab == "HALAS" || d.tab == "HALASW") return std::string(kEmptyCalibri8Closer);
+    if (d.tab == "DRGOG" || d.tab == "MIKUM" || d.tab == "WEMT") return std::string(kEmptyCalibri8TwoLineCloser);
+    if (d.tab == "DRGMI") return EmptyCloser(18, true, 1);
+    if (d.tab == "MIKGO") return EmptyCloser(18, false, 2);
+    if (d.tab == "MIKZI") return EmptyCloser(20, false, 2);
+    if (d.tab == "WEMW") return EmptyCloser(16, false, 2);
+    if (d.tab == "OSW") {
+        return LightingCloser(any, 16, "TAK - spełnione wymagania dotyczące natężenia oświetlenia i równomierności "
+                                       "oświetlenia.");
+    }
+    return LightingCloser(any, 18, "TAK - spełnione wymagania dotyczące natężenia i równomierności oświetlenia "
+                                   "awaryjnego.");
+}
+
+std::vector<std::string> IdentifierLines(std::string_view body, const std::vector<std::string>& extra) {
+    std::vector<std::string> lines;
+    for (const std::string& token : TokensIn(body)) {
+        std::string_view explanation = Explanation(token);
+        lines.push_back(explanation.empty() ? token : token + " - " + std::string(explanation));
+    }
+    lines.insert(lines.end(), extra.begin(), extra.end());
+    return lines;
+}
+
+}  // namespace results
+
+namespace {
+
+using namespace results;
+
+bool CarriesValues(std::string_view suffix) {
+    return suffix == "WY" || suffix == "OWY" || suffix == "OWYCH" || suffix == "WYSCAL";
+}
+
+std::string MarkedPiece(const TemplateRole& role, const Domain& d) {
+    const std::string_view suffix = role.role;
+    std::string closing;
+    std::vector<std::string> related;
+    for (const TemplateRole& other : AllRoles()) {
+        if (other.family != Family::kTabResults || other.group != role.group) continue;
+        if (other.role == "WYZERO" || (other.role == "WYEND" && closing.empty())) closing = std::string(other.name);
+    }
+    for (const TemplateRole& other : AllRoles()) {
+        if (other.family != Family::kTabResults || other.group != role.group) continue;
+        if (other.name != role.name && other.name != closing) related.emplace_back(other.name);
+    }
+    rtf::Writer body;
+    TabPieceBody(body, role, d, suffix);
+    std::vector<std::string> notes;
+    if (suffix == "WYSCAL" && d.tab != "OSWEW") {
+        notes.push_back("Szablon wstawiany, gdy dla jednej czynności pobrano kilka próbek.");
+    } else if (suffix == "WYSCAL") {
+        notes.push_back("Szablon wstawiany dla kolejnych punktów pomiarowych tej samej strefy.");
+    }
+    rtf::Instructions instructions{
+        .notes = notes,
+        .related = related,
+        .closing = closing == role.name ? std::string() : closing,
+        .identifiers = IdentifierLines(body.str(), CarriesValues(suffix) ? d.instructionOnly
+                                                                          : std::vector<std::string>{}),
+    };
+    return rtf::MarkedDocument(role, instructions, [&](rtf::Writer& w) { TabPieceBody(w, role, d, suffix); });
+}
+
+}  // namespace
+
+std::optional<std::string> WriteTabResults(const TemplateRole& role) {
+    const Domain* d = FindDomain(role.group);
+    if (d == nullptr) return std::nullopt;
+    if (role.kind == Kind::kFragment) return TabCloser(*d, role.role);
+    return MarkedPiece(role, *d);
+}
 
 }  // namespace templates::families

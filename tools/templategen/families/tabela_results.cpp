@@ -1,8 +1,336 @@
+#include <deque>
+#include <map>
+
+#include "closers.h"
 #include "families.h"
+#include "results_pieces.h"
 
+// The results tables in the Tabela3 layout (a wide table with one block of rows per workstation), the Tabela2
+// layout of the noise tables, and the whole tables: each whole table is its layout's pieces put together the way
+// the host puts them together, with example rows.
 namespace templates::families {
+namespace {
 
-// Not written yet: every template of this family gets the placeholder of its kind.
-std::optional<std::string> WriteTabelaResults(const TemplateRole& /*role*/) { return std::nullopt; }
+using namespace results;
+using rtf::Writer;
+
+// ---- Tabela3 ----
+
+struct Tabela3Family {
+    std::string_view prefix;
+    std::string_view tab;          // the domain whose columns and tokens the table shows
+    std::string_view title;        // empty: the domain's title
+    bool agent = false;            // the workstation cell names the chemical agent or dust
+    bool workstationCells = true;  // the workstation row carries its results and assessment
+    LegendVariant legend;
+};
+
+const Tabela3Family kTabela3[] = {
+    {"ChemiaDi", "CHEMDO", "", true, true, kSharedLegend},
+    {"ChemiaGt", "CHEMGT", "", true, true, {.halfPoints = 16, .spaceBefore = 60}},
+    {"ChemiaSt", "CHEMST", "", true, true, kSharedLegend},
+    {"DrganiaM", "DRGMI", "", false, true, {.halfPoints = 18, .spaceBefore = 60}},
+    {"DrganiaO", "DRGOG", "", false, true, {.halfPoints = 18, .spaceBefore = 120}},
+    {"Halas", "HALAS", "Wyniki pomiarów hałasu na stanowiskach pracy.", false, true, kNoiseLegend},
+    {"HalasW", "HALASW", "Wyniki pomiarów hałasu na stanowiskach pracy.", false, true, kNoiseLegend},
+    {"MikroklimatG", "MIKGO", "", false, true, {.halfPoints = 16}},
+    {"MikroklimatU", "MIKUM", "", false, true, kSharedLegend},
+    {"MikroklimatZ", "MIKZI", "", false, false, {.halfPoints = 16, .spaceBefore = 120}},
+    {"PylDi", "PYLDO", "", true, true, kSharedLegend},
+    {"PylSt", "PYLST", "", true, true, kSharedLegend},
+    {"PylWl", "PYLWL", "", true, true, {.halfPoints = 18}},
+};
+
+const Tabela3Family* FindTabela3(std::string_view prefix) {
+    for (const Tabela3Family& f : kTabela3) {
+        if (f.prefix == prefix) return &f;
+    }
+    return nullptr;
+}
+
+// The columns of one Tabela3 table: the workstation, the activity, the samples or measurements and the
+// workstation's results. Texts built here are kept for the life of the program, as columns only view them.
+struct Tabela3Columns {
+    std::vector<Column> all;
+    std::size_t workstation = 2;  // "Lp." and the workstation cell
+    std::size_t activity = 0;     // the activity cells after them
+    std::size_t values = 0;       // the sample or measurement cells
+    std::size_t station = 0;      // the workstation's result cells at the end
+};
+
+const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
+    static std::map<std::string_view, Tabela3Columns> cache;
+    static std::deque<std::string> texts;
+    auto [it, added] = cache.try_emplace(f.prefix);
+    Tabela3Columns& c = it->second;
+    if (!added) return c;
+    const Domain& d = *FindDomain(f.tab);
+    c.all.push_back({"Lp.", "<LP>", 1});
+    c.all.push_back(f.agent ? Column{"Stanowisko pracy\nmiejsce wykonania pomiarów\nczynnik",
+                                     "<STANOWISKOH>\n<MIEJSCEBADANH>\n<RODZAJPYL>", 4}
+                            : Column{"Stanowisko pracy\nmiejsce wykonania pomiarów", "<STANOWISKOH>\n<MIEJSCEBADANH>", 4});
+    for (const Column& lead : d.lead) {
+        if (lead.cell == "<LP>") continue;
+        c.all.push_back(lead);
+        ++c.activity;
+    }
+    c.all.insert(c.all.end(), d.cells.begin(), d.cells.end());
+    c.values = d.cells.size();
+    if (f.workstationCells) {
+        for (const Indicator& i : d.assessment.indicators) {
+            std::string head(i.name);
+            if (!i.norm.empty()) head += "\n" + std::string(i.norm);
+            std::string cell(i.exposure);
+            if (!i.multiple.empty()) cell += cell.empty() ? std::string(i.multiple) : "\n" + std::string(i.multiple);
+            texts.push_back(head);
+            std::string_view h = texts.back();
+            texts.push_back(cell);
+            c.all.push_back({h, texts.back(), 3});
+            ++c.station;
+        }
+    }
+    return c;
+}
+
+std::vector<CellUse> Uses(const Tabela3Columns& c, CellUse workstation, CellUse activity, CellUse values,
+                          CellUse station) {
+    std::vector<CellUse> uses;
+    uses.insert(uses.end(), c.workstation, workstation);
+    uses.insert(uses.end(), c.activity, activity);
+    uses.insert(uses.end(), c.values, values);
+    uses.insert(uses.end(), c.station, station);
+    return uses;
+}
+
+// A summary row of the workstation block: the label over the columns up to the values it sums up, the values
+// under their columns, and the workstation's merged cells continuing at the end.
+void Tabela3Summary(Writer& w, const TemplateRole& role, const Tabela3Columns& c, const Summary& s) {
+    const std::size_t valueEnd = c.workstation + c.activity + c.values;
+    const std::size_t labelEnd = valueEnd - s.values.size();
+    std::vector<Column> columns;
+    Column label{"", s.label, 0};
+    for (std::size_t i = 0; i < labelEnd; ++i) label.weight += c.all[i].weight;
+    columns.push_back(label);
+    for (std::size_t i = labelEnd; i < valueEnd; ++i) columns.push_back({"", s.values[i - labelEnd], c.all[i].weight});
+    for (std::size_t i = valueEnd; i < c.all.size(); ++i) columns.push_back(c.all[i]);
+    std::vector<CellUse> uses(columns.size(), CellUse::kValue);
+    for (std::size_t i = 1 + s.values.size(); i < uses.size(); ++i) uses[i] = CellUse::kMergeContinue;
+    ValueRow(w, role, columns, kLandscapeWidth, RowOptions{.uses = uses});
+}
+
+void Tabela3Body(Writer& w, const TemplateRole& role, const Tabela3Family& f, std::string_view code) {
+    const Domain& d = *FindDomain(f.tab);
+    const Tabela3Columns& c = ColumnsOf(f);
+    const int width = kLandscapeWidth;
+    const bool merged = d.shape == Shape::kSamples;
+    using enum CellUse;
+    if (code == "3A") {
+        TitleParagraph(w, role, f.title.empty() ? d.title : f.title);
+        DetailRows(w, role, d.details, width, false);
+        BandRow(w, role, "BADANE CZYNNOŚCI ZAWODOWE", width);
+        HeadRow(w, role, c.all, width);
+    } else if (code == "3B") {
+        ValueRow(w, role, c.all, width, RowOptions{.uses = Uses(c, kMergeFirst, kEmpty, kEmpty, kMergeFirst)});
+    } else if (code == "3C") {
+        ValueRow(w, role, c.all, width,
+                 RowOptions{.uses = Uses(c, kMergeContinue, merged ? kMergeFirst : kValue, kValue, kMergeContinue)});
+    } else if (code == "3CC") {
+        ValueRow(w, role, c.all, width,
+                 RowOptions{.uses = Uses(c, kMergeContinue, kMergeContinue, kValue, kMergeContinue)});
+    } else if (code == "3CCC" && f.prefix == "PylWl") {
+        ValueRow(w, role, c.all, width, RowOptions{.uses = Uses(c, kMergeContinue, kEmpty, kEmpty, kMergeContinue)});
+    } else if (code == "3CCC") {
+        ValueRow(w, role, c.all, width,
+                 RowOptions{.uses = Uses(c, kMergeContinue, kMergeContinue, kValue, kMergeContinue),
+                            .ruleBelow = true});
+    } else if (code == "3CZ") {
+        ValueRow(w, role, c.all, width, RowOptions{.uses = Uses(c, kEmpty, kEmpty, kEmpty, kEmpty)});
+    } else if (code == "3D" && f.prefix == "ChemiaGt") {
+        Tabela3Summary(w, role, c, d.shortTerm);
+    } else if (code == "3D") {
+        for (const Summary& s : d.summary) Tabela3Summary(w, role, c, s);
+    }
+}
+
+// ---- Tabela2 ----
+
+std::vector<Column> Tabela2Columns(const Domain& d) {
+    std::vector<Column> all = AllColumns(d);
+    all.insert(all.begin() + static_cast<long>(d.lead.size()) + 1,
+               Column{"Wyniki cząstkowe LAeq [dB]", "<WYPOMRH>", 3});
+    return all;
+}
+
+void Tabela2Body(Writer& w, const TemplateRole& role, const Domain& d, std::string_view code) {
+    const int width = kPortraitWidth;
+    if (code == "2A") {
+        TitleParagraph(w, role, d.title);
+        DetailRows(w, role, d.details, width);
+        BandRow(w, role, "BADANE CZYNNOŚCI ZAWODOWE", width);
+        HeadRow(w, role, Tabela2Columns(d), width);
+    } else if (code == "2B") {
+        ValueRow(w, role, Tabela2Columns(d), width);
+    } else if (code == "2C") {
+        BandRow(w, role, "CHARAKTERYSTYKA WIDMOWA", width);
+        HeadRow(w, role, SpectrumColumns(), width);
+    } else if (code == "2D") {
+        ValueRow(w, role, SpectrumColumns(), width);
+    } else if (code == "2E") {
+        AssessmentBlock(w, role, d.assessment, width);
+    }
+}
+
+const Domain& Tabela2Domain(std::string_view group) { return *FindDomain(group == "HalasW" ? "HALASW" : "HALAS"); }
+
+// ---- pieces ----
+
+void PieceBody(Writer& w, const TemplateRole& role) {
+    if (role.role.starts_with("2")) {
+        Tabela2Body(w, role, Tabela2Domain(role.group), role.role);
+    } else {
+        Tabela3Body(w, role, *FindTabela3(role.group), role.role);
+    }
+}
+
+std::string MarkedPiece(const TemplateRole& role) {
+    const char layout = role.role.front();
+    std::string closing;
+    std::vector<std::string> related;
+    for (const TemplateRole& other : AllRoles()) {
+        if (other.family != Family::kTabelaResults || other.group != role.group) continue;
+        if (other.role.empty() || other.role.front() != layout) continue;
+        if (other.kind == Kind::kFragment) {
+            closing = std::string(other.name);  // E follows D, so the last fragment is the table's closer
+        }
+    }
+    for (const TemplateRole& other : AllRoles()) {
+        if (other.family != Family::kTabelaResults || other.group != role.group) continue;
+        if (other.role.empty() || other.role.front() != layout) continue;
+        if (other.name != role.name && other.name != closing) related.emplace_back(other.name);
+    }
+    Writer body;
+    PieceBody(body, role);
+    const bool values = role.role == "3C" || role.role == "3CC" || role.role == "2B";
+    const Domain& d = layout == '2' ? Tabela2Domain(role.group) : *FindDomain(FindTabela3(role.group)->tab);
+    rtf::Instructions instructions{
+        .related = related,
+        .closing = closing,
+        .identifiers = IdentifierLines(body.str(), values ? d.instructionOnly : std::vector<std::string>{}),
+    };
+    return rtf::MarkedDocument(role, instructions, [&](Writer& w) { PieceBody(w, role); });
+}
+
+std::string FragmentPiece(const TemplateRole& role) {
+    if (role.role == "2F") return std::string(kEmptyCalibri8TwoLineCloser);
+    return LegendCloser(FindTabela3(role.group)->legend);
+}
+
+// ---- whole tables ----
+
+// The whole tables of the TAB layout, by the prefix of their name.
+const std::map<std::string_view, std::string_view> kWholeTab = {
+    {"ChemGt", "CHEMGT"}, {"ChemiaDi", "CHEMDO"}, {"ChemSt", "CHEMST"},   {"DrganiaM", "DRGMI"},
+    {"DrganiaO", "DRGOG"}, {"Halas", "HALAS"},    {"HalasW", "HALASW"},   {"MikGo", "MIKGO"},
+    {"MikUm", "MIKUM"},    {"MikZi", "MIKZI"},    {"OswEw", "OSWEW"},     {"Osw", "OSW"},
+    {"PylCDi", "PYLCADO"}, {"PylCiRDi", "PYLDO"}, {"PylCSt", "PYLCAST"}, {"PylSt", "PYLST"},
+    {"PylWl", "PYLWL"},    {"WydatekML", "WEMT"}, {"WydatekMW", "WEMW"},
+};
+
+// The host starts these tables from a "START" line of their own.
+bool StartsWithStartLine(const Domain& d) { return d.hasAssessment && d.tab != "WEMT" && d.tab != "WEMW"; }
+
+void StartLine(Writer& w, const TemplateRole& role) { rtf::Paragraph(w, {}, rtf::Calibri(role, 20), "START"); }
+
+// A paragraph between the results and the assessment, so that the two tables stay apart.
+void Gap(Writer& w) { w.NewLine().Raw(kEmptyCalibri8Closer); }
+
+void WholeTab(Writer& w, const TemplateRole& role, const Domain& d) {
+    auto piece = [&](std::string_view suffix) { TabPieceBody(w, role, d, suffix); };
+    auto closer = [&](std::string_view suffix) { w.NewLine().Raw(TabCloser(d, suffix)); };
+    if (StartsWithStartLine(d)) StartLine(w, role);
+    piece("NAG");
+    if (d.tab == "OSWEW") {
+        for (auto s : {"OPR", "OPR"}) piece(s);
+        closer("OPREND");
+        for (auto s : {"WYNAG", "WYSTREFA", "WY", "WYSCAL", "WYSTREFA", "WY"}) piece(s);
+        closer("WYEND");
+        return;
+    }
+    switch (d.shape) {
+        case Shape::kRows:
+            piece("WY");
+            piece("WY");
+            closer("WYEND");
+            if (d.tab == "HALAS" || d.tab == "HALASW") {
+                for (auto s : {"WIDMONAG", "WIDMOWY", "WIDMOWY"}) piece(s);
+                closer("WIDMOEND");
+            }
+            break;
+        case Shape::kSamples:
+            piece("OZN");
+            piece("OWY");
+            piece("WYSCAL");
+            if (!d.summary.empty()) piece("WYPODS");
+            piece(d.tab == "CHEMDO" ? "OWYCH" : "OWY");
+            if (!d.summary.empty()) piece("WYPODS");
+            piece("WYZERO");
+            Gap(w);
+            break;
+        case Shape::kUnmergedSamples:
+            for (auto s : {"OZN", "OWY", "OWY", "WYNDSCH"}) piece(s);
+            Gap(w);
+            break;
+    }
+    if (d.hasAssessment) piece("OCENA");
+}
+
+void WholeTabela3(Writer& w, const TemplateRole& role, const Tabela3Family& f) {
+    const Domain& d = *FindDomain(f.tab);
+    auto piece = [&](std::string_view code) { Tabela3Body(w, role, f, code); };
+    auto has = [&](std::string_view code) { return FindRole(std::string(f.prefix) + "Tabela3" + std::string(code)); };
+    piece("3A");
+    for (int workstation = 0; workstation < 2; ++workstation) {
+        piece("3B");
+        for (int activity = 0; activity < 2; ++activity) {
+            piece("3C");
+            if (has("CC")) piece("3CC");
+            if (has("CCC")) piece("3CCC");
+            if (has("D") && has("D")->kind == Kind::kMarked) piece("3D");
+        }
+        if (has("CZ")) piece("3CZ");
+    }
+    w.NewLine().Raw(LegendCloser(f.legend));
+    (void)d;
+}
+
+void WholeTabela2(Writer& w, const TemplateRole& role, const Domain& d) {
+    for (auto code : {"2A", "2B", "2B", "2C", "2D", "2D"}) Tabela2Body(w, role, d, code);
+    w.NewLine().Raw(kEmptyCalibri8TwoLineCloser);
+    Tabela2Body(w, role, d, "2E");
+}
+
+std::string WholeTable(const TemplateRole& role) {
+    std::string_view name = role.name;
+    return rtf::WholeLayoutDocument(role, [&](Writer& w) {
+        if (name.ends_with("Tabela3")) {
+            WholeTabela3(w, role, *FindTabela3(name.substr(0, name.size() - 7)));
+        } else if (name.ends_with("Tabela2")) {
+            WholeTabela2(w, role, Tabela2Domain(role.group));
+        } else {
+            WholeTab(w, role, *FindDomain(kWholeTab.at(name.substr(0, name.size() - 6))));
+        }
+    });
+}
+
+}  // namespace
+
+std::optional<std::string> WriteTabelaResults(const TemplateRole& role) {
+    switch (role.kind) {
+        case Kind::kWholeLayout: return WholeTable(role);
+        case Kind::kFragment: return FragmentPiece(role);
+        case Kind::kMarked: return MarkedPiece(role);
+        default: return std::nullopt;
+    }
+}
 
 }  // namespace templates::families

@@ -1,0 +1,484 @@
+#include "results_domains.h"
+
+#include <map>
+
+namespace templates::families::results {
+namespace {
+
+constexpr std::string_view kNormHead = "Normatyw higieniczny";
+constexpr std::string_view kOccupational = "OCENA NARAŻENIA ZAWODOWEGO";
+
+const Column kLp{"Lp.", "<LP>", 1};
+const Column kActivity{"Czynność", "<CZYNNOSCH>", 5};
+const Column kSampleNo{"Nr próbki", "<NRPROBKI>", 2};
+const Column kSamplingTime{"Czas pobierania próbki [min]", "<TIPOB>", 2};
+
+Assessment Occupational(std::vector<Indicator> indicators, std::vector<Detail> descriptions = {}) {
+    return Assessment{.heading = kOccupational,
+                      .normHead = kNormHead,
+                      .tabPodstawa = true,
+                      .indicators = std::move(indicators),
+                      .descriptions = std::move(descriptions)};
+}
+
+Assessment Heaviness(std::vector<Detail> descriptions) {
+    return Assessment{.heading = "OCENA CIĘŻKOŚCI PRACY FIZYCZNEJ",
+                      .normHead = "Kryterium oceny",
+                      .exposureHead = "Wynik",
+                      .multipleHead = "Ocena",
+                      .indicators = {{"Wydatek energetyczny brutto na zmianę roboczą [kJ]", "", "<WECB> <UWECB>", ""},
+                                     {"Wydatek energetyczny netto na zmianę roboczą [kJ]", "", "<WECN> <UWECN>", ""},
+                                     {"Średni metabolizm [W]", "", "<METSR>", ""},
+                                     {"Średni metabolizm [kJ/min]", "", "<METSRkJ>", ""},
+                                     {"Ciężkość pracy", "", "", "<KLASA>"}},
+                      .descriptions = std::move(descriptions)};
+}
+
+const std::vector<Indicator> kChemicalIndicators = {
+    {"Stężenie średnie ważone Cw [mg/m3]", "NDS = <NDS>", "<CW> <UCW>", "<KNDS>"},
+    {"Stężenie chwilowe [mg/m3]", "NDSCh = <NDSCH>", "<CH1> <UCH1>", "<KNDSCH1>"},
+    {"Stężenie chwilowe, drugi pomiar [mg/m3]", "NDSCh = <NDSCH>", "<CH2> <UCH2>", "<KNDSCH2>"},
+};
+
+const Indicator kInhalable{"Frakcja wdychalna Cw [mg/m3]", "NDS = <NDSC>", "<CWC> <UCWC>", "<KNDSC>"};
+const Indicator kRespirable{"Frakcja respirabilna Cw [mg/m3]", "NDS = <NDSR>", "<CWR> <UCWR>", "<KNDSR>"};
+
+const Detail kSilicaInhalable{"ZAWARTOŚĆ WOLNEJ KRYSTALICZNEJ KRZEMIONKI WE FRAKCJI WDYCHALNEJ [%]", "<WKKCALKOWITY>"};
+const Detail kSilicaRespirable{"ZAWARTOŚĆ WOLNEJ KRYSTALICZNEJ KRZEMIONKI WE FRAKCJI RESPIRABILNEJ [%]",
+                               "<WKKRESPIRABILNY>"};
+
+const std::vector<std::string> kMassLines = {"<MOC>, <MKC> - masa próbki, masa filtra z pyłem (frakcja wdychalna)",
+                                             "<MOR>, <MKR> - masa próbki, masa filtra z pyłem (frakcja respirabilna)"};
+
+std::vector<Domain> BuildDomains() {
+    const Detail chemicalAgent{"Czynnik chemiczny:", "<RODZAJPYL>"};
+    const Detail dustKind{"Rodzaj pyłu:", "<RODZAJPYL>"};
+    const std::string_view chemicalTitle = "Wyniki pomiarów stężenia czynników chemicznych na stanowisku pracy.";
+    const std::string_view inhalableTitle = "Wyniki pomiarów stężenia frakcji wdychalnej pyłu na stanowisku pracy.";
+    const std::string_view bothFractionsTitle =
+        "Wyniki pomiarów stężenia frakcji wdychalnej i respirabilnej pyłu na stanowisku pracy.";
+    const std::string_view noiseTitle = "Wyniki pomiarów hałasu na stanowisku pracy.";
+    const std::string_view energyTitle = "Wyniki pomiarów wydatku energetycznego na stanowisku pracy.";
+    const std::string_view gravimetric = "Granica oznaczalności analizy wagowej [mg]";
+
+    const Column inhalableConc{"Stężenie frakcji wdychalnej Xi [mg/m3]", "<STEZENIEXIC>", 3};
+    const Column respirableConc{"Stężenie frakcji respirabilnej Xi [mg/m3]", "<STEZENIEXIR>", 3};
+
+    const std::vector<Summary> chemicalSummary = {
+        {"Czas trwania ekspozycji [min]", {"<CZASEXP>"}},
+        {"Średnia logarytmiczna Xg,i [mg/m3]", {"<XGI> <UXGI>"}},
+        {"Górna granica przedziału ufności GGi [mg/m3]", {"<GGI>"}},
+        {"Dolna granica przedziału ufności DGi [mg/m3]", {"<DGI>"}},
+    };
+
+    const std::vector<Column> noiseCells = {
+        {"Czas ekspozycji Te [min]", "<TEH>", 2},
+        {"Równoważny poziom dźwięku LAeq,Te [dB]", "<WRH>", 2},
+        {"Maksymalny poziom dźwięku LAmax [dB]", "<WMH>", 2},
+        {"Szczytowy poziom dźwięku LCpeak [dB]", "<WPH>", 2},
+        {"Udział w ekspozycji [%]", "<WUDH>", 2},
+    };
+    const std::vector<std::string> noiseLines = {
+        "<WYPOMMH>, <WYPOMPH> - cząstkowe wyniki pomiarów wartości maksymalnej i szczytowej",
+        "<WI16K> - wynik pomiaru hałasu w paśmie 16 kHz"};
+    auto noiseAssessment = [](std::string_view exposureName) {
+        return Occupational({{exposureName, "85", "<LEX8> <ULEX8>", "<KLX8>"},
+                             {"Maksymalny poziom dźwięku LAmax [dB]", "115", "<LMAX> <ULMAX>", "<KLMAX>"},
+                             {"Szczytowy poziom dźwięku LCpeak [dB]", "135", "<LPIK> <ULPIK>", "<KLPIK>"}});
+    };
+
+    const std::vector<Detail> clothing = {{"ODZIEŻ", "<ODZIEZOPIS>, izolacyjność Icl = <CLO> clo"},
+                                          {"RUCH POWIETRZA", "<RUCHPOWIETRZA>"}};
+    const std::vector<Column> climateCells = {
+        {"Czas [min]", "<TIPOB>", 2},       {"ta [°C]", "<TASR>", 2}, {"tg [°C]", "<TGSR>", 2},
+        {"RH [%]", "<RHSR>", 2},            {"va [m/s]", "<VASR>", 2},
+    };
+
+    std::vector<Domain> d;
+
+    d.push_back(Domain{
+        .tab = "CHEMDO",
+        .title = chemicalTitle,
+        .details = {chemicalAgent},
+        .shape = Shape::kSamples,
+        .lead = {kActivity},
+        .cells = {kSampleNo, kSamplingTime, {"Stężenie Xi [mg/m3]", "<STEZENIEXI>", 3}},
+        .limitLabel = "Granica oznaczalności [mg]",
+        .limits = {"<OZNACZALNOSC>"},
+        .assessment = Occupational(kChemicalIndicators, {{"CZAS EKSPOZYCJI [min]", "<CZASEXP>"}}),
+        .instructionOnly = {"<OZNACZALNOSCM> - granica oznaczalności w mg/m3"},
+    });
+    d.push_back(Domain{
+        .tab = "CHEMGT",
+        .title = chemicalTitle,
+        .details = {chemicalAgent},
+        .shape = Shape::kUnmergedSamples,
+        .lead = {kLp, kActivity},
+        .cells = {{"Czas narażenia [min]", "<TIPOB>", 2},
+                  {"Stężenie [mg/m3]", "<STEZENIEXI>", 2},
+                  {"Xg,i [mg/m3]", "<XGI> <UXGI>", 3},
+                  {"GGi [mg/m3]", "<GGI>", 2},
+                  {"DGi [mg/m3]", "<DGI>", 2}},
+        .limitLabel = "Granica oznaczalności [ppm]",
+        .limits = {"<OZNACZALNOSC>"},
+        .shortTerm = {"Do oceny z NDSCh", {"<CH1> <UCH1>"}},
+        .assessment = Occupational({kChemicalIndicators[0], kChemicalIndicators[1]}),
+    });
+    d.push_back(Domain{
+        .tab = "CHEMST",
+        .title = chemicalTitle,
+        .details = {chemicalAgent},
+        .shape = Shape::kSamples,
+        .lead = {kLp, kActivity},
+        .cells = {kSampleNo, kSamplingTime, {"Stężenie Xi [mg/m3]", "<STEZENIEXI>", 3}},
+        .limitLabel = "Granica oznaczalności [mg]",
+        .limits = {"<OZNACZALNOSC>"},
+        .summary = chemicalSummary,
+        .assessment = Occupational(kChemicalIndicators),
+    });
+    d.push_back(Domain{
+        .tab = "DRGMI",
+        .title = "Wyniki pomiarów drgań mechanicznych działających na organizm przez kończyny górne.",
+        .lead = {kLp, {"Czynność / narzędzie", "<CZYNNOSCH>", 4}},
+        .cells = {{"Ręka", "lewa\nprawa", 1},
+                  {"Lokalizacja przetwornika", "<LOKALIZACJAL>\n<LOKALIZACJAP>", 3},
+                  {"Czas ekspozycji [min]", "<TERL>\n<TERP>", 2},
+                  {"ahwx [m/s2]", "<AXL>\n<AXP>", 2},
+                  {"ahwy [m/s2]", "<AYL>\n<AYP>", 2},
+                  {"ahwz [m/s2]", "<AZL>\n<AZP>", 2},
+                  {"ahv [m/s2]", "<AVL> <UAVL>\n<AVP> <UAVP>", 3}},
+        .assessment = Occupational({{"A(8) ręka lewa [m/s2]", "2,8", "<A8VL> <UA8VL>", "<KA8VL>"},
+                                    {"A(8) ręka prawa [m/s2]", "2,8", "<A8VP> <UA8VP>", "<KA8VP>"},
+                                    {"A(30) ręka lewa [m/s2]", "11,2", "<A30VL> <UA30VL>", "<KA30VL>"},
+                                    {"A(30) ręka prawa [m/s2]", "11,2", "<A30VP> <UA30VP>", "<KA30VP>"}}),
+        .instructionOnly = {"<AXIRL>, <AYIRL>, <AZIRL> - wyniki pojedynczych pomiarów, ręka lewa",
+                            "<AXIRP>, <AYIRP>, <AZIRP> - wyniki pojedynczych pomiarów, ręka prawa"},
+    });
+    d.push_back(Domain{
+        .tab = "DRGOG",
+        .title = "Wyniki pomiarów drgań mechanicznych o ogólnym działaniu na organizm.",
+        .lead = {kLp, {"Czynność / maszyna", "<CZYNNOSCH>", 4}},
+        .cells = {{"Lokalizacja pomiaru", "<LOKALIZACJA>", 3},
+                  {"Czas ekspozycji [min]", "<TIPOB>", 2},
+                  {"awx [m/s2]", "<AX> <UAX>", 3},
+                  {"awy [m/s2]", "<AY> <UAY>", 3},
+                  {"awz [m/s2]", "<AZ> <UAZ>", 3}},
+        .assessment = Occupational({{"A(8) w osi x [m/s2]", "0,8", "<A8HX> <UA8HX>", "<KA8HX>"},
+                                    {"A(8) w osi y [m/s2]", "0,8", "<A8HY> <UA8HY>", "<KA8HY>"},
+                                    {"A(8) w osi z [m/s2]", "0,8", "<A8HZ> <UA8HZ>", "<KA8HZ>"},
+                                    {"A(8) [m/s2]", "0,8", "<A8H> <UA8H>", "<KA8H>"},
+                                    {"A(30) [m/s2]", "3,2", "<A30H> <UA30H>", "<KA30H>"}}),
+        .instructionOnly = {"<AXI>, <AYI>, <AZI> - wyniki pojedynczych pomiarów przyspieszenia drgań w osiach x, y, z",
+                            "<EA8H> - ekspozycja dzienna"},
+    });
+    d.push_back(Domain{
+        .tab = "HALAS",
+        .title = noiseTitle,
+        .details = {{"Strategia pomiarowa:", "Strategia 1 – Pomiary z podziałem na czynności"}},
+        .lead = {kLp, kActivity},
+        .cells = noiseCells,
+        .assessment = noiseAssessment("Poziom ekspozycji LEX,8h [dB]"),
+        .instructionOnly = noiseLines,
+    });
+    d.push_back(Domain{
+        .tab = "HALASW",
+        .title = noiseTitle,
+        .details = {{"Strategia pomiarowa:",
+                     "Strategia 1 – Pomiary z podziałem na czynności (ocena ekspozycji tygodniowej)"}},
+        .lead = {kLp, kActivity},
+        .cells = noiseCells,
+        .assessment = noiseAssessment("Poziom ekspozycji tygodniowej LEX,w [dB]"),
+        .instructionOnly = noiseLines,
+    });
+    {
+        std::vector<Column> cells = climateCells;
+        cells.push_back({"tnw [°C]", "<TNWSR>", 2});
+        cells.push_back({"M [W]", "<METABOLIZMI>", 2});
+        cells.push_back({"WBGT [°C]", "<WBGTI> <UWBGTI>", 3});
+        cells.push_back({"CAV [°C]", "<CAVI>", 2});
+        cells.push_back({"WBGTeff [°C]", "<WBGTEFFI>", 2});
+        std::vector<Detail> descriptions = clothing;
+        descriptions.insert(descriptions.begin(), {{"OSOBA ZAAKLIMATYZOWANA", "<OSOBAZAAKLIMATYZOWANA>"},
+                                                   {"ŚRODOWISKO JEDNORODNE", "<SRODOWISKOJEDNORODNE>"},
+                                                   {"NASŁONECZNIENIE", "<NASLONECZNIENIE>"},
+                                                   {"CZAS ODNIESIENIA [min]", "<CZASODNIESIENIA>"}});
+        d.push_back(Domain{
+            .tab = "MIKGO",
+            .title = "Wyniki pomiarów obciążenia termicznego WBGT na stanowisku pracy.",
+            .lead = {kLp, kActivity},
+            .cells = cells,
+            .assessment = Occupational({{"Wskaźnik WBGT [°C]", "<WBGTODNIESIENIA>", "<WBGT> <UWBGT>", ""},
+                                        {"Efektywny wskaźnik WBGTeff [°C]", "<WBGTODNIESIENIA>", "<WBGTEFF>", ""},
+                                        {"Tempo metabolizmu M [W]", "", "<METABOLIZM>", ""},
+                                        {"Dopuszczalny czas pracy [min]", "", "<TDOP>", ""}},
+                                       descriptions),
+            .instructionOnly = {"<WBGTGI>, <WBGTBI>, <WBGTKI> - WBGT na wysokości głowy, brzucha i kostek",
+                                "<TAGI>, <TABI>, <TAKI> - temperatura powietrza na wysokości głowy, brzucha i kostek",
+                                "<TGGI>, <TGBI>, <TGKI> - temperatura poczerniałej kuli",
+                                "<TNWGI>, <TNWBI>, <TNWKI> - temperatura naturalna termometru wilgotnego",
+                                "<RHGI>, <RHBI>, <RHKI> - wilgotność względna powietrza",
+                                "<VAGI>, <VABI>, <VAKI> - prędkość przepływu powietrza",
+                                "<METI> - tempo metabolizmu czynności"},
+        });
+    }
+    {
+        std::vector<Column> cells = climateCells;
+        cells.push_back({"M [W/m2]", "<METABOLIZMI>", 2});
+        cells.push_back({"PMV", "<PMVI>", 2});
+        cells.push_back({"PPD [%]", "<PPDI>", 2});
+        std::vector<Detail> descriptions = clothing;
+        descriptions.push_back({"TEMPO METABOLIZMU [W/m2]", "<METABOLIZM>"});
+        d.push_back(Domain{
+            .tab = "MIKUM",
+            .title = "Wyniki pomiarów komfortu termicznego na stanowisku pracy.",
+            .lead = {kLp, kActivity},
+            .cells = cells,
+            .assessment = Assessment{.heading = "OCENA KOMFORTU TERMICZNEGO Z ZASTOSOWANIEM WSKAŹNIKÓW PMV I PPD",
+                                     .normHead = "Zakres komfortu termicznego",
+                                     .exposureHead = "Wynik pomiaru",
+                                     .multipleHead = "Ocena",
+                                     .indicators = {{"PMV", "od -0,7 do +0,7", "<PMV> <UPMV>", ""},
+                                                    {"PPD [%]", "poniżej 10", "<PPD> <UPPD>", ""}},
+                                     .descriptions = descriptions},
+            .instructionOnly = {"<TOSRI>, <TRSRI>, <VARSRI> - temperatura operacyjna, średnia temperatura "
+                                "promieniowania, względna prędkość powietrza",
+                                "<VAR> - względna prędkość przepływu powietrza",
+                                "<UPMVI>, <UPPDI> - niepewność",
+                                "<PDAI>, <PDRI>, <DRI> - odsetek niezadowolonych z przeciągu"},
+        });
+    }
+    d.push_back(Domain{
+        .tab = "MIKZI",
+        .title = "Wyniki pomiarów stresu termicznego wynikającego z ekspozycji na środowiska zimne.",
+        .lead = {kLp, kActivity},
+        .cells = {{"Czas [min]", "<CZASZH>", 2},
+                  {"ta [°C]", "<TASR>", 2},
+                  {"RH [%]", "<RHSR>", 2},
+                  {"va [m/s]", "<VASR>", 2},
+                  {"M [W/m2]", "<METABOLIZMI>", 2},
+                  {"Icl [clo]", "<ICLM>", 2},
+                  {"IREQmin [clo]", "<IREQ1M> <UIREQ1M>", 3},
+                  {"IREQneutral [clo]", "<IREQN> <UIREQN>", 3}},
+        .assessment = Occupational({{"IREQmin [m2K/W]", "", "<IREQ2M> <UIREQ2M>", ""},
+                                    {"IREQneutral [m2K/W]", "", "<IREQN2J> <UIREQN2J>", ""},
+                                    {"Temperatura chłodu powietrza tWC [°C]", "Do - 59", "<TWC> <UTWC>", ""}},
+                                   clothing),
+        .instructionOnly = {"<ICLN> - wymagana izolacyjność odzieży"},
+    });
+    d.push_back(Domain{
+        .tab = "OSW",
+        .title = "Wyniki pomiarów oświetlenia elektrycznego na stanowisku pracy.",
+        .details = {{"Pomieszczenie:", "<BADANEPOMIESZCZENIE>"}, {"Rodzaj oświetlenia:", "<RODZAJOSW>"}},
+        .lead = {kLp, {"Czynność / miejsce pomiaru", "<CZYNNOSCH>\n<MIEJSCEBADOSW>", 4}},
+        .cells = {{"Płaszczyzna pomiarowa", "<RODZAJPLAN>", 2},
+                  {"Oświetlenie ogólne", "<OSWIETLENIEOGOLNE>", 2},
+                  {"Oświetlenie miejscowe", "<OSWOETLENIEMIEJSCOWE>", 2},
+                  {"Eśr [lx]", "<ESR> <UESR>", 2},
+                  {"Emin [lx]", "<EMIN> <UEMIN>", 2},
+                  {"Uo", "<RSR> <URSR>", 2},
+                  {"Em wymagane [lx]", "<ENDN>", 2},
+                  {"Uo wymagane", "<RNDN>", 2},
+                  {"Eśr wg PN [lx]", "<ESRPN>", 2},
+                  {"Emin wg PN [lx]", "<EMINPN>", 2},
+                  {"Ocena Em", "<EOCENA>", 1},
+                  {"Ocena Uo", "<ROCENA>", 1}},
+        .hasAssessment = false,
+        .instructionOnly = {"<EMAX>, <EPOMIAR> - natężenie maksymalne, wyniki pojedynczych pomiarów",
+                            "<ESRNORMA>, <EMINNORMA>, <NORMAOSW> - wymagania normy",
+                            "<WSKAZNIKRA> - wskaźnik oddawania barw Ra"},
+    });
+    d.push_back(Domain{
+        .tab = "OSWEW",
+        .title = "Wyniki pomiarów awaryjnego oświetlenia ewakuacyjnego.",
+        .details = {{"Pomieszczenie:", "<BADANEPOMIESZCZENIE>"}},
+        .lead = {kLp},
+        .cells = {{"Punkt pomiarowy", "<PUNKTOE>", 4},
+                  {"Eśr [lx]", "<ESROE>", 2},
+                  {"E na drodze ewakuacyjnej [lx]", "<EDEOE> <UEDEOE>", 3},
+                  {"E wymagane na drodze [lx]", "<EDEPN>", 2},
+                  {"E w miejscu sprzętu [lx]", "<EIOE>", 2},
+                  {"E wymagane w miejscu sprzętu [lx]", "<EIPN>", 2},
+                  {"Czas zadziałania [s]", "<CZASZADZIALANIA>", 2},
+                  {"Czas działania [h]", "<CZASSTOSOWANIA>", 2}},
+        .hasAssessment = false,
+        .instructionOnly = {"<TOP>, <RAOPR>, <UWAGIOPR> - opis opraw", "<UESROE> - niepewność",
+                            "<EDENORMA> - wymagane natężenie oświetlenia na drodze ewakuacyjnej"},
+    });
+    d.push_back(Domain{
+        .tab = "PYLCADO",
+        .title = inhalableTitle,
+        .details = {dustKind},
+        .shape = Shape::kSamples,
+        .lead = {kActivity},
+        .cells = {kSampleNo, kSamplingTime, inhalableConc},
+        .limitLabel = gravimetric,
+        .limits = {"<OZNACZALNOSC>"},
+        .assessment = Occupational({kInhalable}, {{"CZAS EKSPOZYCJI [min]", "<CZASEXPC>"}, kSilicaInhalable}),
+        .instructionOnly = {kMassLines[0]},
+    });
+    d.push_back(Domain{
+        .tab = "PYLCAST",
+        .title = inhalableTitle,
+        .details = {dustKind},
+        .shape = Shape::kSamples,
+        .lead = {kLp, kActivity},
+        .cells = {kSampleNo, kSamplingTime, inhalableConc},
+        .limitLabel = gravimetric,
+        .limits = {"<OZNACZALNOSC>"},
+        .summary = {{"Czas trwania ekspozycji [min]", {"<CZASEXPC>"}},
+                    {"Średnia logarytmiczna Xg,i [mg/m3]", {"<XGIC>"}},
+                    {"Górna granica przedziału ufności GGi [mg/m3]", {"<GGIC>"}},
+                    {"Dolna granica przedziału ufności DGi [mg/m3]", {"<DGIC>"}}},
+        .assessment = Occupational({kInhalable}, {{"PRZEDZIAŁ UFNOŚCI Cw [mg/m3]", "<DGWC> - <GGWC>"},
+                                                  kSilicaInhalable}),
+        .instructionOnly = {kMassLines[0]},
+    });
+    d.push_back(Domain{
+        .tab = "PYLDO",
+        .title = bothFractionsTitle,
+        .details = {dustKind},
+        .shape = Shape::kSamples,
+        .lead = {kActivity},
+        .cells = {kSampleNo, kSamplingTime, inhalableConc, respirableConc},
+        .limitLabel = gravimetric,
+        .limits = {"<OZNACZALNOSC>"},
+        .assessment = Occupational({kInhalable, kRespirable},
+                                   {{"CZAS EKSPOZYCJI [min]", "<CZASEXPC> (frakcja wdychalna), <CZASEXPR> "
+                                                              "(frakcja respirabilna)"},
+                                    kSilicaInhalable, kSilicaRespirable}),
+        .instructionOnly = kMassLines,
+    });
+    d.push_back(Domain{
+        .tab = "PYLST",
+        .title = bothFractionsTitle,
+        .details = {dustKind},
+        .shape = Shape::kSamples,
+        .lead = {kLp, kActivity},
+        .cells = {kSampleNo, kSamplingTime, inhalableConc, respirableConc},
+        .limitLabel = gravimetric,
+        .limits = {"<OZNACZALNOSC>"},
+        .summary = {{"Czas trwania ekspozycji [min]", {"<CZASEXPC>", "<CZASEXPR>"}},
+                    {"Średnia logarytmiczna Xg,i [mg/m3]", {"<XGIC>", "<XGIR>"}},
+                    {"Górna granica przedziału ufności GGi [mg/m3]", {"<GGIC>", "<GGIR>"}},
+                    {"Dolna granica przedziału ufności DGi [mg/m3]", {"<DGIC>", "<DGIR>"}}},
+        .assessment = Occupational({kInhalable, kRespirable},
+                                   {{"PRZEDZIAŁ UFNOŚCI Cw FRAKCJI WDYCHALNEJ [mg/m3]", "<DGWC> - <GGWC>"},
+                                    {"PRZEDZIAŁ UFNOŚCI Cw FRAKCJI RESPIRABILNEJ [mg/m3]", "<DGWR> - <GGWR>"},
+                                    kSilicaInhalable, kSilicaRespirable}),
+        .instructionOnly = kMassLines,
+    });
+    d.push_back(Domain{
+        .tab = "PYLWL",
+        .title = "Wyniki pomiarów stężenia frakcji wdychalnej i włókien respirabilnych pyłu na stanowisku pracy.",
+        .details = {dustKind},
+        .shape = Shape::kSamples,
+        .lead = {kActivity},
+        .cells = {kSampleNo, kSamplingTime, inhalableConc, {"Stężenie włókien respirabilnych [wł./cm3]",
+                                                            "<STEZENIEXIR>", 3}},
+        .limitLabel = "Granica oznaczalności analizy wagowej [mg] i mikroskopowej [wł./mm2]",
+        .limits = {"<OZNACZALNOSC>", "<OZNACZALNOSCW>"},
+        .assessment = Occupational({kInhalable, {"Włókna respirabilne Cw [wł./cm3]", "NDS = <NDSR>",
+                                                 "<CWR> <UCWR>", "<KNDSR>"}},
+                                   {{"CZAS EKSPOZYCJI [min]", "<CZASEXPC>"}}),
+        .instructionOnly = {kMassLines[0], "<LWLR> - liczba włókien respirabilnych"},
+    });
+    d.push_back(Domain{
+        .tab = "WEMT",
+        .title = energyTitle,
+        .details = {{"Metoda:", "Metoda tablicowa według składowych pracy"}},
+        .lead = {kLp, kActivity},
+        .cells = {{"Czas trwania czynności [min]", "<TIPOB>", 2},
+                  {"Pozycja ciała", "<POSTAWA>", 3},
+                  {"Wydatek [kJ/min]", "<MPI>", 2},
+                  {"Rodzaj pracy", "<MIESNIE>", 3},
+                  {"Wydatek [kJ/min]", "<MMI>", 2},
+                  {"Wydatek energetyczny brutto [kJ]", "<WEJB> <UWEJB>", 3},
+                  {"Wydatek energetyczny netto [kJ]", "<WEJN> <UWEJN>", 3}},
+        .assessment = Heaviness({}),
+    });
+    d.push_back(Domain{
+        .tab = "WEMW",
+        .title = energyTitle,
+        .details = {{"Metoda:", "Metoda wentylacji płuc"}},
+        .lead = {kLp, kActivity},
+        .cells = {{"Czas trwania czynności [min]", "<TIPOB>", 2},
+                  {"Wydatek energetyczny brutto [kJ/min]", "<METB> <UMETB>", 3},
+                  {"Wydatek energetyczny netto [kJ/min]", "<METN> <UMETN>", 3}},
+        .assessment = Heaviness({{"PŁEĆ", "<PLEC>"},
+                                 {"WIEK [lata]", "<WIEK>"},
+                                 {"MASA CIAŁA [kg]", "<MASACIALA>"},
+                                 {"WZROST [cm]", "<WZROST>"}}),
+    });
+    return d;
+}
+
+}  // namespace
+
+const std::vector<Domain>& Domains() {
+    static const std::vector<Domain> kDomains = BuildDomains();
+    return kDomains;
+}
+
+const Domain* FindDomain(std::string_view tab) {
+    for (const Domain& d : Domains()) {
+        if (d.tab == tab) return &d;
+    }
+    return nullptr;
+}
+
+const std::vector<Column>& SpectrumColumns() {
+    static const std::vector<Column> kColumns = {
+        {"Lp. czynności", "<LPDO>", 2}, {"31,5", "<WI31>", 2}, {"63", "<WI63>", 2},   {"125", "<WI125>", 2},
+        {"250", "<WI250>", 2},         {"500", "<WI500>", 2}, {"1000", "<WI1K>", 2}, {"2000", "<WI2K>", 2},
+        {"4000", "<WI4K>", 2},         {"8000", "<WI8K>", 2}, {"Hz", "dB", 1},
+    };
+    return kColumns;
+}
+
+const std::vector<Column>& LuminaireColumns() {
+    static const std::vector<Column> kColumns = {
+        {"Lp.", "<LPO>", 1},
+        {"Rodzaj oprawy", "<RODZOPRAWY>", 4},
+        {"Sposób zawieszenia", "<SPOSOBZAWIESZENIA>", 3},
+        {"Wysokość zawieszenia [m]", "<WYSOPR>", 2},
+        {"Ilość opraw", "<ILOSCOPR>", 2},
+        {"Oprawy nieczynne", "<NIECZYNNECHOPR>", 2},
+    };
+    return kColumns;
+}
+
+std::string_view Explanation(std::string_view token) {
+    static const std::map<std::string_view, std::string_view> kExplanations = {
+        {"<NRTABELI>", "numer tabeli"},
+        {"<KLIENTNAZWAH>", "nazwa klienta"},
+        {"<MIEJSCEBADANH>", "miejsce badań"},
+        {"<STANOWISKOH>", "stanowisko pracy"},
+        {"<DATABADANH>", "data wykonania pomiarów"},
+        {"<DATAOBLICZENH>", "data wykonania obliczeń"},
+        {"<PODWYKONASTWOH>", "informacja o podwykonawstwie"},
+        {"<LP>", "liczba porządkowa"},
+        {"<CZYNNOSCH>", "badana czynność zawodowa"},
+        {"<NRPROBKI>", "numer próbki"},
+        {"<TIPOB>", "czas pobierania próbki"},
+        {"<OZNACZALNOSC>", "granica oznaczalności w mg"},
+        {"<OZNACZALNOSCW>", "granica oznaczalności mikroskopowej w wł./mm2"},
+        {"<RODZAJPYL>", "rodzaj czynnika chemicznego"},
+        {"<TEH>", "czas ekspozycji na hałas"},
+        {"<WRH>", "średnia równoważna"},
+        {"<WMH>", "maksymalna"},
+        {"<WPH>", "szczytowa"},
+        {"<WUDH>", "udział"},
+        {"<WYPOMRH>", "cząstkowe wyniki pomiarów wartości równoważnej"},
+        {"<LPDO>", "punkt w tabeli z czynnościami"},
+        {"<AX>", "średnia wartość przyspieszenia drgań"},
+        {"<WSPROZH>", "współczynnik rozszerzenia K"},
+        {"<<<TabPodstawa>>>", "identyfikator z pliku Zwroty.ini"},
+        {"<STREFAOSWE>", "strefa oświetlenia ewakuacyjnego"},
+    };
+    if (auto it = kExplanations.find(token); it != kExplanations.end()) return it->second;
+    if (token.starts_with("<WI")) return "wyniki pomiarów hałasu w pasmach";
+    if (token.starts_with("<U") && token != "<URZODZENIAH>") return "niepewność";
+    return {};
+}
+
+}  // namespace templates::families::results

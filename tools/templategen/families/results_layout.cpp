@@ -1,0 +1,192 @@
+#include "results_layout.h"
+
+#include <algorithm>
+#include <regex>
+
+namespace templates::families::results {
+namespace {
+
+using rtf::Align;
+using rtf::Borders;
+using rtf::Cell;
+using rtf::Merge;
+using rtf::Row;
+using rtf::RunStyle;
+using rtf::Span;
+
+constexpr int kRule = 20;  // 1 pt: the line that closes a group of rows
+
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (true) {
+        std::size_t at = text.find('\n');
+        lines.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) break;
+        text.remove_prefix(at + 1);
+    }
+    return lines;
+}
+
+Row MakeRow(const TemplateRole& role, std::vector<Cell> cells) {
+    return Row{.cells = std::move(cells), .fallbackFont = role.calibriFont};
+}
+
+// Edges for two columns of the given weights (label and value rows of the small tables).
+std::vector<int> PairEdges(int width, int labelWeight, int valueWeight) {
+    return Edges({Column{.weight = labelWeight}, Column{.weight = valueWeight}}, width);
+}
+
+void PairRow(Writer& w, const TemplateRole& role, int width, std::string_view label, std::string_view value,
+             bool framed) {
+    std::vector<int> edges = PairEdges(width, 3, 7);
+    Borders borders = framed ? Borders::All() : Borders::None();
+    rtf::TableRow(w, MakeRow(role, {LinesCell(edges[0], label, TableText(role, true), Align::kLeft, borders),
+                                    LinesCell(edges[1], value, TableText(role), Align::kLeft, borders)}));
+}
+
+}  // namespace
+
+RunStyle TableText(const TemplateRole& role, bool bold) { return rtf::Calibri(role, 16, bold); }
+
+std::vector<int> Edges(const std::vector<Column>& columns, int width) {
+    int total = 0;
+    for (const Column& c : columns) total += c.weight;
+    std::vector<int> edges;
+    int sum = 0;
+    for (const Column& c : columns) {
+        sum += c.weight;
+        edges.push_back(total == 0 ? width : width * sum / total);
+    }
+    return edges;
+}
+
+Cell LinesCell(int right, std::string_view text, const RunStyle& style, Align align, Borders borders) {
+    Cell cell{.right = right, .align = align, .borders = borders};
+    if (text.empty()) return cell;
+    for (std::string_view line : Lines(text)) {
+        std::vector<Span> spans;
+        if (!line.empty()) spans.push_back(Span{std::string(line), style});
+        cell.paragraphs.push_back(std::move(spans));
+    }
+    return cell;
+}
+
+void TitleParagraph(Writer& w, const TemplateRole& role, std::string_view title) {
+    rtf::Paragraph(w, rtf::ParagraphStyle{.align = Align::kCenter, .spaceAfter = 120, .keepNext = true},
+                   rtf::Calibri(role, 22, true), "TABELA <NRTABELI>. " + std::string(title));
+}
+
+void DetailRows(Writer& w, const TemplateRole& role, const std::vector<Detail>& own, int width, bool workstation) {
+    const Detail common[] = {
+        {"Klient:", "<KLIENTNAZWAH>"},
+        {"Miejsce wykonania pomiarów:", "<MIEJSCEBADANH>"},
+        {"Stanowisko pracy:", "<STANOWISKOH>"},
+        {"data wykonania pomiarów:", "<DATABADANH>"},
+        {"data wykonania obliczeń:", "<DATAOBLICZENH>"},
+    };
+    for (const Detail& d : common) {
+        if (!workstation && (d.value == "<MIEJSCEBADANH>" || d.value == "<STANOWISKOH>")) continue;
+        PairRow(w, role, width, d.label, d.value, false);
+    }
+    for (const Detail& d : own) PairRow(w, role, width, d.label, d.value, false);
+    // The subcontracting note is a whole sentence that the host writes in; it gets the full width.
+    rtf::TableRow(w, MakeRow(role, {LinesCell(width, "<PODWYKONASTWOH>", TableText(role), Align::kLeft,
+                                              Borders::None())}));
+}
+
+void BandRow(Writer& w, const TemplateRole& role, std::string_view text, int width, bool bold) {
+    rtf::TableRow(w, MakeRow(role, {LinesCell(width, text, TableText(role, bold), Align::kCenter)}));
+}
+
+void HeadRow(Writer& w, const TemplateRole& role, const std::vector<Column>& columns, int width) {
+    std::vector<int> edges = Edges(columns, width);
+    std::vector<Cell> cells;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        cells.push_back(LinesCell(edges[i], columns[i].head, TableText(role, true), Align::kCenter));
+    }
+    Row row = MakeRow(role, std::move(cells));
+    row.header = true;
+    rtf::TableRow(w, row);
+}
+
+void ValueRow(Writer& w, const TemplateRole& role, const std::vector<Column>& columns, int width,
+              const RowOptions& options) {
+    std::vector<int> edges = Edges(columns, width);
+    std::vector<Cell> cells;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        CellUse use = i < options.uses.size() ? options.uses[i] : CellUse::kValue;
+        bool text = use == CellUse::kValue || use == CellUse::kMergeFirst;
+        Cell cell = LinesCell(edges[i], text ? columns[i].cell : "", TableText(role), Align::kCenter);
+        if (use == CellUse::kMergeFirst) cell.merge = Merge::kFirst;
+        if (use == CellUse::kMergeContinue) cell.merge = Merge::kContinue;
+        if (options.ruleBelow) cell.borders.width = kRule;
+        cells.push_back(std::move(cell));
+    }
+    rtf::TableRow(w, MakeRow(role, std::move(cells)));
+}
+
+void LabelRow(Writer& w, const TemplateRole& role, const std::vector<Column>& columns, int width, int labelColumns,
+              std::string_view label, const std::vector<std::string_view>& values) {
+    std::vector<int> edges = Edges(columns, width);
+    const int labelEdge = edges[static_cast<std::size_t>(labelColumns) - 1];
+    std::vector<Cell> cells = {LinesCell(labelEdge, label, TableText(role, true), Align::kLeft)};
+    // The values share what is left of the row in equal parts.
+    const int count = static_cast<int>(values.size());
+    for (int i = 0; i < count; ++i) {
+        int right = labelEdge + (width - labelEdge) * (i + 1) / count;
+        cells.push_back(LinesCell(right, values[static_cast<std::size_t>(i)], TableText(role), Align::kCenter));
+    }
+    rtf::TableRow(w, MakeRow(role, std::move(cells)));
+}
+
+void LegendParagraph(Writer& w, const TemplateRole& role) {
+    rtf::Paragraph(w, rtf::ParagraphStyle{.spaceBefore = 60},
+                   {Span{"OBJAŚNIENIA: ", TableText(role, true)},
+                    Span{"<WSPROZH>", rtf::Calibri(role, 16, false, true)}});
+}
+
+void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& a, int width) {
+    const std::string normHead =
+        a.tabPodstawa ? std::string(a.normHead) + "\n<<<TabPodstawa>>>" : std::string(a.normHead);
+    const std::vector<Column> columns = {
+        {"Wskaźnik oceny", "", 3}, {normHead, "", 3}, {a.exposureHead, "", 3}, {a.multipleHead, "", 2}};
+    BandRow(w, role, a.heading, width);
+    HeadRow(w, role, columns, width);
+    for (const Indicator& i : a.indicators) {
+        std::vector<Column> row = columns;
+        row[0].cell = i.name;
+        row[1].cell = i.norm;
+        row[2].cell = i.exposure;
+        row[3].cell = i.multiple;
+        ValueRow(w, role, row, width);
+    }
+    LegendParagraph(w, role);
+
+    const Detail common[] = {
+        {"OPIS POMIESZCZENIA", "<OPISPOMH>"},
+        {"PROCES PRACY", "<PROCESYPRACYH>"},
+        {"SYSTEM PRACY", "<SYSTEMPRACYH>, czas trwania zmiany roboczej <TZMIANYH> min."},
+        {"LICZBA PRACOWNIKÓW NA STANOWISKU", "<LICZEBNOSCH>"},
+        {"MASZYNY I URZĄDZENIA", "<URZODZENIAH>"},
+        {"ŚRODKI OCHRONY ZBIOROWEJ", "<OCHRONYZBIOROWEH>"},
+        {"ŚRODKI OCHRONY INDYWIDUALNEJ", "<OCHRONYINDYWH>"},
+        {"WARUNKI METROLOGICZNE PODCZAS BADAŃ", "<WARUNKIMETEOH>"},
+    };
+    for (const Detail& d : a.descriptions) PairRow(w, role, width, d.label, d.value, true);
+    for (const Detail& d : common) PairRow(w, role, width, d.label, d.value, true);
+    rtf::EmptyParagraph(w, TableText(role));
+}
+
+std::vector<std::string> TokensIn(std::string_view rtf) {
+    static const std::regex kToken("<<<[A-Za-z0-9]+>>>|<[A-Za-z0-9]+>");
+    std::vector<std::string> tokens;
+    std::string source(rtf);
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), kToken); it != std::sregex_iterator(); ++it) {
+        std::string token = it->str();
+        if (token.find("SZABLONST") != std::string::npos) continue;
+        if (std::find(tokens.begin(), tokens.end(), token) == tokens.end()) tokens.push_back(token);
+    }
+    return tokens;
+}
+
+}  // namespace templates::families::results

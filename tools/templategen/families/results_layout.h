@@ -1,0 +1,106 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../rtf/document.h"
+
+// Rows and blocks that every results table is built from, whatever its layout (TAB pieces, Tabela2, Tabela3 or a
+// whole table in one document). A table is described by columns; a row is the columns' cells side by side, so the
+// head, the value rows and the empty rows of one table always share their cell edges and read as one table.
+namespace templates::families::results {
+
+using rtf::Writer;
+
+// Right edge of the last cell: portrait A4 and landscape A4 within 2.5 cm margins.
+inline constexpr int kPortraitWidth = 9070;
+inline constexpr int kLandscapeWidth = 14000;
+
+// One column: its heading, the text of its cell in a value row, and its share of the table's width. Lines within
+// a heading or a cell are separated by '\n' and become paragraphs of the cell.
+struct Column {
+    std::string_view head;
+    std::string_view cell;
+    int weight = 2;
+};
+
+struct Detail {
+    std::string_view label;
+    std::string_view value;
+};
+
+// One row of an assessment: the indicator, its norm, the exposure with its uncertainty and the multiple of the norm.
+struct Indicator {
+    std::string_view name;
+    std::string_view norm;
+    std::string_view exposure;
+    std::string_view multiple;
+};
+
+// Texts in the table font: 8 pt, or 8 pt bold for headings.
+rtf::RunStyle TableText(const TemplateRole& role, bool bold = false);
+
+// Right edges of `columns` spread over `width` in proportion to their weights.
+std::vector<int> Edges(const std::vector<Column>& columns, int width);
+
+// A cell whose text may hold several lines ('\n').
+rtf::Cell LinesCell(int right, std::string_view text, const rtf::RunStyle& style, rtf::Align align,
+                    rtf::Borders borders = rtf::Borders::All());
+
+// "TABELA <NRTABELI>. " and the title, bold and centred, above the table.
+void TitleParagraph(Writer& w, const TemplateRole& role, std::string_view title);
+
+// The small table of details: client, place, workstation, the dates, the family's own details and the
+// subcontracting row of its own.
+// Tables with one block of rows per workstation name the workstation in those rows instead (`workstation` false).
+void DetailRows(Writer& w, const TemplateRole& role, const std::vector<Detail>& own, int width,
+                bool workstation = true);
+
+// A row of one cell across the whole table, e.g. "BADANE CZYNNOŚCI ZAWODOWE".
+void BandRow(Writer& w, const TemplateRole& role, std::string_view text, int width, bool bold = true);
+
+// The column heading row: each column's heading, bold and centred.
+void HeadRow(Writer& w, const TemplateRole& role, const std::vector<Column>& columns, int width);
+
+// What a value row does with each column's cell.
+enum class CellUse {
+    kValue,          // the column's cell text
+    kEmpty,          // an empty cell
+    kMergeFirst,     // the column's cell text, merged downwards with the rows below
+    kMergeContinue,  // continues the merge of the row above
+};
+
+struct RowOptions {
+    std::vector<CellUse> uses;  // one per column; missing entries are kValue
+    bool ruleBelow = false;     // a heavier line under the row, closing a group of rows
+};
+
+void ValueRow(Writer& w, const TemplateRole& role, const std::vector<Column>& columns, int width,
+              const RowOptions& options = {});
+
+// A row of a label spanning the first `labelColumns` columns followed by one cell per value (a summary row such as
+// "Średnia logarytmiczna Xg,i" or the limit of quantification).
+void LabelRow(Writer& w, const TemplateRole& role, const std::vector<Column>& columns, int width, int labelColumns,
+              std::string_view label, const std::vector<std::string_view>& values);
+
+// The legend paragraph under a table: "OBJAŚNIENIA:" in bold, then "<WSPROZH>" in italics.
+void LegendParagraph(Writer& w, const TemplateRole& role);
+
+// The assessment block of a results table: its heading, the indicators against their norms, the legend and the
+// description rows of the workstation.
+struct Assessment {
+    std::string_view heading;   // "OCENA NARAŻENIA ZAWODOWEGO" and the like
+    std::string_view normHead;  // "Normatyw higieniczny" or the family's own criterion
+    bool tabPodstawa = false;   // the norm heading carries the legal basis identifier <<<TabPodstawa>>>
+    std::string_view exposureHead = "Narażenie zawodowe";
+    std::string_view multipleHead = "Krotność normy";
+    std::vector<Indicator> indicators;
+    std::vector<Detail> descriptions;  // the family's own rows before the common ones
+};
+void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& assessment, int width);
+
+// Every token "<NAME>" or "<<<Name>>>" in RTF source, in order of first appearance.
+std::vector<std::string> TokensIn(std::string_view rtf);
+
+}  // namespace templates::families::results
