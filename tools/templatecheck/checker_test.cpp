@@ -78,7 +78,9 @@ TEST(Checker, ReportsDamagedCopies) {
         {"DATABADAN", [](std::string s) { return Replace(s, "<NRD>\\par", "<NRDX>\\par"); },
          "unknown token <NRDX> in the instructions"},
         {"SprawozdanieZwiezle", [](std::string s) { return Replace(s, "START2", "<SZABLONSTART>"); },
-         "not a marked document"},
+         "holds a marker but is not a marked document"},
+        {"SprawozdanieZwiezle", [](std::string s) { return Replace(s, "START2", "Dost\\'eapne identyfikatory to:"); },
+         "holds instruction paragraphs"},
     };
     for (const Case& c : cases) {
         std::string damaged = c.damage(Generated(c.name));

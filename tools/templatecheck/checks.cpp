@@ -337,6 +337,11 @@ private:
         bodyEnd_ = doc_.paragraphs.size();
         if (role_.kind != Kind::kMarked) {
             if (src_.find("SZABLONST") != std::string_view::npos) Fail("holds a marker but is not a marked document");
+            for (const Paragraph& p : doc_.paragraphs) {
+                if (p.text == templates::rtf::kEditOnlyLine || p.text == templates::rtf::kIdentifiersLine) {
+                    Fail("holds instruction paragraphs but is not a marked document");
+                }
+            }
             return;
         }
         const std::string start(templates::MarkerText(role_.marker));

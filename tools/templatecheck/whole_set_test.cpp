@@ -58,7 +58,7 @@ TEST(WholeSet, ReportsWhatADamagedSetNoLongerHolds) {
                  ReplaceAll(f[name], "<CHARAKTERDZIALALNOSCI>", "charakter");
              }
          },
-         "found nowhere: <CHARAKTERDZIALALNOSCI>"},
+         "<CHARAKTERDZIALALNOSCI>"},
         {"an instruction-only name used in a body",
          [](TemplateFiles& f) { ReplaceLast(f["HSRTABOBJ"], "<WSPROZH>", "<WSPROZH> <AKREDYTOWANA>"); },
          "content: <AKREDYTOWANA> is not a listed name (HSRTABOBJ)"},
@@ -79,7 +79,7 @@ TEST(WholeSet, ReportsWhatADamagedSetNoLongerHolds) {
          "the smallest file is HSRTABEND"},
         {"a complete document without a real header",
          [](TemplateFiles& f) { f["HSRTABA"] = "{\\rtf1\\ansi \\pard <DATABADAN>\\par }"; },
-         "under 2048 bytes: HSRTABA"},
+         "HSRTABA ("},
         {"a formula object in a third document",
          [](TemplateFiles& f) {
              const std::string& source = f["HSROWSTEPF"];

@@ -80,7 +80,7 @@ std::string Client() {
 
 // Who measured, who wrote and who authorised the report, with dates and room for signatures.
 void PerformersTable(Writer& w, bool withOrderLine) {
-    constexpr int kLabel = 2835, kName = 5670, kDate = 7230;
+    constexpr int kLabel = 2268, kName = 5387, kDate = 7371;
     const RunStyle head = Text(18, true), text = Text(18);
     if (withOrderLine) {
         TableRow(w, Row{.cells = {TextCell(kRight, "<TEKSTZLECENIA> <NRZLECENIA> z dnia <DATAZLECENIA>", text)}});
