@@ -1,0 +1,90 @@
+"""Deployment benchmark: Next on page 2 to the success text, against Wine's own `copy` of the
+same 432 files and a native `cp`, on the same disk; and the wizard's peak memory during the run
+against its size before it. Prints figures and ratios (goals: no slower than Wine's copy, no
+growth beyond the largest template)."""
+
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
+
+import host  # noqa: E402
+import winenv  # noqa: E402
+import wizard  # noqa: E402
+
+ROUNDS = 3
+BENCH_HOST = r"C:\BenchHost"
+
+
+def status_kib(pid, field):
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith(field + ":"):
+            return int(line.split()[1])
+    raise KeyError(field)
+
+
+def wizard_run(session):
+    """Seconds from Next on page 2 to the success text; the resident size before; the peak during."""
+    host.clear_registry(session)
+    host.make_host(session, BENCH_HOST)
+    host.set_location(session, BENCH_HOST)
+    w = wizard.Wizard(session, wizard.install(session))
+    try:
+        w.next_to_page(1)
+        pid = w.proc.pid  # the wine loader execs the program in place: this is its process
+        before = status_kib(pid, "VmRSS")
+        Path(f"/proc/{pid}/clear_refs").write_text("5")  # restart the peak count from here
+        started = time.monotonic()
+        w.click("BitBtn2")
+        winenv.wait_for(lambda: w.page() == 2 and w.responsive() and "W2QY" in w.text("StaticText6"),
+                        timeout=120, interval=0.005, what="the success text")
+        elapsed = time.monotonic() - started
+        peak = status_kib(pid, "VmHWM")
+    finally:
+        w.kill()
+    return elapsed, before, peak
+
+
+def wine_copy(session):
+    target = host.make_host(session, BENCH_HOST) / "SZABLONY"
+    source = "Z:" + str(winenv.REPO / "templates").replace("/", "\\")
+    started = time.monotonic()
+    session.wine("cmd", "/c", "copy", "/y", source + "\\*.rtf", BENCH_HOST + "\\SZABLONY\\")
+    elapsed = time.monotonic() - started
+    assert len(list(target.iterdir())) == 432
+    return elapsed
+
+
+def native_cp(session):
+    target = host.make_host(session, BENCH_HOST) / "SZABLONY"
+    files = [str(p) for p in sorted((winenv.REPO / "templates").glob("*.rtf"))]
+    started = time.monotonic()
+    subprocess.run(["cp", *files, str(target)], check=True)
+    return time.monotonic() - started
+
+
+def main():
+    session = winenv.session()
+    runs = [wizard_run(session) for _ in range(ROUNDS)]
+    wizard_s = statistics.median(r[0] for r in runs)
+    copy_s = statistics.median(wine_copy(session) for _ in range(ROUNDS))
+    cp_s = statistics.median(native_cp(session) for _ in range(ROUNDS))
+    shutil.rmtree(session.unix_path(BENCH_HOST), ignore_errors=True)
+    largest = max(len(host.template_bytes(n)) for n in host.manifest_names()) / 1024
+    before = statistics.median(r[1] for r in runs)
+    peak = max(r[2] for r in runs)
+    print(f"Deployment of 432 templates, median of {ROUNDS} runs:")
+    print(f"  wizard, Next to success text  {wizard_s * 1000:8.1f} ms")
+    print(f"  wine cmd /c copy              {copy_s * 1000:8.1f} ms   ratio wizard/copy {wizard_s / copy_s:.2f}"
+          " (goal <= 1)")
+    print(f"  native cp                     {cp_s * 1000:8.1f} ms   ratio wizard/cp   {wizard_s / cp_s:.1f}")
+    print(f"Memory of the wizard process: {before:.0f} KiB resident before the run, peak {peak:.0f} KiB during it:"
+          f" growth {peak - before:.0f} KiB (largest template {largest:.0f} KiB)")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,42 @@
+"""The test case every end-to-end test builds on: a shared Wine session, a clean registry, a demo
+host installation and a running wizard that is always ended afterwards."""
+
+import unittest
+
+import host
+import winenv
+import wizard
+
+HOST_DIR = r"C:\Sorvanik"
+
+
+class WizardTestCase(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if not winenv.INSTALATOR_EXE.exists():
+            raise unittest.SkipTest(f"{winenv.INSTALATOR_EXE} is not built")
+        cls.session = winenv.session()
+        cls.exe = wizard.install(cls.session)
+
+    def setUp(self):
+        host.clear_registry(self.session)
+        self.wizards = []
+
+    def tearDown(self):
+        for w in self.wizards:
+            w.kill()
+
+    def start(self, exe=None):
+        w = wizard.Wizard(self.session, exe or self.exe)
+        self.wizards.append(w)
+        return w
+
+    def make_host(self, windows_dir=HOST_DIR, registered=True, with_templates_folder=True):
+        root = host.make_host(self.session, windows_dir, with_templates_folder)
+        if registered:
+            host.set_location(self.session, windows_dir)
+        return root
+
+    def assertClosesWithZero(self, w, how):
+        how()
+        self.assertEqual(w.wait_exit(), 0)

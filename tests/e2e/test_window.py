@@ -1,0 +1,223 @@
+"""The wizard window as the user meets it: caption and taskbar entry, frame, size, every windowed
+control, the Next/Back walk, the keyboard and the ways to close it."""
+
+import unittest
+
+import base
+import host
+import winenv
+import wizard
+from winenv import wait_for
+
+INTRO = (
+    "Instalator zainstaluje edytowalne w Word 97 szablony sprawozdania z badań.\rEfekt działania:\r"
+    "Wszystkie dotychczasowe szablony zostaną zastąpione nowymi edytowalnymi w Word 97 szablonami.\r"
+    "Te szablony możesz łatwo przystosować do własnych potrzeb, czytaj w Instrukcji obsługi lub w pomocy.\r\r"
+    "Naciśnij przycisk \"Dalej >>\" jeśli chcesz kontynuować.\r"
+)
+
+# name: (class, parent, left, top, width, height, text); None where the box fits its text.
+DESIGN = {
+    "Panel1": ("TPanel", None, 0, 0, 185, 206, ""),
+    "Panel2": ("TPanel", None, 185, 0, 481, 206, ""),
+    "PageControl1": ("TPageControl", "Panel2", 0, 0, 481, 206, ""),
+    "StaticText2": ("Static", "TabSheet1", 0, 4, 473, 153, INTRO),
+    "StaticText1": ("Static", "TabSheet2", 4, 4, None, None,
+                    "Trwa wyszukiwanie zainstalowanych składników programu."),
+    "StaticText3": ("Static", "TabSheet2", 4, 28, 461, 101, "Odnaleziono:"),
+    "Edit1": ("Edit", "TabSheet2", 4, 132, 437, 21, ""),
+    "BitBtn5": ("Button", "TabSheet2", 442, 132, 25, 21, "..."),
+    "StaticText6": ("Static", "TabSheet3", 4, 4, 461, 125, ""),
+    "BitBtn4": ("Button", "TabSheet3", 384, 166, 75, 25, "Zamknij."),
+    "StaticText4": ("Static", "TabSheet3", 4, 136, 461, 17, " "),
+    "BitBtn3": ("Button", "Panel2", 16, 172, 75, 25, "Anuluj"),
+    "BitBtn1": ("Button", "Panel2", 112, 172, 75, 25, "<< Cofnij"),
+    "BitBtn2": ("Button", "Panel2", 204, 172, 75, 25, "Dalej >>"),
+}
+# Controls that belong to each page; the navigation buttons and panels are seen on every page.
+PAGE_CONTROLS = {
+    0: ("StaticText2",),
+    1: ("StaticText1", "StaticText3"),
+    2: ("StaticText6", "BitBtn4", "StaticText4"),
+}
+
+WS_MINIMIZEBOX, WS_MAXIMIZEBOX, WS_THICKFRAME, WS_SYSMENU, WS_CAPTION = 0x20000, 0x10000, 0x40000, 0x80000, 0xC00000
+WS_EX_DLGMODALFRAME, WS_EX_CONTEXTHELP, WS_EX_TOOLWINDOW, WS_EX_APPWINDOW = 0x1, 0x400, 0x80, 0x40000
+
+
+def relative(control, parent):
+    r, p = control["rect"], parent["rect"] if parent else {"x": 0, "y": 0}
+    return r["x"] - p["x"], r["y"] - p["y"], r["w"], r["h"]
+
+
+class WindowTest(base.WizardTestCase):
+    def test_intro_text_is_343_characters_in_code_page_1250(self):
+        # Guards the expected text itself against a slip in this file.
+        self.assertEqual(len(INTRO.encode("cp1250")), 343)
+
+    def test_window_frame_caption_taskbar_and_focus(self):
+        w = self.start()
+        form = w.window()
+        self.assertEqual(form["text"], wizard.FORM_CAPTION)
+        self.assertEqual((form["client_rect"]["w"], form["client_rect"]["h"]), (666, 206))
+        style, exstyle = form["style"], form["exstyle"]
+        self.assertEqual(style & (WS_CAPTION | WS_SYSMENU), WS_CAPTION | WS_SYSMENU)
+        self.assertEqual(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0, "only the close box")
+        self.assertTrue(exstyle & WS_EX_DLGMODALFRAME)
+        self.assertFalse(exstyle & (WS_EX_CONTEXTHELP | WS_EX_APPWINDOW))
+
+        # Centred on the 1280 x 1024 virtual screen.
+        r = form["window_rect"]
+        self.assertAlmostEqual(r["x"] + r["w"] / 2, 640, delta=2)
+        self.assertAlmostEqual(r["y"] + r["h"] / 2, 512, delta=2)
+
+        # The taskbar entry is the unowned application window titled "Instalator", which owns the form.
+        owner = w.driver.call("info", form["owner"])["window"]
+        self.assertEqual((owner["class"], owner["text"]), ("TApplication", wizard.APP_TITLE))
+        self.assertEqual(owner["owner"], 0)
+        taskbar = [t for t in w.top_level() if t["visible"] and not t["exstyle"] & WS_EX_TOOLWINDOW
+                   and (t["owner"] == 0 or t["exstyle"] & WS_EX_APPWINDOW)]
+        self.assertEqual([t["text"] for t in taskbar], [wizard.APP_TITLE])
+
+        self.assertEqual(w.focus(), w.hwnd("BitBtn2"), "Next has the focus at start")
+
+    def test_every_control_has_its_design_text_and_rectangle(self):
+        w = self.start()
+        controls = w.controls()
+        for name, (cls, parent, left, top, width, height, text) in DESIGN.items():
+            with self.subTest(control=name):
+                c = controls[name]
+                self.assertEqual(c["class"].lower(), cls.lower())
+                x, y, cw, ch = relative(c, controls[parent] if parent else None)
+                self.assertEqual((x, y), (left, top))
+                if width is not None:
+                    self.assertEqual((cw, ch), (width, height))
+                self.assertEqual(wizard.normalise(c["text"]), text)
+        page_area = controls["PageControl1"]["rect"]
+        for page in wizard.PAGES:
+            r = controls[page]["rect"]
+            self.assertTrue(page_area["x"] <= r["x"] and r["x"] + r["w"] <= page_area["x"] + page_area["w"])
+            self.assertTrue(page_area["y"] <= r["y"] and r["y"] + r["h"] <= page_area["y"] + page_area["h"])
+        # Edit1 starts empty, disabled and hidden; BitBtn5 hidden (page 2 is not searched yet).
+        self.assertFalse(controls["Edit1"]["enabled"])
+        self.assertFalse(controls["Edit1"]["own_visible"])
+        self.assertFalse(controls["BitBtn5"]["own_visible"])
+
+    def test_walk_next_back_to_success_with_button_states_and_screenshots(self):
+        self.make_host()
+        w = self.start()
+        # (action, page after it, (Back, Next, Cancel) after it)
+        walk = [
+            (None, 0, (False, True, True)),
+            ("BitBtn2", 1, (True, True, True)),
+            ("BitBtn1", 0, (False, True, True)),
+            ("BitBtn2", 1, (True, True, True)),
+            ("BitBtn2", 2, (False, False, False)),
+        ]
+        for step, (button, page, states) in enumerate(walk):
+            if button:
+                w.click(button)
+                w.wait_page(page, timeout=60)
+            with self.subTest(step=step, button=button):
+                self.assertEqual(w.page(), page)
+                self.assertEqual(w.buttons(), states)
+                controls = w.controls()
+                for index, names in PAGE_CONTROLS.items():
+                    for name in names:
+                        self.assertEqual(controls[name]["visible"], index == page, name)
+                for name in ("BitBtn1", "BitBtn2", "BitBtn3"):
+                    self.assertTrue(controls[name]["visible"], name)
+            if step in (0, 1):
+                w.screenshot(f"page{page + 1}")
+        self.assertTrue(w.enabled("BitBtn4"))
+        w.screenshot("page3")
+        self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
+
+    def test_escape_does_nothing_and_ctrl_tab_never_changes_the_page(self):
+        self.make_host()
+        w = self.start()
+        for page in (0, 1):
+            if page == 1:
+                w.next_to_page(1)
+            before = (w.page(), w.buttons())
+            for keys in ("ESC", "CTRL+TAB", "CTRL+SHIFT+TAB", "ESC"):
+                w.key(keys)
+            # A key that did something would show by the time the program answers again.
+            wait_for(w.responsive, what="the program to handle the keys")
+            with self.subTest(page=page):
+                self.assertEqual((w.page(), w.buttons()), before)
+                self.assertIsNone(w.proc.poll())
+
+    def test_keys_act_on_the_focused_button_only(self):
+        self.make_host()
+        for keys in ("ENTER", "SPACE"):
+            with self.subTest(keys=keys):
+                w = self.start()
+                w.key(keys)
+                w.wait_page(1)
+                self.assertEqual(w.buttons(), (True, True, True))
+                self.assertClosesWithZero(w, w.close_box)
+        # Tab moves the focus from Next to Cancel (Back is disabled); Enter there ends the program.
+        w = self.start()
+        w.key("TAB")
+        wait_for(lambda: w.focus() == w.hwnd("BitBtn3"), what="focus on Anuluj")
+        self.assertClosesWithZero(w, lambda: w.key("ENTER"))
+
+    def test_close_box_and_alt_f4_end_the_program_on_every_page(self):
+        self.make_host()
+        for page in (0, 1, 2):
+            with self.subTest(page=page):
+                w = self.start()
+                for index in range(1, page + 1):
+                    w.next_to_page(index)
+                self.assertClosesWithZero(w, w.close_box)
+        w = self.start()
+        self.assertClosesWithZero(w, lambda: w.key("ALT+F4"))
+
+    def test_cancel_ends_the_program_without_writing(self):
+        root = self.make_host()
+        for page in (0, 1):
+            with self.subTest(page=page):
+                w = self.start()
+                if page:
+                    w.next_to_page(1)
+                self.assertClosesWithZero(w, lambda: w.click("BitBtn3"))
+        self.assertEqual(host.snapshot(root), {})
+
+
+class HighDpiTest(base.WizardTestCase):
+    DESKTOP = r"HKCU\Control Panel\Desktop"
+
+    def setUp(self):
+        super().setUp()
+        self.session.wine("reg", "add", self.DESKTOP, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "144", "/f")
+        self.addCleanup(self.session.wine, "reg", "delete", self.DESKTOP, "/v", "LogPixels", "/f")
+
+    def test_window_and_controls_scale_to_144_dpi(self):
+        w = self.start()
+        client = w.window()["client_rect"]
+        self.assertEqual((client["w"], client["h"]), (999, 309))
+        controls = w.controls()
+        for name in ("Panel1", "BitBtn3", "BitBtn1", "BitBtn2"):
+            cls, parent, left, top, width, height, _ = DESIGN[name]
+            x, y, cw, ch = relative(controls[name], None)
+            base_x = left + (185 if parent == "Panel2" else 0)
+            for got, want in zip((x, y, cw, ch), (base_x, top, width, height)):
+                self.assertAlmostEqual(got, want * 1.5, delta=1, msg=name)
+        w.screenshot("page1-144dpi")
+        self.assertClosesWithZero(w, w.close_box)
+
+
+class SixtyFourBitTest(base.WizardTestCase):
+    def test_64_bit_build_starts_and_closes(self):
+        if not winenv.INSTALATOR_EXE_64.exists():
+            self.skipTest(f"{winenv.INSTALATOR_EXE_64} is not built")
+        exe = wizard.install(self.session, winenv.INSTALATOR_EXE_64, r"C:\Instalator64")
+        w = self.start(exe)
+        self.assertEqual(w.window()["text"], wizard.FORM_CAPTION)
+        self.assertEqual(w.text("StaticText2"), INTRO)
+        self.assertClosesWithZero(w, w.close_box)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,214 @@
+"""One Wine session for a whole test run: a virtual X display, a private Wine prefix, a
+persistent wineserver and one wizdrive process to drive windows with.
+
+Creating a prefix takes about 16 s, so every test module shares the session made by
+`session()`; it is torn down when the Python process ends.
+"""
+
+import atexit
+import json
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[2]
+BUILD_WIN32 = Path(os.environ.get("INSTALATOR_BUILD_WIN32", REPO / "build-win32"))
+BUILD_WIN64 = Path(os.environ.get("INSTALATOR_BUILD_WIN64", REPO / "build-win64"))
+ARTIFACTS = Path(os.environ.get("INSTALATOR_E2E_ARTIFACTS", BUILD_WIN32 / "e2e-artifacts"))
+
+INSTALATOR_EXE = BUILD_WIN32 / "app" / "Instalator.exe"
+INSTALATOR_EXE_64 = BUILD_WIN64 / "app" / "Instalator.exe"
+WIZDRIVE_EXE = BUILD_WIN32 / "tools" / "wizdrive" / "wizdrive.exe"
+MINIMAL_EXE = BUILD_WIN32 / "tests" / "bench" / "minimal_window.exe"
+
+
+def wine_environment(prefix, display):
+    env = dict(os.environ)
+    env.update(
+        WINEPREFIX=str(prefix),
+        WINEDEBUG="-all",
+        WINEDLLOVERRIDES="mscoree,mshtml=",
+        LANG="pl_PL.UTF-8",
+        LC_ALL="pl_PL.UTF-8",
+        DISPLAY=display,
+    )
+    return env
+
+
+class DriverError(RuntimeError):
+    pass
+
+
+class Driver:
+    """The wizdrive process: one command line in, one JSON line out (tools/wizdrive/commands.h)."""
+
+    def __init__(self, env):
+        self._lock = threading.Lock()
+        self._proc = subprocess.Popen(
+            ["wine", str(WIZDRIVE_EXE)],
+            env=env,
+            stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+        )
+        self.call("ping")
+
+    def call(self, *words, check=True):
+        line = "\t".join(str(w) for w in words) + "\n"
+        with self._lock:
+            self._proc.stdin.write(line.encode("utf-8"))
+            self._proc.stdin.flush()
+            answer = self._proc.stdout.readline()
+        if not answer:
+            raise DriverError("wizdrive ended while running: " + line.strip())
+        result = json.loads(answer.decode("utf-8"))
+        if check and not result["ok"]:
+            raise DriverError(f"{line.strip()!r}: {result.get('error')}")
+        return result
+
+    def close(self):
+        if self._proc.poll() is None:
+            try:
+                self.call("quit")
+                self._proc.wait(timeout=10)
+            except Exception:
+                self._proc.kill()
+
+
+class Session:
+    """Xvfb (unless a display is given), a prefix under root (made afresh unless reuse is set and
+    an earlier one is complete), a persistent wineserver and a wizdrive process."""
+
+    def __init__(self, root, display=None, reuse=False, managed=False):
+        self.root = Path(root)
+        self.prefix = self.root / "prefix"
+        self._xvfb = None
+        self._wineserver = None
+        self.driver = None
+        self.display = display or self._start_xvfb()
+        self.env = wine_environment(self.prefix, self.display)
+        self._make_prefix(reuse, managed)
+        self.driver = Driver(self.env)
+
+    # -- set-up -------------------------------------------------------------------------------
+
+    def _start_xvfb(self):
+        read_end, write_end = os.pipe()
+        self._xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=[write_end],
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+        )
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            number = f.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        return ":" + number
+
+    def _make_prefix(self, reuse, managed):
+        reuse = reuse and (self.prefix / "ready").exists()
+        if not reuse:
+            shutil.rmtree(self.prefix, ignore_errors=True)
+            self.prefix.mkdir(parents=True)
+            subprocess.run(["wine", "wineboot", "-i"], env=self.env, check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            subprocess.run(["wineserver", "-w"], env=self.env, check=True)
+        # A persistent wineserver makes each program start in a fraction of a second.
+        self._wineserver = subprocess.Popen(["wineserver", "-p", "-f"], env=self.env,
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The first program of a server session starts Wine's background services, which keep the
+        # standard handles they inherit open for good: give them nothing a caller waits on.
+        subprocess.run(["wine", "cmd", "/c", "exit"], env=self.env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        # Without a window manager Wine must draw its own frames (and then closes windows at once).
+        self.wine("reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/d", "Y" if managed else "N",
+                  "/f")
+        if not reuse:
+            fonts = self.prefix / "drive_c" / "windows" / "Fonts"
+            fonts.mkdir(parents=True, exist_ok=True)
+            for font in Path("/usr/share/wine/fonts").glob("*"):
+                link = fonts / font.name
+                if not link.exists():
+                    link.symlink_to(font)
+            (self.prefix / "ready").touch()
+
+    def wine(self, *args, check=True):
+        """Runs a Wine program (e.g. `reg`, `cmd`) to its end; returns (exit code, output).
+
+        Output goes through a file, not a pipe: a Wine process may hand its handles on to
+        helpers that outlive it, and a pipe would then never report its end."""
+        with tempfile.TemporaryFile() as out:
+            code = subprocess.run(["wine", *args], env=self.env, stdin=subprocess.DEVNULL, stdout=out,
+                                  stderr=subprocess.STDOUT).returncode
+            out.seek(0)
+            text = out.read().decode("utf-8", "replace")
+        if check and code != 0:
+            raise RuntimeError(f"wine {' '.join(args)} exited with {code}: {text}")
+        return code, text
+
+    def close(self):
+        if self.driver:
+            self.driver.close()
+        subprocess.run(["wineserver", "-k"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for proc in (self._wineserver, self._xvfb):
+            if proc and proc.poll() is None:
+                proc.send_signal(signal.SIGTERM)
+                try:
+                    proc.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+
+    # -- paths ----------------------------------------------------------------------------------
+
+    @property
+    def drive_c(self):
+        return self.prefix / "drive_c"
+
+    def unix_path(self, windows_path):
+        """C:\\a\\b -> <prefix>/drive_c/a/b, for drive C and drives linked in dosdevices."""
+        drive, rest = windows_path[:2].lower(), windows_path[2:].lstrip("\\")
+        base = (self.prefix / "dosdevices" / drive).resolve()
+        return base.joinpath(*[p for p in rest.split("\\") if p])
+
+    def map_drive(self, letter, unix_dir):
+        link = self.prefix / "dosdevices" / (letter.lower() + ":")
+        if link.is_symlink() or link.exists():
+            link.unlink()
+        link.symlink_to(Path(unix_dir).resolve())
+
+    def unmap_drive(self, letter):
+        link = self.prefix / "dosdevices" / (letter.lower() + ":")
+        if link.is_symlink():
+            link.unlink()
+
+
+_session = None
+
+
+def session():
+    global _session
+    if _session is None:
+        ARTIFACTS.mkdir(parents=True, exist_ok=True)
+        _session = Session(BUILD_WIN32 / "e2e", display=os.environ.get("INSTALATOR_E2E_DISPLAY"),
+                           reuse=os.environ.get("INSTALATOR_E2E_REUSE_PREFIX") == "1")
+        atexit.register(_session.close)
+    return _session
+
+
+def wait_for(predicate, timeout=10.0, interval=0.02, what="condition"):
+    """Polls predicate until it returns a true value; returns that value or raises TimeoutError."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise TimeoutError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(interval)

@@ -1,0 +1,164 @@
+"""Helpers that run the real Instalator.exe under Wine and look at it through wizdrive: find the
+window, read a control, press a button, wait for a state. Nothing cleverer than a user would do."""
+
+import shutil
+import subprocess
+import time
+from pathlib import Path
+
+import pictures
+import winenv
+from winenv import wait_for
+
+# Control IDs of the windowed controls (forms/win32/control_ids.h): creation index + 100.
+CONTROL_IDS = {
+    "Panel1": 100, "Panel2": 111, "PageControl1": 112,
+    "TabSheet1": 113, "StaticText2": 114,
+    "TabSheet2": 115, "StaticText1": 116, "StaticText3": 117, "Edit1": 118, "BitBtn5": 119,
+    "TabSheet3": 120, "StaticText6": 121, "BitBtn4": 122, "StaticText4": 123,
+    "BitBtn3": 124, "BitBtn1": 125, "BitBtn2": 126,
+}
+PAGES = ("TabSheet1", "TabSheet2", "TabSheet3")
+
+FORM_CAPTION = "Nakładka dla programu \"Sorvanik\" Tovra"
+APP_TITLE = "Instalator"
+
+# Where the program is installed inside the prefix, so its own folder is a plain C:\ path.
+INSTALL_DIR = r"C:\Instalator"
+
+
+def normalise(text):
+    """A static text may keep a lone CR or show it as CR LF; both are the same line break."""
+    return text.replace("\r\n", "\r")
+
+
+def install(session, exe=None, windows_dir=INSTALL_DIR):
+    """Copies the built program into the prefix; returns its Windows path."""
+    exe = Path(exe or winenv.INSTALATOR_EXE)
+    target_dir = session.unix_path(windows_dir)
+    target_dir.mkdir(parents=True, exist_ok=True)
+    target = target_dir / "Instalator.exe"
+    if not target.exists() or target.read_bytes() != exe.read_bytes():
+        shutil.copyfile(exe, target)
+    return windows_dir.rstrip("\\") + "\\Instalator.exe"
+
+
+class Wizard:
+    """One running instance of the program."""
+
+    def __init__(self, session, windows_exe):
+        self.session = session
+        self.driver = session.driver
+        leftover = self.driver.call("find", "TForm1", "", 0, "any", check=False)
+        if leftover["ok"]:
+            raise RuntimeError("a wizard from an earlier test is still running")
+        self.started = time.monotonic()
+        self.proc = subprocess.Popen(["wine", windows_exe], env=session.env, stdin=subprocess.DEVNULL,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        found = self.driver.call("find", "TForm1", "", 20000)["window"]
+        self.form = found["hwnd"]
+        self.pid = found["pid"]
+        self._handles = {}
+
+    # -- reading --------------------------------------------------------------------------------
+
+    def window(self):
+        return self.driver.call("info", self.form)["window"]
+
+    def controls(self):
+        """Every windowed control by name, as wizdrive describes it (rect in form client pixels)."""
+        by_id = {c["id"]: c for c in self.driver.call("children", self.form)["children"]}
+        named = {name: by_id[cid] for name, cid in CONTROL_IDS.items() if cid in by_id}
+        for name, control in named.items():
+            self._handles[name] = control["hwnd"]
+        return named
+
+    def hwnd(self, name):
+        if name not in self._handles:
+            self.controls()
+        return self._handles[name]
+
+    def control(self, name):
+        return self.driver.call("info", self.hwnd(name))["window"]
+
+    def text(self, name):
+        return normalise(self.driver.call("text", self.hwnd(name))["text"])
+
+    def enabled(self, name):
+        return self.control(name)["enabled"]
+
+    def visible(self, name):
+        return self.control(name)["visible"]
+
+    def page(self):
+        """Index of the visible page, or None while none is."""
+        shown = [i for i, name in enumerate(PAGES) if self.visible(name)]
+        return shown[0] if len(shown) == 1 else None
+
+    def buttons(self):
+        """(Back, Next, Cancel) enabled."""
+        return tuple(self.enabled(n) for n in ("BitBtn1", "BitBtn2", "BitBtn3"))
+
+    def focus(self):
+        return self.driver.call("focus", self.form)["focus"]
+
+    def top_level(self):
+        return self.driver.call("toplevel", self.pid)["windows"]
+
+    def dialogs(self):
+        return [w for w in self.top_level() if w["class"] == "#32770" and w["visible"]]
+
+    def wait_dialog(self, timeout=10):
+        return wait_for(lambda: (self.dialogs() or [None])[0], timeout, what="a dialog of the program")
+
+    def dialog_children(self, dialog):
+        return self.driver.call("children", dialog["hwnd"])["children"]
+
+    # -- acting ---------------------------------------------------------------------------------
+
+    def click(self, name):
+        self.driver.call("click", self.hwnd(name))
+
+    def key(self, spec):
+        self.driver.call("key", self.form, spec)
+
+    def next_to_page(self, index, timeout=60):
+        """Presses Next and waits until its handler has finished on page `index`."""
+        self.click("BitBtn2")
+        self.wait_page(index, timeout)
+
+    def wait_page(self, index, timeout=20):
+        wait_for(lambda: self.page() == index and self.responsive(), timeout, what=f"page {index + 1}")
+
+    def responsive(self):
+        """True once the program handles messages again (a handler running holds its thread)."""
+        return self.driver.call("text", self.form)["text"] == FORM_CAPTION
+
+    def close_box(self):
+        self.driver.call("sysclose", self.form)
+
+    def wait_exit(self, timeout=15):
+        return self.proc.wait(timeout=timeout)
+
+    def screenshot(self, name, hwnd=None, folder=None):
+        """Saves the window as <folder>/<name>.png (the test artifacts by default); returns the path."""
+        folder = folder or winenv.ARTIFACTS
+        folder.mkdir(parents=True, exist_ok=True)
+        bmp = folder / (name + ".bmp")
+        png = folder / (name + ".png")
+        self.driver.call("grab", hwnd or self.form, "Z:" + str(bmp).replace("/", "\\"))
+        pictures.read_bmp(bmp).save_png(png)
+        bmp.unlink()
+        print(f"screenshot: {png}")
+        return png
+
+    def kill(self):
+        """Ends the program whatever state it is in (clean-up after a failed test)."""
+        if self.proc.poll() is None:
+            self.driver.call("sysclose", self.form, check=False)
+            try:
+                self.proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        self.driver.call("wait_gone", self.form, 5000, check=False)

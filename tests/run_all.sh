@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The one command that runs every test: installs what is missing, builds natively with
+# AddressSanitizer and UBSan and runs ctest there, cross-builds the 32- and 64-bit program and the
+# automation program, runs the end-to-end tests under Xvfb + Wine, then prints the benchmarks.
+# Any failing test makes it exit non-zero.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/machine_setup.sh
+
+started=$SECONDS
+step() { printf '\n==== %s (%ds)\n' "$1" $((SECONDS - started)); }
+
+step "Packages"
+ensure_packages "${WINE_PACKAGES[@]}" libgtest-dev libreoffice-writer-nogui libreoffice-math-nogui poppler-utils
+ensure_polish_locale
+
+step "Native build with AddressSanitizer and UBSan"
+sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer"
+[ -f build-asan/CMakeCache.txt ] || cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_C_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS="$sanitize" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build build-asan -j2
+
+step "Native tests"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+(cd build-asan && ctest --output-on-failure -j2)
+
+step "Windows builds (32- and 64-bit)"
+cross_build build-win32 32
+cross_build build-win64 64 Instalator
+
+step "End-to-end tests under Wine"
+export INSTALATOR_BUILD_WIN32=$PWD/build-win32 INSTALATOR_BUILD_WIN64=$PWD/build-win64
+python3 -m unittest discover -s tests/e2e -t tests/e2e -v
+
+step "Benchmarks"
+INSTALATOR_E2E_REUSE_PREFIX=1 python3 tests/bench/startup.py
+INSTALATOR_E2E_REUSE_PREFIX=1 python3 tests/bench/deployment.py
+
+step "All tests passed"

@@ -1,0 +1,50 @@
+# Shared by the README's two commands (tools/run_demo.sh, tests/run_all.sh); source it, then call
+# ensure_packages with the Debian packages needed, and ensure_polish_locale.
+# Idempotent and quiet: a machine that already has everything is checked in a second or two.
+
+as_root() {
+    if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+ensure_packages() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    case " ${missing[*]}" in
+        *:i386*) dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386 ;;
+    esac
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Wine must run with a Polish locale, as the laboratory PCs do (ANSI code page 1250).
+ensure_polish_locale() {
+    if ! locale -a 2>/dev/null | grep -qix 'pl_PL.utf8'; then
+        as_root sed -i 's/^# *\(pl_PL.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+        grep -q '^pl_PL.UTF-8 UTF-8' /etc/locale.gen ||
+            echo 'pl_PL.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+        as_root locale-gen >/dev/null
+    fi
+}
+
+# What building and running the program under Wine needs.
+WINE_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine64 wine32:i386 xvfb fonts-wine
+               locales cmake make g++ python3)
+
+# Configures (once) and builds a cross build of the Windows program: cross_build <dir> <32|64> [targets...]
+cross_build() {
+    local dir=$1 bits=$2
+    shift 2
+    local toolchain=cmake/toolchain-mingw32.cmake
+    [ "$bits" = 64 ] && toolchain=cmake/toolchain-mingw64.cmake
+    [ -f "$dir/CMakeCache.txt" ] || cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release >/dev/null
+    if [ $# -gt 0 ]; then
+        cmake --build "$dir" -j2 --target "$@"
+    else
+        cmake --build "$dir" -j2
+    fi
+}
