@@ -65,6 +65,9 @@ const std::vector<AssessmentDomain>& AssessmentDomains() {
          {
              {"tWC", "Do - 59 °C", "°C", "<WSKAZNIKTWCOCENA>", "<NIEPEWNOSCTWCOCENA>", ""},
              {"IREQ", "-", "clo", "<WSKAZNIKIREQOCENA>", "<NIEPEWNOSCIREQOCENA>", ""},
+             // The clothing worn must insulate at least as much as the required minimum.
+             {"Izolacyjność cieplna odzieży Icl", "co najmniej <ICLMINOCENA> clo", "clo", "<ICLOCENA>",
+              "<NIEPEWNOSCIREQAOCENA>", ""},
              {"Dopuszczalny czas ekspozycji Dlim", "-", "min", "<WSKAZNIKTDOPOCENA>", "", ""},
          }},
         {"OCENATABWYP", "OCENATABLICAPL", "PYŁ", "Pył - wskaźniki narażenia zawodowego pracownika wynoszą:",

@@ -24,6 +24,34 @@ std::vector<std::string> RelatedSections(const MethodSection& method, std::strin
     return related;
 }
 
+// Further identifiers the instructions of some sections name: the list of standards that four methods keep in the
+// settings form, and the names the emergency-lighting sections had before the method got its code OE.
+struct ExtraIdentifier {
+    std::string_view prefix;
+    std::string_view section;
+    std::string_view line;
+};
+
+constexpr ExtraIdentifier kExtraIdentifiers[] = {
+    {"DM", "METODA", "<DMSPISTEXT> - wprowadza z formularza Ustawienia spis norm, według których wykonano pomiary"},
+    {"DO", "METODA", "<DOSPISTEXT> - wprowadza z formularza Ustawienia spis norm, według których wykonano pomiary"},
+    {"HS", "METODA", "<HSSPISTEXT> - wprowadza z formularza Ustawienia spis norm, według których wykonano pomiary"},
+    {"HW", "METODA", "<HWSPISTEXT> - wprowadza z formularza Ustawienia spis norm, według których wykonano pomiary"},
+    {"OE", "METODA", "<NR1OA>, <OAOPISTEXT> - identyfikatory oświetlenia awaryjnego z poprzedniej wersji szablonów; "
+                     "w tym szablonie zastępują je <NR1OE> i <OEOPISTEXT>"},
+    {"OE", "WARUNKI", "<NR3OA>, <OAWARUNKITXT> - identyfikatory oświetlenia awaryjnego z poprzedniej wersji "
+                      "szablonów; w tym szablonie zastępują je <NR3OE> i <OEWARUNKITXT>"},
+    {"OE", "PODWYKONASTWO", "<NR4OA>, <OAPODWYKONASTWOTXT> - identyfikatory oświetlenia awaryjnego z poprzedniej "
+                            "wersji szablonów; w tym szablonie zastępują je <NR4OE> i <OEPODWYKONASTWOTXT>"},
+};
+
+Instructions WithExtras(Instructions in, const MethodSection& method, std::string_view section) {
+    for (const ExtraIdentifier& extra : kExtraIdentifiers) {
+        if (extra.prefix == method.prefix && extra.section == section) in.identifiers.emplace_back(extra.line);
+    }
+    return in;
+}
+
 std::string NumberNote(std::string_view code, int n) {
     return Token("NR" + std::to_string(n) + std::string(code)) +
            " - numer punktu sprawozdania, nadawany przez program według kolejności rozdziałów";
@@ -68,7 +96,7 @@ std::string Metoda(const TemplateRole& role, const MethodSection& m) {
         .related = RelatedSections(m, "METODA"),
         .identifiers = {NumberNote(code, 1), SettingsNote(code + "OPISTEXT") + " (opis metody badań)"},
     };
-    return MarkedDocument(role, in, [&](Writer& w) {
+    return MarkedDocument(role, WithExtras(in, m, "METODA"), [&](Writer& w) {
         NumberedSection(w, role, Token("NR1" + code) + ". " + std::string(m.methodTitle), {Token(code + "OPISTEXT")});
         EmptyParagraph(w, Calibri(role, 22));
     });
@@ -108,7 +136,7 @@ std::string Warunki(const TemplateRole& role, const MethodSection& m) {
         .related = RelatedSections(m, "WARUNKI"),
         .identifiers = {NumberNote(code, 3), SettingsNote(code + "WARUNKITXT") + " (warunki wykonania badań)"},
     };
-    return MarkedDocument(role, in, [&](Writer& w) {
+    return MarkedDocument(role, WithExtras(in, m, "WARUNKI"), [&](Writer& w) {
         NumberedSection(w, role, Token("NR3" + code) + ". Informacje o warunkach badań",
                         {Token(code + "WARUNKITXT")});
         EmptyParagraph(w, Calibri(role, 22));
@@ -122,7 +150,7 @@ std::string Podwykonastwo(const TemplateRole& role, const MethodSection& m) {
         .identifiers = {NumberNote(code, 4),
                         SettingsNote(code + "PODWYKONASTWOTXT") + " (oznaczenia zlecone podwykonawcy)"},
     };
-    return MarkedDocument(role, in, [&](Writer& w) {
+    return MarkedDocument(role, WithExtras(in, m, "PODWYKONASTWO"), [&](Writer& w) {
         NumberedSection(w, role, Token("NR4" + code) + ". Podwykonawstwo oznaczeń",
                         {Token(code + "PODWYKONASTWOTXT")});
         EmptyParagraph(w, Calibri(role, 22));
