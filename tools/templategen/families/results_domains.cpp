@@ -426,7 +426,7 @@ const Domain* FindDomain(std::string_view tab) {
     return nullptr;
 }
 
-const std::vector<Column>& SpectrumColumns() {
+const std::vector<Column>& OctaveBandColumns() {
     static const std::vector<Column> kColumns = {
         {"Lp. czynności", "<LPDO>", 2}, {"31,5", "<WI31>", 2}, {"63", "<WI63>", 2},   {"125", "<WI125>", 2},
         {"250", "<WI250>", 2},         {"500", "<WI500>", 2}, {"1000", "<WI1K>", 2}, {"2000", "<WI2K>", 2},

@@ -43,8 +43,8 @@ struct Domain {
 const std::vector<Domain>& Domains();
 const Domain* FindDomain(std::string_view tab);
 
-// The octave-band spectrum of the noise tables: "<LPDO>", "<WI31>" ... "<WI8K>", "dB".
-const std::vector<Column>& SpectrumColumns();
+// The octave bands of the noise tables: "<LPDO>", "<WI31>" ... "<WI8K>", "dB".
+const std::vector<Column>& OctaveBandColumns();
 
 // The luminaires and the zone results of the emergency lighting table.
 const std::vector<Column>& LuminaireColumns();

@@ -150,6 +150,8 @@ void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& a, i
         a.tabPodstawa ? std::string(a.normHead) + "\n<<<TabPodstawa>>>" : std::string(a.normHead);
     const std::vector<Column> columns = {
         {"Wskaźnik oceny", "", 3}, {normHead, "", 3}, {a.exposureHead, "", 3}, {a.multipleHead, "", 2}};
+    // A paragraph of its own first: pasted after a results table's last row, the block must start a new table.
+    rtf::EmptyParagraph(w, TableText(role));
     BandRow(w, role, a.heading, width);
     HeadRow(w, role, columns, width);
     for (const Indicator& i : a.indicators) {

@@ -104,9 +104,9 @@ void TabPieceBody(Writer& w, const TemplateRole& role, const Domain& d, std::str
         ValueRow(w, role, columns, width);
     } else if (suffix == "WIDMONAG") {
         BandRow(w, role, "CHARAKTERYSTYKA WIDMOWA", width);
-        HeadRow(w, role, SpectrumColumns(), width);
+        HeadRow(w, role, OctaveBandColumns(), width);
     } else if (suffix == "WIDMOWY") {
-        ValueRow(w, role, SpectrumColumns(), width);
+        ValueRow(w, role, OctaveBandColumns(), width);
     } else if (suffix == "OPR") {
         ValueRow(w, role, LuminaireColumns(), width);
     } else if (suffix == "WYNAG") {

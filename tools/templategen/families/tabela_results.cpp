@@ -172,9 +172,9 @@ void Tabela2Body(Writer& w, const TemplateRole& role, const Domain& d, std::stri
         ValueRow(w, role, Tabela2Columns(d), width);
     } else if (code == "2C") {
         BandRow(w, role, "CHARAKTERYSTYKA WIDMOWA", width);
-        HeadRow(w, role, SpectrumColumns(), width);
+        HeadRow(w, role, OctaveBandColumns(), width);
     } else if (code == "2D") {
-        ValueRow(w, role, SpectrumColumns(), width);
+        ValueRow(w, role, OctaveBandColumns(), width);
     } else if (code == "2E") {
         AssessmentBlock(w, role, d.assessment, width);
     }
@@ -241,9 +241,6 @@ bool StartsWithStartLine(const Domain& d) { return d.hasAssessment && d.tab != "
 
 void StartLine(Writer& w, const TemplateRole& role) { rtf::Paragraph(w, {}, rtf::Calibri(role, 20), "START"); }
 
-// A paragraph between the results and the assessment, so that the two tables stay apart.
-void Gap(Writer& w) { w.NewLine().Raw(kEmptyCalibri8Closer); }
-
 void WholeTab(Writer& w, const TemplateRole& role, const Domain& d) {
     auto piece = [&](std::string_view suffix) { TabPieceBody(w, role, d, suffix); };
     auto closer = [&](std::string_view suffix) { w.NewLine().Raw(TabCloser(d, suffix)); };
@@ -274,11 +271,9 @@ void WholeTab(Writer& w, const TemplateRole& role, const Domain& d) {
             piece(d.tab == "CHEMDO" ? "OWYCH" : "OWY");
             if (!d.summary.empty()) piece("WYPODS");
             piece("WYZERO");
-            Gap(w);
             break;
         case Shape::kUnmergedSamples:
             for (auto s : {"OZN", "OWY", "OWY", "WYNDSCH"}) piece(s);
-            Gap(w);
             break;
     }
     if (d.hasAssessment) piece("OCENA");
