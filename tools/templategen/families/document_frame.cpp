@@ -54,7 +54,8 @@ std::string Opening(const TemplateRole& role) {
                     .framed = letters.find('D') != std::string_view::npos};
     Writer w;
     WriteHeader(w, role,
-                HeaderOptions{.firstVariantFont = role.name == "STARTD" ? 38 : 40,
+                HeaderOptions{.title = "Sprawozdanie z badań i pomiarów",
+                              .firstVariantFont = role.name == "STARTD" ? 38 : 40,
                               .openingStyles = hf.header || hf.footer ? HeaderStyles::kHeaderFooter
                                                                        : HeaderStyles::kNone});
     const int framedEdges[3] = {3119, 7088, 9140};

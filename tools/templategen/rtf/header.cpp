@@ -94,7 +94,26 @@ void WriteInfo(Writer& w, const HeaderOptions& options) {
     if (!options.title.empty()) w.Open().Control("\\title").Text(options.title).Close();
     w.Control("{\\author Laboratorium}{\\operator Laboratorium}");
     w.Control("{\\creatim\\yr2014\\mo3\\dy10\\hr9\\min0}{\\revtim\\yr2014\\mo3\\dy10\\hr9\\min0}");
-    w.Control("{\\version1}{\\edmins0}{\\nofpages1}{\\nofwords0}{\\nofchars0}{\\*\\company Laboratorium}\\vern73}");
+    w.Control("{\\printim\\yr2014\\mo3\\dy10\\hr9\\min0}{\\version1}{\\edmins0}{\\nofpages1}{\\nofwords0}");
+    w.Control("{\\nofchars0}{\\*\\company Laboratorium}{\\nofcharsws0}\\vern73}");
+    w.NewLine();
+}
+
+// The outline numbering levels Word 97 writes into every document it saves; Word reads them back when a heading is
+// numbered, and the host's documents have always carried them.
+void WriteOutlineNumbering(Writer& w) {
+    static constexpr std::string_view kLevels[] = {
+        "{\\*\\pnseclvl1\\pnucrm\\pnstart1\\pnindent720\\pnhang{\\pntxta .}}",
+        "{\\*\\pnseclvl2\\pnucltr\\pnstart1\\pnindent720\\pnhang{\\pntxta .}}",
+        "{\\*\\pnseclvl3\\pndec\\pnstart1\\pnindent720\\pnhang{\\pntxta .}}",
+        "{\\*\\pnseclvl4\\pnlcltr\\pnstart1\\pnindent720\\pnhang{\\pntxta )}}",
+        "{\\*\\pnseclvl5\\pndec\\pnstart1\\pnindent720\\pnhang{\\pntxtb (}{\\pntxta )}}",
+        "{\\*\\pnseclvl6\\pnlcltr\\pnstart1\\pnindent720\\pnhang{\\pntxtb (}{\\pntxta )}}",
+        "{\\*\\pnseclvl7\\pnlcrm\\pnstart1\\pnindent720\\pnhang{\\pntxtb (}{\\pntxta )}}",
+        "{\\*\\pnseclvl8\\pnlcltr\\pnstart1\\pnindent720\\pnhang{\\pntxtb (}{\\pntxta )}}",
+        "{\\*\\pnseclvl9\\pnlcrm\\pnstart1\\pnindent720\\pnhang{\\pntxtb (}{\\pntxta )}}",
+    };
+    for (std::string_view level : kLevels) w.Control(level);
     w.NewLine();
 }
 
@@ -104,12 +123,14 @@ void WritePageSetup(Writer& w, const TemplateRole& role) {
     } else {
         w.Control("\\paperw11906\\paperh16838\\margl1417\\margr1417\\margt1417\\margb1417 ");
     }
-    w.Control("\\deftab708\\widowctrl\\ftnbj\\aenddoc\\hyphhotz425\\formshade\\viewkind1\\viewscale100 \\fet0");
+    w.Control("\\deftab708\\widowctrl\\ftnbj\\aenddoc\\hyphhotz425\\noxlattoyen\\expshrtn\\noultrlspc\\dntblnsbdb");
+    w.Control("\\nospaceforul\\formshade\\viewkind1\\viewscale100\\pgbrdrhead\\pgbrdrfoot \\fet0");
     w.NewLine();
     w.Control("\\sectd ");
     if (role.landscape) w.Control("\\lndscpsxn\\pgwsxn16840\\pghsxn11907");
     w.Control("\\linex0\\headery708\\footery708\\colsx708\\endnhere\\sectdefaultcl ");
     w.NewLine();
+    WriteOutlineNumbering(w);
 }
 
 }  // namespace
