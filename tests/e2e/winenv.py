@@ -27,6 +27,10 @@ WIZDRIVE_EXE = BUILD_WIN32 / "tools" / "wizdrive" / "wizdrive.exe"
 MINIMAL_EXE = BUILD_WIN32 / "tests" / "bench" / "minimal_window.exe"
 
 
+# R: holds a copy of the program at a drive's root; X: is where a small tmpfs gets mounted.
+EXTRA_DRIVES = ("r", "x")
+
+
 def wine_environment(prefix, display):
     env = dict(os.environ)
     env.update(
@@ -121,6 +125,14 @@ class Session:
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             subprocess.run(["wineserver", "-w"], env=self.env, check=True)
         # A persistent wineserver makes each program start in a fraction of a second.
+        # Wine's shell lists only the drives that exist when the server starts, so the drives the
+        # tests use are linked now; a test fills (or mounts) the folder behind each.
+        for letter in EXTRA_DRIVES:
+            self.drive_folder(letter).mkdir(parents=True, exist_ok=True)
+            link = self.prefix / "dosdevices" / (letter + ":")
+            if link.is_symlink():
+                link.unlink()
+            link.symlink_to(self.drive_folder(letter))
         self._wineserver = subprocess.Popen(["wineserver", "-p", "-f"], env=self.env,
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # The first program of a server session starts Wine's background services, which keep the
@@ -177,16 +189,9 @@ class Session:
         base = (self.prefix / "dosdevices" / drive).resolve()
         return base.joinpath(*[p for p in rest.split("\\") if p])
 
-    def map_drive(self, letter, unix_dir):
-        link = self.prefix / "dosdevices" / (letter.lower() + ":")
-        if link.is_symlink() or link.exists():
-            link.unlink()
-        link.symlink_to(Path(unix_dir).resolve())
-
-    def unmap_drive(self, letter):
-        link = self.prefix / "dosdevices" / (letter.lower() + ":")
-        if link.is_symlink():
-            link.unlink()
+    def drive_folder(self, letter):
+        """The Unix folder behind one of EXTRA_DRIVES."""
+        return self.root / f"drive-{letter}"
 
 
 _session = None

@@ -114,6 +114,14 @@ class Wizard:
     def dialog_children(self, dialog):
         return self.driver.call("children", dialog["hwnd"])["children"]
 
+    def press_dialog_button(self, dialog, control_id):
+        """Presses a dialog's button by its ID (IDOK 1, IDCANCEL 2) and waits for the dialog to go."""
+        button = [c for c in self.dialog_children(dialog) if c["id"] == control_id]
+        if not button:
+            raise AssertionError(f"the dialog has no control {control_id}")
+        self.driver.call("click", button[0]["hwnd"])
+        self.driver.call("wait_gone", dialog["hwnd"], 10000)
+
     # -- acting ---------------------------------------------------------------------------------
 
     def click(self, name):
@@ -151,6 +159,16 @@ class Wizard:
         bmp.unlink()
         print(f"screenshot: {png}")
         return png
+
+    def picture(self, hwnd):
+        """What the screen shows of a window, as pixels."""
+        bmp = winenv.ARTIFACTS / "grab.bmp"
+        winenv.ARTIFACTS.mkdir(parents=True, exist_ok=True)
+        self.driver.call("grab", hwnd, "Z:" + str(bmp).replace("/", "\\"))
+        try:
+            return pictures.read_bmp(bmp)
+        finally:
+            bmp.unlink()
 
     def kill(self):
         """Ends the program whatever state it is in (clean-up after a failed test)."""

@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <functional>
 #include <map>
@@ -94,6 +95,21 @@ std::string Focus(const Args& a) {
         .Str();
 }
 
+// tree_parent HWND: selects the parent of a tree view's selected item, as a click on it would. The
+// item handles are the other process's, but these three messages carry nothing else.
+std::string TreeParent(const Args& a) {
+    HWND tree = HwndArg(a, 1);
+    auto send = [tree](UINT message, WPARAM w, LPARAM l) {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(tree, message, w, l, SMTO_ABORTIFHUNG, 5000, &result);
+        return static_cast<LPARAM>(result);
+    };
+    const LPARAM selected = send(TVM_GETNEXTITEM, TVGN_CARET, 0);
+    const LPARAM parent = selected ? send(TVM_GETNEXTITEM, TVGN_PARENT, selected) : 0;
+    if (!parent) return Fail("no selected item with a parent");
+    return send(TVM_SELECTITEM, TVGN_CARET, parent) ? Ok() : Fail("TVM_SELECTITEM failed");
+}
+
 std::string Dpi(const Args&) {
     HDC screen = GetDC(nullptr);
     int dpi = GetDeviceCaps(screen, LOGPIXELSX);
@@ -110,6 +126,7 @@ const std::map<std::string, std::function<std::string(const Args&)>>& Table() {
         {"toplevel", TopLevel},
         {"focus", Focus},
         {"dpi", Dpi},
+        {"tree_parent", TreeParent},
         {"text",
          [](const Args& a) { return OkObject().Add("text", Utf8FromWide(WindowText(HwndArg(a, 1)))).Str(); }},
         {"click", [](const Args& a) { return Post(HwndArg(a, 1), BM_CLICK, 0, 0); }},

@@ -11,7 +11,7 @@ const std::map<std::string, WORD> kKeys = {
     {"TAB", VK_TAB},     {"ENTER", VK_RETURN}, {"SPACE", VK_SPACE}, {"ESC", VK_ESCAPE},
     {"F4", VK_F4},       {"LEFT", VK_LEFT},    {"RIGHT", VK_RIGHT}, {"UP", VK_UP},
     {"DOWN", VK_DOWN},   {"PGUP", VK_PRIOR},   {"PGDN", VK_NEXT},   {"CTRL", VK_CONTROL},
-    {"SHIFT", VK_SHIFT}, {"ALT", VK_MENU},
+    {"SHIFT", VK_SHIFT}, {"ALT", VK_MENU},     {"BACK", VK_BACK},   {"HOME", VK_HOME},
 };
 
 INPUT Key(WORD vk, bool up) {

@@ -1,0 +1,174 @@
+"""Page 3 with real files: the whole walk writes all 432 templates byte for byte, and the run
+meets the faults of a real machine: no SZABLONY folder, read-only/hidden/system targets, a target
+another program holds open, a disk that fills up part-way."""
+
+import os
+import shutil
+import subprocess
+import unittest
+
+import base
+import host
+
+OPENING = "Instalacja nakładki W2QX."
+SUCCESS = "Gotowe. Zainstalowano nakładkę W2QY. Zamknij instalatora i uruchom program \"Sorvanik\"."
+REMINDER = "Jeśli pracujesz w sieci pamiętaj aby zainstalować nakładkę na wszystkich komputerach."
+FAILURE = "Wystąpił problem podczas instalacji, instalacja nie powiodła się!. Skontaktuj się ze sprzedawcą."
+SUCCESS_TEXT = OPENING + "\r" + SUCCESS + "\r\r" + REMINDER
+FAILURE_TEXT = OPENING + "\r" + FAILURE
+
+READONLY, HIDDEN, SYSTEM, ARCHIVE = 0x1, 0x2, 0x4, 0x20
+OLD = b"{\\rtf1 stary szablon}\r\n"
+UNRELATED = {"Moj.rtf": b"{\\rtf1 moj}", "notatki.txt": b"nie ruszac", "stare/AAA.rtf": b"{\\rtf1 kopia}"}
+
+NAMES = host.manifest_names()
+
+
+def relative_path(entry):
+    """Entry numbers count from 1, as the manifest does."""
+    return "\\SZABLONY\\" + NAMES[entry - 1] + ".rtf"
+
+
+class DeploymentTest(base.WizardTestCase):
+    def setUp(self):
+        super().setUp()
+        self.templates = {name: host.template_bytes(name) for name in NAMES}
+
+    def run_wizard(self, w):
+        w.next_to_page(1)
+        w.next_to_page(2, timeout=120)
+
+    def target(self, root, entry):
+        return root / "SZABLONY" / (NAMES[entry - 1] + ".rtf")
+
+    def windows_target(self, entry, host_dir=base.HOST_DIR):
+        return host_dir + relative_path(entry)
+
+    def put_unrelated(self, root):
+        for rel, data in UNRELATED.items():
+            path = root / "SZABLONY" / rel
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(data)
+
+    def assertAllWritten(self, root):
+        folder = root / "SZABLONY"
+        on_disk = {p.name for p in folder.iterdir() if p.is_file()}
+        # Exact names, letter case included, and nothing else left behind (no temporary files).
+        self.assertEqual(on_disk - {"Moj.rtf", "notatki.txt"}, {n + ".rtf" for n in NAMES})
+        wrong = [n for n in NAMES if (folder / (n + ".rtf")).read_bytes() != self.templates[n]]
+        self.assertEqual(wrong, [], "templates not byte-identical")
+
+    def test_whole_walk_writes_every_template_and_leaves_other_files_alone(self):
+        root = self.make_host()
+        self.put_unrelated(root)
+        self.target(root, 1).write_bytes(OLD)  # overwritten
+        self.target(root, 432).write_bytes(self.templates[NAMES[431]])  # same contents: rewritten too
+        w = self.start()
+        self.run_wizard(w)
+        self.assertEqual(w.text("StaticText6"), SUCCESS_TEXT)
+        self.assertEqual(w.text("StaticText4"), "")
+        self.assertEqual(w.buttons(), (False, False, False))
+        self.assertTrue(w.enabled("BitBtn4"))
+        self.assertAllWritten(root)
+        for rel, data in UNRELATED.items():
+            self.assertEqual((root / "SZABLONY" / rel).read_bytes(), data, rel)
+        self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
+
+    def test_missing_templates_folder_writes_nothing(self):
+        root = self.make_host(with_templates_folder=False)
+        w = self.start()
+        self.run_wizard(w)
+        self.assertEqual(w.text("StaticText6"), FAILURE_TEXT)
+        self.assertEqual(w.text("StaticText4"), relative_path(1))
+        self.assertEqual(w.buttons(), (True, False, False))
+        self.assertEqual(list(root.iterdir()), [], "no folder created, nothing written")
+        self.assertClosesWithZero(w, w.close_box)
+
+    def test_read_only_hidden_and_system_targets_are_overwritten(self):
+        root = self.make_host()
+        attributes = {1: READONLY, 2: HIDDEN, 3: SYSTEM, 167: READONLY | HIDDEN | SYSTEM}
+        for entry, attrs in attributes.items():
+            self.target(root, entry).write_bytes(OLD)
+            self.session.driver.call("setattrib", self.windows_target(entry), attrs)
+            got = self.session.driver.call("attrib", self.windows_target(entry))["attributes"]
+            self.assertEqual(got & attrs, attrs, "set up")
+        w = self.start()
+        self.run_wizard(w)
+        self.assertEqual(w.text("StaticText6"), SUCCESS_TEXT)
+        for entry in attributes:
+            got = self.session.driver.call("attrib", self.windows_target(entry))["attributes"]
+            self.assertEqual(got & (READONLY | HIDDEN | SYSTEM), 0, NAMES[entry - 1])
+        self.assertAllWritten(root)
+        self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
+
+    def test_target_held_open_fails_at_that_entry_then_back_and_next_complete(self):
+        root = self.make_host()
+        k = 100
+        for entry in (k, k + 1):
+            self.target(root, entry).write_bytes(OLD)
+        held = self.windows_target(k)
+        self.session.driver.call("hold", held)
+        self.addCleanup(self.session.driver.call, "release", held, check=False)
+
+        w = self.start()
+        self.run_wizard(w)
+        self.assertEqual(w.text("StaticText6"), FAILURE_TEXT)
+        self.assertEqual(w.text("StaticText4"), relative_path(k))
+        self.assertEqual(w.buttons(), (True, False, False))
+        written = [e for e in range(1, 433) if self.target(root, e).exists()
+                   and self.target(root, e).read_bytes() == self.templates[NAMES[e - 1]]]
+        self.assertEqual(written, list(range(1, k)), "entries before k written, none after")
+        self.assertEqual(self.target(root, k).read_bytes(), OLD, "the held target keeps its contents")
+        self.assertEqual(self.target(root, k + 1).read_bytes(), OLD, "later targets untouched")
+        self.assertEqual(len(list((root / "SZABLONY").iterdir())), k + 1, "no temporary file left")
+
+        self.session.driver.call("release", held)
+        w.click("BitBtn1")
+        w.wait_page(1)
+        self.assertEqual(w.buttons(), (True, True, True))
+        w.next_to_page(2, timeout=120)
+        self.assertEqual(w.text("StaticText6"), FAILURE_TEXT + SUCCESS_TEXT)
+        self.assertEqual(w.buttons(), (False, False, False))
+        self.assertAllWritten(root)
+        self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
+
+    def test_disk_filling_up_part_way_leaves_no_template_truncated(self):
+        # A small tmpfs behind drive X: fills up for real. Every target starts as a hard link to
+        # one old file, so replacing one frees nothing and the disk runs out part-way; a target
+        # written in place instead would change all of them at once.
+        mount_point = self.session.drive_folder("x")
+        pages = 2 + sum(-(-len(self.templates[n]) // 4096) for n in NAMES[:150])
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={pages * 4096}", "tmpfs", str(mount_point)],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if mounted.returncode != 0:
+            self.skipTest("cannot mount a tmpfs here (needs root)")
+        self.addCleanup(subprocess.run, ["umount", "-l", str(mount_point)])
+        host_dir = r"X:\Host"
+        folder = mount_point / "Host" / "SZABLONY"
+        folder.mkdir(parents=True)
+        old = mount_point / "Host" / "old.rtf"
+        old.write_bytes(OLD)
+        for name in NAMES:
+            os.link(old, folder / (name + ".rtf"))
+        host.set_location(self.session, host_dir)
+
+        w = self.start()
+        self.run_wizard(w)
+        self.assertEqual(w.text("StaticText6"), FAILURE_TEXT)
+        self.assertEqual(w.buttons(), (True, False, False))
+        state = []
+        for name in NAMES:
+            data = (folder / (name + ".rtf")).read_bytes()
+            self.assertIn(data, (OLD, self.templates[name]), f"{name} is neither the old nor the new template")
+            state.append(data == self.templates[name])
+        new_count = state.index(False)
+        self.assertGreater(new_count, 1, "the disk should fill up part-way, not at once")
+        self.assertNotIn(True, state[new_count:], "entries after the failure untouched")
+        self.assertEqual(w.text("StaticText4"), relative_path(new_count + 1))
+        self.assertEqual(sorted(p.name for p in folder.iterdir()), sorted(n + ".rtf" for n in NAMES),
+                         "no temporary file left")
+        self.assertClosesWithZero(w, w.close_box)
+
+
+if __name__ == "__main__":
+    unittest.main()
