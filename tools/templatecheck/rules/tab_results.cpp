@@ -88,7 +88,7 @@ BodyRule RuleFor(const templates::TemplateRole& role, const DomainRule& d) {
         rule.noTokens = true;
         rule.minRows = 2;
     } else if (suffix == "WYSTREFA") {
-        rule.tokens = {"<STREFAOSWE>"};
+        rule.tokens = {"<NR>", "<STREFAOSWE>"};
         rule.minRows = 1;
     } else if (suffix == "OCENA") {
         rule.texts = {d.assessment, "Wskaźnik oceny"};

@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view kNormHead = "Normatyw higieniczny";
 constexpr std::string_view kOccupational = "OCENA NARAŻENIA ZAWODOWEGO";
 
-const Column kLp{"Lp.", "<LP>", 1};
+const Column kLp{"Lp.", "<LP>", 2};
 const Column kActivity{"Czynność", "<CZYNNOSCH>", 5};
 const Column kSampleNo{"Nr próbki", "<NRPROBKI>", 2};
 const Column kSamplingTime{"Czas pobierania próbki [min]", "<TIPOB>", 2};
@@ -269,19 +269,15 @@ std::vector<Domain> BuildDomains() {
         .tab = "OSW",
         .title = "Wyniki pomiarów oświetlenia elektrycznego na stanowisku pracy.",
         .details = {{"Pomieszczenie:", "<BADANEPOMIESZCZENIE>"}, {"Rodzaj oświetlenia:", "<RODZAJOSW>"}},
-        .lead = {kLp, {"Czynność / miejsce pomiaru", "<CZYNNOSCH>\n<MIEJSCEBADOSW>", 4}},
-        .cells = {{"Płaszczyzna pomiarowa", "<RODZAJPLAN>", 2},
-                  {"Oświetlenie ogólne", "<OSWIETLENIEOGOLNE>", 2},
-                  {"Oświetlenie miejscowe", "<OSWOETLENIEMIEJSCOWE>", 2},
-                  {"Eśr [lx]", "<ESR> <UESR>", 2},
-                  {"Emin [lx]", "<EMIN> <UEMIN>", 2},
-                  {"Uo", "<RSR> <URSR>", 2},
-                  {"Em wymagane [lx]", "<ENDN>", 2},
-                  {"Uo wymagane", "<RNDN>", 2},
-                  {"Eśr wg PN [lx]", "<ESRPN>", 2},
-                  {"Emin wg PN [lx]", "<EMINPN>", 2},
-                  {"Ocena Em", "<EOCENA>", 1},
-                  {"Ocena Uo", "<ROCENA>", 1}},
+        .lead = {kLp, {"Czynność / miejsce pomiaru", "<CZYNNOSCH>\n<MIEJSCEBADOSW>", 7}},
+        .cells = {{"Płaszczyzna pomiarowa", "<RODZAJPLAN>", 3},
+                  {"Oświetlenie ogólne / miejscowe", "<OSWIETLENIEOGOLNE>\n<OSWOETLENIEMIEJSCOWE>", 5},
+                  {"Eśr [lx]", "<ESR>\n<UESR>", 3},
+                  {"Emin [lx]", "<EMIN>\n<UEMIN>", 3},
+                  {"Uo", "<RSR>\n<URSR>", 3},
+                  {"Wymagane Em [lx] / Uo", "<ENDN>\n<RNDN>", 3},
+                  {"Wg PN Eśr / Emin [lx]", "<ESRPN>\n<EMINPN>", 3},
+                  {"Ocena Em / Uo", "<EOCENA>\n<ROCENA>", 3}},
         .hasAssessment = false,
         .instructionOnly = {"<EMAX>, <EPOMIAR> - natężenie maksymalne, wyniki pojedynczych pomiarów",
                             "<ESRNORMA>, <EMINNORMA>, <NORMAOSW> - wymagania normy",
@@ -292,14 +288,12 @@ std::vector<Domain> BuildDomains() {
         .title = "Wyniki pomiarów awaryjnego oświetlenia ewakuacyjnego.",
         .details = {{"Pomieszczenie:", "<BADANEPOMIESZCZENIE>"}},
         .lead = {kLp},
-        .cells = {{"Punkt pomiarowy", "<PUNKTOE>", 4},
-                  {"Eśr [lx]", "<ESROE>", 2},
-                  {"E na drodze ewakuacyjnej [lx]", "<EDEOE> <UEDEOE>", 3},
-                  {"E wymagane na drodze [lx]", "<EDEPN>", 2},
-                  {"E w miejscu sprzętu [lx]", "<EIOE>", 2},
-                  {"E wymagane w miejscu sprzętu [lx]", "<EIPN>", 2},
-                  {"Czas zadziałania [s]", "<CZASZADZIALANIA>", 2},
-                  {"Czas działania [h]", "<CZASSTOSOWANIA>", 2}},
+        .cells = {{"Punkt pomiarowy", "<PUNKTOE>", 5},
+                  {"Eśr [lx]", "<ESROE>", 3},
+                  {"E na drodze ewakuacyjnej [lx]: zmierzone / wymagane", "<EDEOE> <UEDEOE>\n<EDEPN>", 5},
+                  {"E w miejscu sprzętu [lx]: zmierzone / wymagane", "<EIOE>\n<EIPN>", 5},
+                  {"Czas zadziałania [s]", "<CZASZADZIALANIA>", 3},
+                  {"Czas działania [h]", "<CZASSTOSOWANIA>", 3}},
         .hasAssessment = false,
         .instructionOnly = {"<TOP>, <RAOPR>, <UWAGIOPR> - opis opraw", "<UESROE> - niepewność",
                             "<EDENORMA> - wymagane natężenie oświetlenia na drodze ewakuacyjnej"},
@@ -437,7 +431,7 @@ const std::vector<Column>& OctaveBandColumns() {
 
 const std::vector<Column>& LuminaireColumns() {
     static const std::vector<Column> kColumns = {
-        {"Lp.", "<LPO>", 1},
+        {"Lp.", "<LPO>", 2},
         {"Rodzaj oprawy", "<RODZOPRAWY>", 4},
         {"Sposób zawieszenia", "<SPOSOBZAWIESZENIA>", 3},
         {"Wysokość zawieszenia [m]", "<WYSOPR>", 2},
@@ -474,6 +468,7 @@ std::string_view Explanation(std::string_view token) {
         {"<WSPROZH>", "współczynnik rozszerzenia K"},
         {"<<<TabPodstawa>>>", "identyfikator z pliku Zwroty.ini"},
         {"<STREFAOSWE>", "strefa oświetlenia ewakuacyjnego"},
+        {"<NR>", "numer strefy"},
     };
     if (auto it = kExplanations.find(token); it != kExplanations.end()) return it->second;
     if (token.starts_with("<WI")) return "wyniki pomiarów hałasu w pasmach";

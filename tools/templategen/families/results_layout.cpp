@@ -163,7 +163,11 @@ void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& a, i
         ValueRow(w, role, row, width);
     }
     LegendParagraph(w, role);
+    DescriptionRows(w, role, a.descriptions, width);
+    rtf::EmptyParagraph(w, TableText(role));
+}
 
+void DescriptionRows(Writer& w, const TemplateRole& role, const std::vector<Detail>& own, int width) {
     const Detail common[] = {
         {"OPIS POMIESZCZENIA", "<OPISPOMH>"},
         {"PROCES PRACY", "<PROCESYPRACYH>"},
@@ -174,9 +178,8 @@ void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& a, i
         {"ŚRODKI OCHRONY INDYWIDUALNEJ", "<OCHRONYINDYWH>"},
         {"WARUNKI METROLOGICZNE PODCZAS BADAŃ", "<WARUNKIMETEOH>"},
     };
-    for (const Detail& d : a.descriptions) PairRow(w, role, width, d.label, d.value, true);
+    for (const Detail& d : own) PairRow(w, role, width, d.label, d.value, true);
     for (const Detail& d : common) PairRow(w, role, width, d.label, d.value, true);
-    rtf::EmptyParagraph(w, TableText(role));
 }
 
 std::vector<std::string> TokensIn(std::string_view rtf) {

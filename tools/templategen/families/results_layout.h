@@ -100,6 +100,10 @@ struct Assessment {
 };
 void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& assessment, int width);
 
+// The description rows of a workstation ("OPIS POMIESZCZENIA", "PROCES PRACY", ...): the family's own rows, then
+// the rows every family shares.
+void DescriptionRows(Writer& w, const TemplateRole& role, const std::vector<Detail>& own, int width);
+
 // Every token "<NAME>" or "<<<Name>>>" in RTF source, in order of first appearance.
 std::vector<std::string> TokensIn(std::string_view rtf);
 

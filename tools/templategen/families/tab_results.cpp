@@ -113,7 +113,7 @@ void TabPieceBody(Writer& w, const TemplateRole& role, const Domain& d, std::str
         BandRow(w, role, "WYNIKI POMIARÓW OŚWIETLENIA EWAKUACYJNEGO", width);
         HeadRow(w, role, columns, width);
     } else if (suffix == "WYSTREFA") {
-        BandRow(w, role, "Strefa: <STREFAOSWE>", width);
+        BandRow(w, role, "Strefa nr <NR>: <STREFAOSWE>", width);
     } else if (suffix == "OCENA") {
         AssessmentBlock(w, role, d.assessment, width);
     }

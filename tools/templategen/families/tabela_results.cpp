@@ -65,7 +65,7 @@ const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
     Tabela3Columns& c = it->second;
     if (!added) return c;
     const Domain& d = *FindDomain(f.tab);
-    c.all.push_back({"Lp.", "<LP>", 1});
+    c.all.push_back({"Lp.", "<LP>", 2});
     c.all.push_back(f.agent ? Column{"Stanowisko pracy\nmiejsce wykonania pomiarów\nczynnik",
                                      "<STANOWISKOH>\n<MIEJSCEBADANH>\n<RODZAJPYL>", 4}
                             : Column{"Stanowisko pracy\nmiejsce wykonania pomiarów", "<STANOWISKOH>\n<MIEJSCEBADANH>", 4});
@@ -241,6 +241,12 @@ bool StartsWithStartLine(const Domain& d) { return d.hasAssessment && d.tab != "
 
 void StartLine(Writer& w, const TemplateRole& role) { rtf::Paragraph(w, {}, rtf::Calibri(role, 20), "START"); }
 
+// The workstation's description under a whole table whose layout has no assessment block to carry it.
+void Descriptions(Writer& w, const TemplateRole& role, const std::vector<Detail>& own) {
+    DescriptionRows(w, role, own, TableWidth(role));
+    rtf::EmptyParagraph(w, TableText(role));
+}
+
 void WholeTab(Writer& w, const TemplateRole& role, const Domain& d) {
     auto piece = [&](std::string_view suffix) { TabPieceBody(w, role, d, suffix); };
     auto closer = [&](std::string_view suffix) { w.NewLine().Raw(TabCloser(d, suffix)); };
@@ -251,6 +257,7 @@ void WholeTab(Writer& w, const TemplateRole& role, const Domain& d) {
         closer("OPREND");
         for (auto s : {"WYNAG", "WYSTREFA", "WY", "WYSCAL", "WYSTREFA", "WY"}) piece(s);
         closer("WYEND");
+        Descriptions(w, role, {});
         return;
     }
     switch (d.shape) {
@@ -262,6 +269,7 @@ void WholeTab(Writer& w, const TemplateRole& role, const Domain& d) {
                 for (auto s : {"WIDMONAG", "WIDMOWY", "WIDMOWY"}) piece(s);
                 closer("WIDMOEND");
             }
+            if (!d.hasAssessment) Descriptions(w, role, {});
             break;
         case Shape::kSamples:
             piece("OZN");
@@ -295,7 +303,7 @@ void WholeTabela3(Writer& w, const TemplateRole& role, const Tabela3Family& f) {
         if (has("CZ")) piece("3CZ");
     }
     w.NewLine().Raw(LegendCloser(f.legend));
-    (void)d;
+    Descriptions(w, role, d.assessment.descriptions);
 }
 
 void WholeTabela2(Writer& w, const TemplateRole& role, const Domain& d) {
