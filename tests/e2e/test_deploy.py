@@ -56,7 +56,7 @@ class DeploymentTest(base.WizardTestCase):
         # Exact names, letter case included, and nothing else left behind (no temporary files).
         self.assertEqual(on_disk - {"Moj.rtf", "notatki.txt"}, {n + ".rtf" for n in NAMES})
         wrong = [n for n in NAMES if (folder / (n + ".rtf")).read_bytes() != self.templates[n]]
-        self.assertEqual(wrong, [], "templates not byte-identical")
+        self.assertFalse(wrong, f"{len(wrong)} templates differ from templates/, e.g. {wrong[:5]}")
 
     def test_whole_walk_writes_every_template_and_leaves_other_files_alone(self):
         root = self.make_host()

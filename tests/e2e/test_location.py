@@ -11,8 +11,8 @@ import winenv
 import wizard
 
 PRESS_NEXT = "Naciśnij przycisk \"Dalej >>\" aby zainstalować nakładkę."
-NOT_FOUND = ("Nie odnaleziono rejestru!!!\rProblem z określeniem lokalizacji programu \"Sorvnik\". Określ lokalizację "
-             "programu na dysku lub skontaktuj się ze sprzedawcą.")
+NOT_FOUND = ("Nie odnaleziono rejestru!!!\rProblem z określeniem lokalizacji programu \"Sorvnik\". "
+             "Określ lokalizację programu na dysku lub skontaktuj się ze sprzedawcą.")
 IDOK, IDCANCEL = 1, 2
 MESSAGE_TEXT_ID, MESSAGE_ICON_ID = 0xFFFF, 0x440  # the static texts of the platform's message box
 
@@ -46,12 +46,12 @@ class RegistryTest(base.WizardTestCase):
         cases = [
             ("REG_SZ", lambda: host.set_location(s, r"C:\Sorvanik"), r"C:\Sorvanik"),
             ("trailing backslash kept", lambda: host.set_location(s, "C:\\Sorvanik\\"), "C:\\Sorvanik\\"),
-            ("REG_EXPAND_SZ not expanded", lambda: host.set_location(s, r"%SystemDrive%\Sorvanik", "REG_EXPAND_SZ"),
-             r"%SystemDrive%\Sorvanik"),
+            ("REG_EXPAND_SZ not expanded",
+             lambda: host.set_location(s, r"%SystemDrive%\Sorvanik", "REG_EXPAND_SZ"), r"%SystemDrive%\Sorvanik"),
             ("Polish letters", lambda: host.set_location(s, r"C:\Łódź Żółć\Sorvanik"), r"C:\Łódź Żółć\Sorvanik"),
-            ("cut at a NUL inside", lambda: host.import_reg(s, "[HKEY_CURRENT_USER\\ArSorvanik]\r\n\"Lokalizacja\"="
-                                                             + reg_sz_hex("C:\\Sorvanik\0D:\\Inny") + "\r\n"),
-             r"C:\Sorvanik"),
+            ("cut at a NUL inside",
+             lambda: host.import_reg(s, "[HKEY_CURRENT_USER\\ArSorvanik]\r\n\"Lokalizacja\"="
+                                     + reg_sz_hex("C:\\Sorvanik\0D:\\Inny") + "\r\n"), r"C:\Sorvanik"),
         ]
         for name, setup, folder in cases:
             with self.subTest(name):
@@ -67,13 +67,13 @@ class RegistryTest(base.WizardTestCase):
         elsewhere = r"C:\Sorvanik"
         cases = [
             ("no key", lambda: None),
-            ("key only under HKEY_LOCAL_MACHINE", lambda: (host.set_location(s, elsewhere, key=r"HKLM\ArSorvanik"),
-                                                           host.set_location(s, elsewhere,
-                                                                             key=r"HKLM\Software\ArSorvanik"))),
+            ("key only under HKEY_LOCAL_MACHINE",
+             lambda: (host.set_location(s, elsewhere, key=r"HKLM\ArSorvanik"),
+                      host.set_location(s, elsewhere, key=r"HKLM\Software\ArSorvanik"))),
             ("key under Software", lambda: host.set_location(s, elsewhere, key=r"HKCU\Software\ArSorvanik")),
             ("key without the value", lambda: s.wine("reg", "add", host.KEY, "/v", "Inna", "/d", elsewhere, "/f")),
         ]
-        for name, setup, in cases:
+        for name, setup in cases:
             with self.subTest(name):
                 host.clear_registry(s)
                 setup()
