@@ -403,6 +403,11 @@ std::vector<Domain> BuildDomains() {
                                  {"MASA CIAŁA [kg]", "<MASACIALA>"},
                                  {"WZROST [cm]", "<WZROST>"}}),
     });
+    // Where nothing is sampled, the time column is the activity's exposure time; the gas meters read in ppm.
+    for (Domain& domain : d) {
+        if (domain.tab == "CHEMGT") domain.ownExplanations.push_back({"<OZNACZALNOSC>", "granica oznaczalności w ppm"});
+        if (domain.shape != Shape::kSamples) domain.ownExplanations.push_back({"<TIPOB>", "czas narażenia dla czynności"});
+    }
     return d;
 }
 
@@ -441,6 +446,13 @@ const std::vector<Column>& LuminaireColumns() {
     return kColumns;
 }
 
+std::string_view Explanation(std::string_view token, const Domain& domain) {
+    for (const Detail& own : domain.ownExplanations) {
+        if (own.label == token) return own.value;
+    }
+    return Explanation(token);
+}
+
 std::string_view Explanation(std::string_view token) {
     static const std::map<std::string_view, std::string_view> kExplanations = {
         {"<NRTABELI>", "numer tabeli"},
@@ -452,11 +464,76 @@ std::string_view Explanation(std::string_view token) {
         {"<PODWYKONASTWOH>", "informacja o podwykonawstwie"},
         {"<LP>", "liczba porządkowa"},
         {"<CZYNNOSCH>", "badana czynność zawodowa"},
+        {"<WSPROZH>", "współczynnik rozszerzenia K"},
+        {"<<<TabPodstawa>>>", "identyfikator z pliku Zwroty.ini"},
+        {"<OPISPOMH>", "opis pomieszczenia"},
+        {"<PROCESYPRACYH>", "proces pracy"},
+        {"<SYSTEMPRACYH>", "system pracy"},
+        {"<TZMIANYH>", "czas trwania zmiany roboczej w minutach"},
+        {"<LICZEBNOSCH>", "liczba pracowników na stanowisku"},
+        {"<URZODZENIAH>", "maszyny i urządzenia"},
+        {"<OCHRONYZBIOROWEH>", "środki ochrony zbiorowej"},
+        {"<OCHRONYINDYWH>", "środki ochrony indywidualnej"},
+        {"<WARUNKIMETEOH>", "warunki podczas badań"},
+        // chemical agents and dust
+        {"<RODZAJPYL>", "rodzaj czynnika chemicznego"},
         {"<NRPROBKI>", "numer próbki"},
         {"<TIPOB>", "czas pobierania próbki"},
         {"<OZNACZALNOSC>", "granica oznaczalności w mg"},
         {"<OZNACZALNOSCW>", "granica oznaczalności mikroskopowej w wł./mm2"},
-        {"<RODZAJPYL>", "rodzaj czynnika chemicznego"},
+        {"<STEZENIEXI>", "stężenie w próbce"},
+        {"<STEZENIEXIC>", "stężenie frakcji wdychalnej w próbce"},
+        {"<STEZENIEXIR>", "stężenie frakcji respirabilnej w próbce"},
+        {"<CZASEXP>", "czas trwania ekspozycji"},
+        {"<CZASEXPC>", "czas trwania ekspozycji, frakcja wdychalna"},
+        {"<CZASEXPR>", "czas trwania ekspozycji, frakcja respirabilna"},
+        {"<XGI>", "średnia logarytmiczna"},
+        {"<XGIC>", "średnia logarytmiczna, frakcja wdychalna"},
+        {"<XGIR>", "średnia logarytmiczna, frakcja respirabilna"},
+        {"<GGI>", "górna granica przedziału ufności"},
+        {"<GGIC>", "górna granica przedziału ufności, frakcja wdychalna"},
+        {"<GGIR>", "górna granica przedziału ufności, frakcja respirabilna"},
+        {"<DGI>", "dolna granica przedziału ufności"},
+        {"<DGIC>", "dolna granica przedziału ufności, frakcja wdychalna"},
+        {"<DGIR>", "dolna granica przedziału ufności, frakcja respirabilna"},
+        {"<GGWC>", "górna granica przedziału ufności Cw, frakcja wdychalna"},
+        {"<DGWC>", "dolna granica przedziału ufności Cw, frakcja wdychalna"},
+        {"<GGWR>", "górna granica przedziału ufności Cw, frakcja respirabilna"},
+        {"<DGWR>", "dolna granica przedziału ufności Cw, frakcja respirabilna"},
+        {"<CW>", "stężenie średnie ważone"},
+        {"<CWC>", "stężenie średnie ważone frakcji wdychalnej"},
+        {"<CWR>", "stężenie średnie ważone frakcji respirabilnej"},
+        {"<CH1>", "stężenie chwilowe"},
+        {"<CH2>", "stężenie chwilowe, drugi pomiar"},
+        {"<NDS>", "najwyższe dopuszczalne stężenie"},
+        {"<NDSCH>", "najwyższe dopuszczalne stężenie chwilowe"},
+        {"<NDSC>", "najwyższe dopuszczalne stężenie frakcji wdychalnej"},
+        {"<NDSR>", "najwyższe dopuszczalne stężenie frakcji respirabilnej"},
+        {"<KNDS>", "krotność NDS"},
+        {"<KNDSC>", "krotność NDS frakcji wdychalnej"},
+        {"<KNDSR>", "krotność NDS frakcji respirabilnej"},
+        {"<KNDSCH1>", "krotność NDSCh"},
+        {"<KNDSCH2>", "krotność NDSCh, drugi pomiar"},
+        {"<WKKCALKOWITY>", "zawartość wolnej krystalicznej krzemionki we frakcji wdychalnej"},
+        {"<WKKRESPIRABILNY>", "zawartość wolnej krystalicznej krzemionki we frakcji respirabilnej"},
+        // vibration
+        {"<AX>", "średnia wartość przyspieszenia drgań"},
+        {"<AY>", "średnia wartość przyspieszenia drgań"},
+        {"<AZ>", "średnia wartość przyspieszenia drgań"},
+        {"<AVL>", "suma wektorowa przyspieszeń drgań, ręka lewa"},
+        {"<AVP>", "suma wektorowa przyspieszeń drgań, ręka prawa"},
+        {"<LOKALIZACJA>", "lokalizacja pomiaru"},
+        {"<LOKALIZACJAL>", "lokalizacja przetwornika, ręka lewa"},
+        {"<LOKALIZACJAP>", "lokalizacja przetwornika, ręka prawa"},
+        {"<TERL>", "czas ekspozycji, ręka lewa"},
+        {"<TERP>", "czas ekspozycji, ręka prawa"},
+        {"<A8H>", "dzienna ekspozycja A(8)"},
+        {"<A30H>", "ekspozycja krótkotrwała A(30)"},
+        {"<A8VL>", "dzienna ekspozycja A(8), ręka lewa"},
+        {"<A8VP>", "dzienna ekspozycja A(8), ręka prawa"},
+        {"<A30VL>", "ekspozycja krótkotrwała A(30), ręka lewa"},
+        {"<A30VP>", "ekspozycja krótkotrwała A(30), ręka prawa"},
+        // noise
         {"<TEH>", "czas ekspozycji na hałas"},
         {"<WRH>", "średnia równoważna"},
         {"<WMH>", "maksymalna"},
@@ -464,15 +541,94 @@ std::string_view Explanation(std::string_view token) {
         {"<WUDH>", "udział"},
         {"<WYPOMRH>", "cząstkowe wyniki pomiarów wartości równoważnej"},
         {"<LPDO>", "punkt w tabeli z czynnościami"},
-        {"<AX>", "średnia wartość przyspieszenia drgań"},
-        {"<WSPROZH>", "współczynnik rozszerzenia K"},
-        {"<<<TabPodstawa>>>", "identyfikator z pliku Zwroty.ini"},
+        {"<LEX8>", "poziom ekspozycji na hałas"},
+        {"<LMAX>", "maksymalny poziom dźwięku A"},
+        {"<LPIK>", "szczytowy poziom dźwięku C"},
+        {"<KLX8>", "krotność wartości dopuszczalnej poziomu ekspozycji"},
+        {"<KLMAX>", "krotność wartości dopuszczalnej poziomu maksymalnego"},
+        {"<KLPIK>", "krotność wartości dopuszczalnej poziomu szczytowego"},
+        // thermal environments
+        {"<TASR>", "średnia temperatura powietrza"},
+        {"<TGSR>", "średnia temperatura poczerniałej kuli"},
+        {"<TNWSR>", "średnia temperatura naturalna termometru wilgotnego"},
+        {"<RHSR>", "średnia wilgotność względna powietrza"},
+        {"<VASR>", "średnia prędkość przepływu powietrza"},
+        {"<METABOLIZMI>", "tempo metabolizmu czynności"},
+        {"<METABOLIZM>", "tempo metabolizmu"},
+        {"<WBGTI>", "wskaźnik WBGT czynności"},
+        {"<WBGT>", "wskaźnik WBGT"},
+        {"<CAVI>", "poprawka na odzież"},
+        {"<WBGTEFFI>", "efektywny wskaźnik WBGT czynności"},
+        {"<WBGTEFF>", "efektywny wskaźnik WBGT"},
+        {"<WBGTODNIESIENIA>", "wartość odniesienia wskaźnika WBGT"},
+        {"<TDOP>", "dopuszczalny czas pracy"},
+        {"<CZASODNIESIENIA>", "czas odniesienia"},
+        {"<PMVI>", "wskaźnik PMV czynności"},
+        {"<PPDI>", "wskaźnik PPD czynności"},
+        {"<PMV>", "wskaźnik PMV"},
+        {"<PPD>", "wskaźnik PPD"},
+        {"<CLO>", "izolacyjność odzieży"},
+        {"<ICLM>", "izolacyjność odzieży"},
+        {"<ODZIEZOPIS>", "opis odzieży"},
+        {"<IREQ1M>", "wymagana izolacyjność odzieży IREQmin w clo"},
+        {"<IREQ2M>", "wymagana izolacyjność odzieży IREQmin w m2K/W"},
+        {"<IREQN>", "wymagana izolacyjność odzieży IREQneutral w clo"},
+        {"<IREQN2J>", "wymagana izolacyjność odzieży IREQneutral w m2K/W"},
+        {"<TWC>", "temperatura chłodu powietrza"},
+        {"<CZASZH>", "czas ekspozycji"},
+        // lighting
+        {"<BADANEPOMIESZCZENIE>", "badane pomieszczenie"},
+        {"<RODZAJOSW>", "rodzaj oświetlenia"},
+        {"<MIEJSCEBADOSW>", "miejsce pomiaru"},
+        {"<RODZAJPLAN>", "płaszczyzna pomiarowa"},
+        {"<ESR>", "średnie natężenie oświetlenia"},
+        {"<EMIN>", "minimalne natężenie oświetlenia"},
+        {"<RSR>", "równomierność oświetlenia"},
+        {"<ENDN>", "wymagane natężenie oświetlenia"},
+        {"<RNDN>", "wymagana równomierność oświetlenia"},
+        {"<EOCENA>", "ocena natężenia oświetlenia (TAK lub NIE)"},
+        {"<ROCENA>", "ocena równomierności oświetlenia (TAK lub NIE)"},
         {"<STREFAOSWE>", "strefa oświetlenia ewakuacyjnego"},
         {"<NR>", "numer strefy"},
+        {"<PUNKTOE>", "punkt pomiarowy"},
+        {"<ESROE>", "średnie natężenie oświetlenia"},
+        {"<EDEOE>", "natężenie oświetlenia na drodze ewakuacyjnej"},
+        {"<EDEPN>", "wymagane natężenie oświetlenia na drodze ewakuacyjnej"},
+        {"<EIOE>", "natężenie oświetlenia w miejscu sprzętu"},
+        {"<EIPN>", "wymagane natężenie oświetlenia w miejscu sprzętu"},
+        {"<CZASZADZIALANIA>", "czas zadziałania oświetlenia"},
+        {"<CZASSTOSOWANIA>", "czas działania oświetlenia"},
+        {"<LPO>", "liczba porządkowa oprawy"},
+        {"<RODZOPRAWY>", "rodzaj oprawy"},
+        {"<SPOSOBZAWIESZENIA>", "sposób zawieszenia oprawy"},
+        {"<WYSOPR>", "wysokość zawieszenia oprawy"},
+        {"<ILOSCOPR>", "ilość opraw"},
+        {"<NIECZYNNECHOPR>", "liczba opraw nieczynnych"},
+        // energy expenditure
+        {"<POSTAWA>", "pozycja ciała"},
+        {"<MPI>", "wydatek energetyczny związany z pozycją ciała"},
+        {"<MIESNIE>", "rodzaj pracy"},
+        {"<MMI>", "wydatek energetyczny związany z rodzajem pracy"},
+        {"<WEJB>", "wydatek energetyczny czynności brutto"},
+        {"<WEJN>", "wydatek energetyczny czynności netto"},
+        {"<WECB>", "wydatek energetyczny brutto na zmianę roboczą"},
+        {"<WECN>", "wydatek energetyczny netto na zmianę roboczą"},
+        {"<METSR>", "średni metabolizm w W"},
+        {"<METSRkJ>", "średni metabolizm w kJ/min"},
+        {"<METB>", "wydatek energetyczny brutto"},
+        {"<METN>", "wydatek energetyczny netto"},
+        {"<KLASA>", "klasa ciężkości pracy"},
+        {"<PLEC>", "płeć"},
+        {"<WIEK>", "wiek"},
+        {"<MASACIALA>", "masa ciała"},
+        {"<WZROST>", "wzrost"},
     };
     if (auto it = kExplanations.find(token); it != kExplanations.end()) return it->second;
     if (token.starts_with("<WI")) return "wyniki pomiarów hałasu w pasmach";
     if (token.starts_with("<U") && token != "<URZODZENIAH>") return "niepewność";
+    if (token.starts_with("<KA")) return "krotność wartości dopuszczalnej";
+    if (token.starts_with("<A8H")) return "dzienna ekspozycja A(8) w osi";
+    if (token.starts_with("<A")) return "średnia wartość przyspieszenia drgań";
     return {};
 }
 

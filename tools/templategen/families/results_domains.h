@@ -37,6 +37,7 @@ struct Domain {
     bool hasAssessment = true;
     Assessment assessment;
     std::vector<std::string> instructionOnly;  // identifier lines that only the instruction paragraphs name
+    std::vector<Detail> ownExplanations;       // where a token means something else in this domain
 };
 
 // The 19 domains in the order of their TAB prefixes; nullptr for an unknown prefix.
@@ -51,5 +52,6 @@ const std::vector<Column>& LuminaireColumns();
 
 // The explanation that the instruction paragraphs give after a token, or "" when they give none.
 std::string_view Explanation(std::string_view token);
+std::string_view Explanation(std::string_view token, const Domain& domain);
 
 }  // namespace templates::families::results

@@ -42,7 +42,8 @@ std::string TabCloser(const Domain& d, std::string_view suffix);
 
 // The identifier lines of a piece's instruction paragraphs: each token of its body with what it brings in, then
 // the domain's own lines for the pieces that carry measured values.
-std::vector<std::string> IdentifierLines(std::string_view body, const std::vector<std::string>& extra = {});
+std::vector<std::string> IdentifierLines(std::string_view body, const Domain& domain,
+                                         const std::vector<std::string>& extra = {});
 
 // Columns of a value row: the lead columns followed by the sample or measurement cells.
 std::vector<Column> AllColumns(const Domain& d);

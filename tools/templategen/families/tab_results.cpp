@@ -136,10 +136,11 @@ std::string TabCloser(const Domain& d, std::string_view suffix) {
                                    "awaryjnego.");
 }
 
-std::vector<std::string> IdentifierLines(std::string_view body, const std::vector<std::string>& extra) {
+std::vector<std::string> IdentifierLines(std::string_view body, const Domain& domain,
+                                         const std::vector<std::string>& extra) {
     std::vector<std::string> lines;
     for (const std::string& token : TokensIn(body)) {
-        std::string_view explanation = Explanation(token);
+        std::string_view explanation = Explanation(token, domain);
         lines.push_back(explanation.empty() ? token : token + " - " + std::string(explanation));
     }
     lines.insert(lines.end(), extra.begin(), extra.end());
@@ -180,7 +181,7 @@ std::string MarkedPiece(const TemplateRole& role, const Domain& d) {
         .notes = notes,
         .related = related,
         .closing = closing == role.name ? std::string() : closing,
-        .identifiers = IdentifierLines(body.str(), CarriesValues(suffix) ? d.instructionOnly
+        .identifiers = IdentifierLines(body.str(), d, CarriesValues(suffix) ? d.instructionOnly
                                                                           : std::vector<std::string>{}),
     };
     return rtf::MarkedDocument(role, instructions, [&](rtf::Writer& w) { TabPieceBody(w, role, d, suffix); });

@@ -215,7 +215,7 @@ std::string MarkedPiece(const TemplateRole& role) {
     rtf::Instructions instructions{
         .related = related,
         .closing = closing,
-        .identifiers = IdentifierLines(body.str(), values ? d.instructionOnly : std::vector<std::string>{}),
+        .identifiers = IdentifierLines(body.str(), d, values ? d.instructionOnly : std::vector<std::string>{}),
     };
     return rtf::MarkedDocument(role, instructions, [&](Writer& w) { PieceBody(w, role); });
 }
