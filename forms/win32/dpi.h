@@ -18,7 +18,6 @@ public:
 
     int Value() const { return dpi_; }
     int Scale(int design_pixels) const { return MulDiv(design_pixels, dpi_, kDesign); }
-    RECT Scale(const Bounds& bounds) const;
 
 private:
     int dpi_;

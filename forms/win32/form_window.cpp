@@ -109,7 +109,7 @@ void FormWindow::BuildChildren(Control& parent, ContainerWindow& host) {
     const Dpi& dpi = env.Gdi().Scale();
     HWND above = HWND_TOP;
     for (Control* child : windowed) {
-        const RECT rect = dpi.Scale(child->DesignValues().bounds);
+        const RECT rect = ScaledBounds(dpi, *child);
         const int id = ids_.at(child);
         const ControlArgs args{.parent = host.Handle(), .rect = rect, .id = id};
         std::unique_ptr<Window> window;

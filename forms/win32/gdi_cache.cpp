@@ -5,6 +5,23 @@
 #include "forms/win32/wide.h"
 
 namespace forms::win32 {
+namespace {
+
+constexpr wchar_t kOutlineSansSerif[] = L"Microsoft Sans Serif";
+
+// Whether the font the mapper chose has the character height asked for (within a pixel), or is
+// an outline font that scales to it anyway.
+bool ReachesHeight(HFONT font, int character_height) {
+    WindowDc screen(nullptr);
+    Selected selected(screen.get(), font);
+    TEXTMETRICW metrics = {};
+    if (!GetTextMetricsW(screen.get(), &metrics)) return true;
+    if (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) return true;
+    const int height = metrics.tmHeight - metrics.tmInternalLeading;
+    return height >= character_height - 1 && height <= character_height + 1;
+}
+
+}  // namespace
 
 COLORREF ToColorref(Color color) {
     if (!color.IsSystem()) return RGB(color.Red(), color.Green(), color.Blue());
@@ -38,6 +55,12 @@ HFONT GdiCache::FontFor(const Font& font) {
     const std::wstring face = Wide(font.name);
     lstrcpynW(spec.lfFaceName, face.c_str(), LF_FACESIZE);
     GdiObject<HFONT> handle(CreateFontIndirectW(&spec));
+    if (handle && !ReachesHeight(handle.get(), -spec.lfHeight)) {
+        // A bitmap font comes in a few sizes only, so at another DPI it cannot grow with the
+        // window; its outline twin keeps the look at any size.
+        lstrcpynW(spec.lfFaceName, kOutlineSansSerif, LF_FACESIZE);
+        handle = GdiObject<HFONT>(CreateFontIndirectW(&spec));
+    }
     if (!handle) throw std::runtime_error("Nie można utworzyć czcionki " + font.name);
     fonts_.emplace_back(font, std::move(handle));
     return fonts_.back().second.get();

@@ -6,6 +6,20 @@
 
 namespace forms::win32 {
 
+RECT ScaledBounds(const Dpi& dpi, const Control& control) {
+    int origin_left = 0;
+    int origin_top = 0;
+    for (const Control* c = control.Parent(); c && c->Parent(); c = c->Parent()) {
+        origin_left += c->DesignValues().bounds.left;
+        origin_top += c->DesignValues().bounds.top;
+    }
+    const Bounds& b = control.DesignValues().bounds;
+    const int left = origin_left + b.left;
+    const int top = origin_top + b.top;
+    return RECT{dpi.Scale(left) - dpi.Scale(origin_left), dpi.Scale(top) - dpi.Scale(origin_top),
+                dpi.Scale(left + b.width) - dpi.Scale(origin_left), dpi.Scale(top + b.height) - dpi.Scale(origin_top)};
+}
+
 Window* PeerEnvironment::Find(HWND hwnd) const {
     auto it = windows_.find(hwnd);
     return it == windows_.end() ? nullptr : it->second;

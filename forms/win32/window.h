@@ -16,6 +16,10 @@ namespace forms::win32 {
 
 class Window;
 
+// A control's box in its parent's client area at the screen's DPI. Edges are scaled from the
+// form's corner, so boxes that touch or fill their parent at 96 DPI still do at any other DPI.
+RECT ScaledBounds(const Dpi& dpi, const Control& control);
+
 // What every window of one form shares.
 class PeerEnvironment {
 public:

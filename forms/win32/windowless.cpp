@@ -12,7 +12,7 @@ WindowlessPeer::WindowlessPeer(Control& control, PeerEnvironment& env, HWND host
 // box keeps its design size. Pictures are drawn at their natural size, so their box follows it.
 void WindowlessPeer::Layout() {
     const Dpi& dpi = env_.Gdi().Scale();
-    rect_ = dpi.Scale(control_.DesignValues().bounds);
+    rect_ = ScaledBounds(dpi, control_);
     if (control_.DesignValues().auto_size || control_.Kind() == ControlKind::Picture) {
         const SIZE size = NaturalSize();
         rect_.right = rect_.left + size.cx;
