@@ -440,7 +440,7 @@ const std::vector<Column>& LuminaireColumns() {
         {"Rodzaj oprawy", "<RODZOPRAWY>", 4},
         {"Sposób zawieszenia", "<SPOSOBZAWIESZENIA>", 3},
         {"Wysokość zawieszenia [m]", "<WYSOPR>", 2},
-        {"Ilość opraw", "<ILOSCOPR>", 2},
+        {"Liczba opraw", "<ILOSCOPR>", 2},
         {"Oprawy nieczynne", "<NIECZYNNECHOPR>", 2},
     };
     return kColumns;
@@ -602,7 +602,7 @@ std::string_view Explanation(std::string_view token) {
         {"<RODZOPRAWY>", "rodzaj oprawy"},
         {"<SPOSOBZAWIESZENIA>", "sposób zawieszenia oprawy"},
         {"<WYSOPR>", "wysokość zawieszenia oprawy"},
-        {"<ILOSCOPR>", "ilość opraw"},
+        {"<ILOSCOPR>", "liczba opraw"},
         {"<NIECZYNNECHOPR>", "liczba opraw nieczynnych"},
         // energy expenditure
         {"<POSTAWA>", "pozycja ciała"},

@@ -28,7 +28,8 @@ void SummaryRows(Writer& w, const TemplateRole& role, const Domain& d, int width
 }
 
 std::string EmptyCloser(int halfPoints, bool bold, int marks) {
-    std::string out = "\\pard \\nowidctlpar\\widctlpar\\adjustright ";
+    // Only the shared 58-byte closer is written on a single line; these keep the group on a line of its own.
+    std::string out = "\\pard \\nowidctlpar\\widctlpar\\adjustright \r\n";
     for (int i = 0; i < marks; ++i) {
         out += "{\\f16\\fs" + std::to_string(halfPoints) + (bold ? "\\b" : "") + " \\par }";
     }
