@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <string_view>
 
@@ -76,7 +76,32 @@ const std::vector<IdenticalGroup> kIdenticalGroups = {
     {65, {"NDSCHEMIAEND", "NDSPYLEND", "NDSWLOEND"}},
 };
 
-const std::regex kToken("<<<[A-Za-z0-9]+>>>|<[A-Za-z0-9]+>");
+// Placeholder tokens in a paragraph's text, leftmost first: "<<<NAME>>>" where it stands, else "<NAME>". Written
+// out rather than as a regular expression, which is slow enough to matter over 432 documents.
+std::vector<std::string> TokensIn(const std::string& text) {
+    auto nameEnd = [&](std::size_t i) {
+        while (i < text.size() && std::isalnum(static_cast<unsigned char>(text[i])) != 0) ++i;
+        return i;
+    };
+    std::vector<std::string> tokens;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '<') continue;
+        if (text.compare(i, 3, "<<<") == 0) {
+            std::size_t end = nameEnd(i + 3);
+            if (end > i + 3 && text.compare(end, 3, ">>>") == 0) {
+                tokens.push_back(text.substr(i, end + 3 - i));
+                i = end + 2;
+                continue;
+            }
+        }
+        std::size_t end = nameEnd(i + 1);
+        if (end > i + 1 && end < text.size() && text[end] == '>') {
+            tokens.push_back(text.substr(i, end + 1 - i));
+            i = end;
+        }
+    }
+    return tokens;
+}
 
 std::string Join(const std::set<std::string>& items, std::string_view separator = ", ") {
     std::string out;
@@ -190,9 +215,7 @@ void CollectTokens(const std::string& name, const Document& doc, Vocabulary& voc
             if (p.destination != Destination::kMain || i == start || i >= stop) continue;
             instruction = i < start;
         }
-        for (auto it = std::sregex_iterator(p.text.begin(), p.text.end(), kToken); it != std::sregex_iterator();
-             ++it) {
-            const std::string token = it->str();
+        for (const std::string& token : TokensIn(p.text)) {
             const bool triple = token.starts_with("<<<");
             const std::string bare = token.substr(triple ? 3 : 1, token.size() - (triple ? 6 : 2));
             if (bare.starts_with("SZABLONST")) continue;
