@@ -52,8 +52,11 @@ const std::vector<Section>& Sections() {
          {"<NRO>", Explained("<OCENAPODSTAWATXT>", kFromSettingsForm)}, {}},
         {"OCENAPODSTAWAIDOP", "<NRO>. OCENA NARAŻENIA ZAWODOWEGO - podstawy prawne", {"<OCENAPODSTAWATXT>"},
          {"<NRO>", Explained("<OCENAPODSTAWATXT>", kFromSettingsForm),
-          Explained("<WARTOSCIDOP>", "w jego miejsce program wstawia tabele wartości dopuszczalnych z szablonów "
-                                     "NDS...NAG, NDS...WI i NDS...END")},
+          Explained("<WARTOSCIDOP>", "w jego miejsce program wstawia tabele wartości dopuszczalnych: czynników "
+                                     "chemicznych (NDSCHEMIANAG, NDSCHEMIAWI, NDSCHEMIAEND), pyłów (NDSPYLNAG, "
+                                     "NDSPYLWI, NDSPYLEND), pyłów i włókien (NDSWLONAG, NDSWLOWI, NDSWLOEND) oraz "
+                                     "wymagania oświetlenia (NDSOSWIETLENIENAG, NDSOSWIETLENIEPKT, "
+                                     "NDSOSWIETLENIEEND)")},
          {}},
         {"OCENAWYNIKOW", "<NRK>. OCENA WYNIKÓW BADAŃ", {"<OCENAWYNIKOWTXT>"},
          {"<NRK>", Explained("<OCENAWYNIKOWTXT>", kFromSettingsForm),
