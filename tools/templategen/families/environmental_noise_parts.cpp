@@ -90,8 +90,8 @@ struct ResultColumn {
 };
 
 constexpr std::array<ResultColumn, 11> kResultColumns = {{
-    {650, "Nr punktu", Extent::kPoint, "<NRPKT>", "<NRPKT>", "numer punktu pomiarowego"},
-    {1000, "Pora", Extent::kSeries, "D", "N", ""},
+    {700, "Nr punktu", Extent::kPoint, "<NRPKT>", "<NRPKT>", "numer punktu pomiarowego"},
+    {1150, "Pora", Extent::kSeries, "D", "N", ""},
     {2600, "Źródło hałasu", Extent::kSource, "<ZRODLOD>", "<ZRODLON>", "źródło hałasu"},
     {3300, "Czas pracy źródła [h]", Extent::kSource, "<TPD>", "<TPN>", "czas pracy źródła w czasie odniesienia"},
     {4050, "Poziom dźwięku LAk [dB]", Extent::kMeasurement, "<LAKD>", "<LAKN>",
