@@ -14,7 +14,8 @@ namespace {
 std::string Replace(std::string s, const std::string& from, const std::string& to) {
     auto at = s.find(from);
     EXPECT_NE(at, std::string::npos) << "fixture lacks " << from;
-    if (at != std::string::npos) s.replace(at, from.size(), to);
+    if (at != std::string::npos)
+        s.replace(at, from.size(), to);
     return s;
 }
 
@@ -24,7 +25,8 @@ std::string Generated(std::string_view name) {
 
 std::string Joined(const std::vector<std::string>& problems) {
     std::string all;
-    for (const auto& p : problems) all += p + "\n";
+    for (const auto& p : problems)
+        all += p + "\n";
     return all;
 }
 
@@ -44,20 +46,24 @@ TEST(Checker, ReportsDamagedCopies) {
     } cases[] = {
         {"CELBADAN", [](std::string s) { return Replace(s, "CEL BADA\\'d1", "CEL BADA\xd1"); }, "7-bit ASCII"},
         {"CELBADAN", [](std::string s) { return Replace(s, "\r\n", "\n"); }, "not CR LF"},
-        {"CELBADAN", [](std::string s) { return Replace(s, "<SZABLONSTOP>", "SZABLON"); }, "expected one <SZABLONSTOP>"},
+        {"CELBADAN", [](std::string s) { return Replace(s, "<SZABLONSTOP>", "SZABLON"); },
+         "expected one <SZABLONSTOP>"},
         {"CELBADAN", [](std::string s) { return Replace(s, "\\cf6 <SZABLONSTART>", " <SZABLONSTART>"); },
          "not red at 9 pt"},
         {"CELBADAN", [](std::string s) { return Replace(s, "<SZABLONSTART>\\par", "<SZABLONSTARTT>\\par"); },
          "wrong kind"},
         {"CELBADAN", [](std::string s) { return Replace(s, "<SZABLONSTOP>\\par }", "<SZABLONSTOP>\\par }{\\par }"); },
          "not the last paragraph"},
-        {"CELBADAN", [](std::string s) { return Replace(s, "{\\f16\\fs22 <CELBADANTEXT>", "{\\f16\\fs22 <CELBAD}{ANTEXT>"); },
+        {"CELBADAN",
+         [](std::string s) { return Replace(s, "{\\f16\\fs22 <CELBADANTEXT>", "{\\f16\\fs22 <CELBAD}{ANTEXT>"); },
          "token <CELBADANTEXT> is broken"},
-        {"CELBADAN", [](std::string s) { return Replace(s, "{\\f16\\fs22 <CELBADANTEXT>", "{\\f16\\fs22 <CELBAD\r\nANTEXT>"); },
+        {"CELBADAN",
+         [](std::string s) { return Replace(s, "{\\f16\\fs22 <CELBADANTEXT>", "{\\f16\\fs22 <CELBAD\r\nANTEXT>"); },
          "token <CELBADANTEXT> is broken"},
         {"CELBADAN", [](std::string s) { return s.substr(0, s.rfind('}')); }, "braces do not balance"},
         {"CELBADAN", [](std::string s) { return Replace(s, "\\red192\\green192\\blue192;", ""); }, "colour table"},
-        {"CELBADAN", [](std::string s) { return Replace(s, "\\paperw11906\\paperh16838", "\\paperw16840\\paperh11907"); },
+        {"CELBADAN",
+         [](std::string s) { return Replace(s, "\\paperw11906\\paperh16838", "\\paperw16840\\paperh11907"); },
          "A4 portrait"},
         {"CELBADAN", [](std::string s) { return Replace(s, "Calibri Baltic;", "Calibri Balt;"); }, "Calibri Baltic"},
         {"CELBADAN", [](std::string s) { return Replace(s, "\\vern73", "\\vern8"); }, "vern73"},
@@ -86,7 +92,8 @@ TEST(Checker, ReportsDamagedCopies) {
         std::string damaged = c.damage(Generated(c.name));
         std::string problems = Joined(CheckTemplate(*templates::FindRole(c.name), damaged));
         EXPECT_NE(problems.find(c.expected), std::string::npos)
-            << c.name << ": expected \"" << c.expected << "\", got:\n" << problems;
+            << c.name << ": expected \"" << c.expected << "\", got:\n"
+            << problems;
     }
 }
 

@@ -29,8 +29,8 @@ constexpr std::string_view kColourTable =
 // Block tokens and the exact source form in which a marked body must hold each.
 std::map<std::string, std::string> BlockTokenForms() {
     std::map<std::string, std::string> forms;
-    for (const char* code : {"CD", "CG", "CS", "DM", "DO", "HS", "HW", "MG", "MU", "MZ", "OE", "OS", "PD", "PS",
-                             "PW", "WW"}) {
+    for (const char* code :
+         {"CD", "CG", "CS", "DM", "DO", "HS", "HW", "MG", "MU", "MZ", "OE", "OS", "PD", "PS", "PW", "WW"}) {
         std::string token = std::string("<") + code + "APARATURA>";
         forms[token] = "{\\fs22 " + token + "\\par }";
     }
@@ -61,7 +61,8 @@ public:
         Characters();
         Envelope();
         Braces();
-        if (role_.kind != Kind::kFragment) Header();
+        if (role_.kind != Kind::kFragment)
+            Header();
         UnicodeOnlyInLists();
         EmbeddedContent();
         Markers();
@@ -78,14 +79,21 @@ private:
         std::size_t high = 0, badBreaks = 0, controls = 0;
         for (std::size_t i = 0; i < src_.size(); ++i) {
             unsigned char c = static_cast<unsigned char>(src_[i]);
-            if (c > 127) ++high;
-            if (c == '\r' && (i + 1 >= src_.size() || src_[i + 1] != '\n')) ++badBreaks;
-            if (c == '\n' && (i == 0 || src_[i - 1] != '\r')) ++badBreaks;
-            if (c < 32 && c != '\r' && c != '\n') ++controls;
+            if (c > 127)
+                ++high;
+            if (c == '\r' && (i + 1 >= src_.size() || src_[i + 1] != '\n'))
+                ++badBreaks;
+            if (c == '\n' && (i == 0 || src_[i - 1] != '\r'))
+                ++badBreaks;
+            if (c < 32 && c != '\r' && c != '\n')
+                ++controls;
         }
-        if (high) Fail(std::to_string(high) + " byte(s) outside 7-bit ASCII");
-        if (badBreaks) Fail(std::to_string(badBreaks) + " line end(s) that are not CR LF");
-        if (controls) Fail(std::to_string(controls) + " control character(s) other than CR LF");
+        if (high)
+            Fail(std::to_string(high) + " byte(s) outside 7-bit ASCII");
+        if (badBreaks)
+            Fail(std::to_string(badBreaks) + " line end(s) that are not CR LF");
+        if (controls)
+            Fail(std::to_string(controls) + " control character(s) other than CR LF");
     }
 
     void Envelope() {
@@ -94,14 +102,17 @@ private:
                                                   t.word == "stylesheet" || t.word == "info");
         });
         if (Complete()) {
-            if (!src_.starts_with(templates::rtf::kOpening)) Fail("does not begin with the common opening");
+            if (!src_.starts_with(templates::rtf::kOpening))
+                Fail("does not begin with the common opening");
             return;
         }
-        if (hasHeaderWords) Fail("fragment holds document header pieces");
-        std::string_view expected = role_.opening == templates::FragmentOpening::kTrowd ? "\\trowd"
+        if (hasHeaderWords)
+            Fail("fragment holds document header pieces");
+        std::string_view expected = role_.opening == templates::FragmentOpening::kTrowd   ? "\\trowd"
                                     : role_.opening == templates::FragmentOpening::kGroup ? "{"
                                                                                           : "\\pard";
-        if (!src_.starts_with(expected)) Fail("fragment does not begin with " + std::string(expected));
+        if (!src_.starts_with(expected))
+            Fail("fragment does not begin with " + std::string(expected));
         if (role_.opening == templates::FragmentOpening::kGroup && src_.starts_with("{\\rtf")) {
             Fail("fragment begins with a document header");
         }
@@ -113,7 +124,8 @@ private:
         std::size_t lastClose = 0;
         for (std::size_t k = 0; k < doc_.tokens.size(); ++k) {
             const Token& t = doc_.tokens[k];
-            if (t.kind == TokenKind::kOpen) ++depth;
+            if (t.kind == TokenKind::kOpen)
+                ++depth;
             if (t.kind == TokenKind::kClose) {
                 --depth;
                 lastClose = k;
@@ -123,24 +135,30 @@ private:
                 // The outermost group may only close with the document's very last brace.
                 bool restIsBreaks = std::all_of(doc_.tokens.begin() + static_cast<long>(k) + 1, doc_.tokens.end(),
                                                 [](const Token& r) { return r.kind == TokenKind::kLineBreak; });
-                if (!restIsBreaks) closedEarly = true;
+                if (!restIsBreaks)
+                    closedEarly = true;
             }
         }
         (void)lastClose;
         switch (role_.kind) {
             case Kind::kMarked:
             case Kind::kWholeLayout:
-                if (depth != 0) Fail("braces do not balance (" + std::to_string(depth) + " group(s) left open)");
-                if (closedEarly) Fail("text after the outermost group has closed");
+                if (depth != 0)
+                    Fail("braces do not balance (" + std::to_string(depth) + " group(s) left open)");
+                if (closedEarly)
+                    Fail("text after the outermost group has closed");
                 break;
             case Kind::kOpening:
-                if (depth != 1) Fail("an opening document must leave exactly one group open, leaves " +
-                                     std::to_string(depth));
-                if (closedEarly) Fail("outermost group closes inside the opening document");
+                if (depth != 1)
+                    Fail("an opening document must leave exactly one group open, leaves " + std::to_string(depth));
+                if (closedEarly)
+                    Fail("outermost group closes inside the opening document");
                 break;
             case Kind::kFragment:
-                if (depth != 0) Fail("fragment braces do not balance");
-                if (minDepth < 0) Fail("fragment closes more groups than it opens");
+                if (depth != 0)
+                    Fail("fragment braces do not balance");
+                if (minDepth < 0)
+                    Fail("fragment closes more groups than it opens");
                 break;
         }
     }
@@ -158,16 +176,24 @@ private:
         int depth = 0;
         FontEntry current;
         for (const Token& t : doc_.tokens) {
-            if (t.offset < range.begin || t.offset >= range.end) continue;
-            if (t.kind == TokenKind::kOpen && ++depth == 2) current = FontEntry{};
-            if (t.kind == TokenKind::kClose && depth-- == 2) fonts.push_back(current);
-            if (depth != 2) continue;
-            if (t.kind == TokenKind::kWord && t.word == "f") current.number = static_cast<int>(t.param);
-            if (t.kind == TokenKind::kWord && t.word == "fcharset") current.charset = static_cast<int>(t.param);
-            if (t.kind == TokenKind::kText) current.name += t.word;
+            if (t.offset < range.begin || t.offset >= range.end)
+                continue;
+            if (t.kind == TokenKind::kOpen && ++depth == 2)
+                current = FontEntry{};
+            if (t.kind == TokenKind::kClose && depth-- == 2)
+                fonts.push_back(current);
+            if (depth != 2)
+                continue;
+            if (t.kind == TokenKind::kWord && t.word == "f")
+                current.number = static_cast<int>(t.param);
+            if (t.kind == TokenKind::kWord && t.word == "fcharset")
+                current.charset = static_cast<int>(t.param);
+            if (t.kind == TokenKind::kText)
+                current.name += t.word;
         }
         for (FontEntry& f : fonts) {
-            if (auto semi = f.name.find(';'); semi != std::string::npos) f.name.erase(semi);
+            if (auto semi = f.name.find(';'); semi != std::string::npos)
+                f.name.erase(semi);
         }
         return fonts;
     }
@@ -187,14 +213,15 @@ private:
             std::string body(src_.substr(colours[0].begin, colours[0].end - colours[0].begin));
             body.erase(std::remove_if(body.begin(), body.end(), [](char c) { return c == '\r' || c == '\n'; }),
                        body.end());
-            if (body != "{\\colortbl" + std::string(kColourTable) + "}") Fail("colour table is not the shared one");
+            if (body != "{\\colortbl" + std::string(kColourTable) + "}")
+                Fail("colour table is not the shared one");
         }
 
         StyleSheet();
 
         auto info = FindGroups(doc_.tokens, src_, "info");
-        if (info.size() != 1 || src_.substr(info[0].begin, info[0].end - info[0].begin).find("\\vern73") ==
-                                    std::string_view::npos) {
+        if (info.size() != 1 ||
+            src_.substr(info[0].begin, info[0].end - info[0].begin).find("\\vern73") == std::string_view::npos) {
             Fail("\\info group with \\vern73 missing");
         }
         PageSetup();
@@ -207,26 +234,31 @@ private:
             expected.insert({"Symbol", 2});
             expected.insert({"Wingdings", 2});
         }
-        if (role_.extraFonts & templates::kArial) expected.insert({"Arial", 238});
-        if (role_.extraFonts & templates::kCambria) expected.insert({"Cambria", 238});
+        if (role_.extraFonts & templates::kArial)
+            expected.insert({"Arial", 238});
+        if (role_.extraFonts & templates::kCambria)
+            expected.insert({"Cambria", 238});
         std::set<std::pair<std::string, int>> all;
         std::map<int, FontEntry> byNumber;
         for (const FontEntry& f : fonts) {
             all.insert({f.name, f.charset});
             byNumber[f.number] = f;
-            if (f.charset == 238 || f.charset == 2) base.insert({f.name, f.charset});
+            if (f.charset == 238 || f.charset == 2)
+                base.insert({f.name, f.charset});
         }
-        if (base != expected) Fail("font table does not hold the fonts of its role");
+        if (base != expected)
+            Fail("font table does not hold the fonts of its role");
         auto at = [&](int n) { return byNumber.contains(n) ? byNumber[n] : FontEntry{}; };
-        if (at(0).name != "Times New Roman" || at(0).charset != 238) Fail("\\f0 is not Times New Roman, charset 238");
+        if (at(0).name != "Times New Roman" || at(0).charset != 238)
+            Fail("\\f0 is not Times New Roman, charset 238");
         if (at(role_.calibriFont).name != "Calibri" || at(role_.calibriFont).charset != 238) {
             Fail("\\f" + std::to_string(role_.calibriFont) + " is not Calibri, charset 238");
         }
         for (const auto& [name, charset] : base) {
-            if (charset != 238) continue;
-            for (const auto& [variantCharset, suffix] :
-                 std::vector<std::pair<int, std::string>>{{0, ""}, {204, " Cyr"}, {161, " Greek"}, {162, " Tur"},
-                                                          {186, " Baltic"}}) {
+            if (charset != 238)
+                continue;
+            for (const auto& [variantCharset, suffix] : std::vector<std::pair<int, std::string>>{
+                     {0, ""}, {204, " Cyr"}, {161, " Greek"}, {162, " Tur"}, {186, " Baltic"}}) {
                 if (!all.contains({name + suffix, variantCharset})) {
                     Fail("font table lacks \"" + name + suffix + "\" under charset " + std::to_string(variantCharset));
                 }
@@ -245,14 +277,17 @@ private:
         std::size_t groupBegin = 0;
         std::string name;
         for (const Token& t : doc_.tokens) {
-            if (t.offset < sheets[0].begin || t.offset >= sheets[0].end) continue;
+            if (t.offset < sheets[0].begin || t.offset >= sheets[0].end)
+                continue;
             if (t.kind == TokenKind::kOpen && ++depth == 2) {
                 groupBegin = t.offset;
                 name.clear();
             }
-            if (t.kind == TokenKind::kText && depth == 2) name += t.word;
+            if (t.kind == TokenKind::kText && depth == 2)
+                name += t.word;
             if (t.kind == TokenKind::kClose && depth-- == 2) {
-                if (auto semi = name.find(';'); semi != std::string::npos) name.erase(semi);
+                if (auto semi = name.find(';'); semi != std::string::npos)
+                    name.erase(semi);
                 styles[name] = std::string(src_.substr(groupBegin, t.offset - groupBegin));
             }
         }
@@ -270,13 +305,15 @@ private:
             return;
         }
         for (const char* required : {"heading 1", "heading 2", "heading 3", "heading 4", "Body Text", "Body Text 2"}) {
-            if (!styles.contains(required)) Fail(std::string("style sheet lacks \"") + required + "\"");
+            if (!styles.contains(required))
+                Fail(std::string("style sheet lacks \"") + required + "\"");
         }
     }
 
     long FirstParam(std::string_view word) {
         for (const Token& t : doc_.tokens) {
-            if (t.kind == TokenKind::kWord && t.word == word && t.hasParam) return t.param;
+            if (t.kind == TokenKind::kWord && t.word == word && t.hasParam)
+                return t.param;
         }
         return -1;
     }
@@ -290,18 +327,22 @@ private:
         }
         for (const char* margin : {"margl", "margr", "margt", "margb"}) {
             long m = FirstParam(margin);
-            if (m != 1417 && m != 1418) Fail(std::string("\\") + margin + " is not 2.5 cm");
+            if (m != 1417 && m != 1418)
+                Fail(std::string("\\") + margin + " is not 2.5 cm");
         }
-        if (FirstParam("deftab") != 708) Fail("default tab stops are not \\deftab708");
+        if (FirstParam("deftab") != 708)
+            Fail("default tab stops are not \\deftab708");
     }
 
     void UnicodeOnlyInLists() {
         auto lists = FindGroups(doc_.tokens, src_, "listtable");
         for (const Token& t : doc_.tokens) {
-            if (t.kind != TokenKind::kWord || t.word != "u" || !t.hasParam) continue;
+            if (t.kind != TokenKind::kWord || t.word != "u" || !t.hasParam)
+                continue;
             bool inList = std::any_of(lists.begin(), lists.end(),
                                       [&](const GroupRange& g) { return t.offset > g.begin && t.offset < g.end; });
-            if (!inList) Fail("\\u outside the list table at offset " + std::to_string(t.offset));
+            if (!inList)
+                Fail("\\u outside the list table at offset " + std::to_string(t.offset));
         }
     }
 
@@ -313,12 +354,13 @@ private:
             Fail("holds a field");
         }
         auto objects = FindGroups(doc_.tokens, src_, "object");
-        if (!formulas && !objects.empty()) Fail("holds an embedded object");
+        if (!formulas && !objects.empty())
+            Fail("holds an embedded object");
         for (const GroupRange& pict : FindGroups(doc_.tokens, src_, "pict")) {
-            bool inObject = std::any_of(objects.begin(), objects.end(), [&](const GroupRange& o) {
-                return pict.begin > o.begin && pict.end <= o.end;
-            });
-            if (!inObject) Fail("holds a picture outside an embedded object");
+            bool inObject = std::any_of(objects.begin(), objects.end(),
+                                        [&](const GroupRange& o) { return pict.begin > o.begin && pict.end <= o.end; });
+            if (!inObject)
+                Fail("holds a picture outside an embedded object");
         }
     }
 
@@ -327,7 +369,8 @@ private:
     std::vector<std::size_t> MainParagraphs() const {
         std::vector<std::size_t> main;
         for (std::size_t i = 0; i < doc_.paragraphs.size(); ++i) {
-            if (doc_.paragraphs[i].destination == Destination::kMain) main.push_back(i);
+            if (doc_.paragraphs[i].destination == Destination::kMain)
+                main.push_back(i);
         }
         return main;
     }
@@ -336,7 +379,8 @@ private:
         bodyBegin_ = 0;
         bodyEnd_ = doc_.paragraphs.size();
         if (role_.kind != Kind::kMarked) {
-            if (src_.find("SZABLONST") != std::string_view::npos) Fail("holds a marker but is not a marked document");
+            if (src_.find("SZABLONST") != std::string_view::npos)
+                Fail("holds a marker but is not a marked document");
             for (const Paragraph& p : doc_.paragraphs) {
                 if (p.text == templates::rtf::kEditOnlyLine || p.text == templates::rtf::kIdentifiersLine) {
                     Fail("holds instruction paragraphs but is not a marked document");
@@ -350,7 +394,8 @@ private:
         std::vector<std::size_t> starts, stops;
         for (std::size_t i : main) {
             const std::string& text = doc_.paragraphs[i].text;
-            if (text.find("SZABLONST") == std::string::npos) continue;
+            if (text.find("SZABLONST") == std::string::npos)
+                continue;
             if (text == start) {
                 starts.push_back(i);
             } else if (text == stop) {
@@ -359,28 +404,38 @@ private:
                 Fail("marker not alone in its paragraph or of the wrong kind: \"" + text + "\"");
             }
         }
-        if (starts.size() != 1) Fail("expected one " + start + " paragraph, found " + std::to_string(starts.size()));
-        if (stops.size() != 1) Fail("expected one " + stop + " paragraph, found " + std::to_string(stops.size()));
-        if (CountOf(src_, "SZABLONST") != 2) Fail("marker text outside the two marker paragraphs");
-        if (starts.size() != 1 || stops.size() != 1) return;
+        if (starts.size() != 1)
+            Fail("expected one " + start + " paragraph, found " + std::to_string(starts.size()));
+        if (stops.size() != 1)
+            Fail("expected one " + stop + " paragraph, found " + std::to_string(stops.size()));
+        if (CountOf(src_, "SZABLONST") != 2)
+            Fail("marker text outside the two marker paragraphs");
+        if (starts.size() != 1 || stops.size() != 1)
+            return;
         std::size_t s = starts[0], e = stops[0];
-        if (s > e) Fail("stop marker before start marker");
-        if (main.back() != e) Fail("the stop marker's paragraph is not the last paragraph");
+        if (s > e)
+            Fail("stop marker before start marker");
+        if (main.back() != e)
+            Fail("the stop marker's paragraph is not the last paragraph");
         for (std::size_t i : {s, e}) {
             const Paragraph& p = doc_.paragraphs[i];
             bool red = std::all_of(p.format.begin(), p.format.end(), [](const CharFormat& f) { return f.color == 6; });
-            bool small = std::all_of(p.format.begin(), p.format.end(),
-                                     [](const CharFormat& f) { return f.halfPoints == 18; });
-            if (!red || !small) Fail("marker \"" + p.text + "\" is not red at 9 pt");
-            if (p.inTable) Fail("marker \"" + p.text + "\" stands in a table");
+            bool small =
+                std::all_of(p.format.begin(), p.format.end(), [](const CharFormat& f) { return f.halfPoints == 18; });
+            if (!red || !small)
+                Fail("marker \"" + p.text + "\" is not red at 9 pt");
+            if (p.inTable)
+                Fail("marker \"" + p.text + "\" stands in a table");
         }
         instructionEnd_ = s;
-        if (s > e) return;
+        if (s > e)
+            return;
         bodyBegin_ = s + 1;
         bodyEnd_ = e;
         int rows = doc_.paragraphs[e].rowsBefore - doc_.paragraphs[s].rowsBefore;
         bodyRows_ = rows;
-        if (role_.marker == StartMarker::kStartT && rows == 0) Fail("body after <SZABLONSTARTT> holds no table row");
+        if (role_.marker == StartMarker::kStartT && rows == 0)
+            Fail("body after <SZABLONSTARTT> holds no table row");
         Instructions(main, s);
         BlockTokens(s, e);
     }
@@ -388,23 +443,29 @@ private:
     void Instructions(const std::vector<std::size_t>& main, std::size_t start) {
         std::vector<std::string> before;
         for (std::size_t i : main) {
-            if (i >= start) break;
-            if (!doc_.paragraphs[i].text.empty()) before.push_back(doc_.paragraphs[i].text);
+            if (i >= start)
+                break;
+            if (!doc_.paragraphs[i].text.empty())
+                before.push_back(doc_.paragraphs[i].text);
         }
         if (role_.name == "AAA") {
-            if (!before.empty()) Fail("AAA carries instruction paragraphs");
+            if (!before.empty())
+                Fail("AAA carries instruction paragraphs");
             return;
         }
         if (before.empty() || before[0] != templates::rtf::kEditOnlyLine) {
             Fail("first instruction paragraph is not \"" + std::string(templates::rtf::kEditOnlyLine) + "\"");
         }
         auto related = std::find(before.begin(), before.end(), templates::rtf::kRelatedLine);
-        if (related == before.end()) return;
+        if (related == before.end())
+            return;
         for (auto it = related + 1; it != before.end() && *it != templates::rtf::kIdentifiersLine; ++it) {
             std::string name = *it;
             const std::string suffix = " - " + std::string(templates::rtf::kDoNotEdit);
-            if (name.ends_with(suffix)) name.erase(name.size() - suffix.size());
-            if (templates::FindRole(name) == nullptr) Fail("related template \"" + *it + "\" is not in the set");
+            if (name.ends_with(suffix))
+                name.erase(name.size() - suffix.size());
+            if (templates::FindRole(name) == nullptr)
+                Fail("related template \"" + *it + "\" is not in the set");
         }
     }
 
@@ -416,10 +477,12 @@ private:
             for (std::size_t i = s + 1; i < e; ++i) {
                 const std::string& text = doc_.paragraphs[i].text;
                 std::size_t n = CountOf(text, token);
-                if (n > 0 && text != token) Fail(token + " is not alone in its paragraph");
+                if (n > 0 && text != token)
+                    Fail(token + " is not alone in its paragraph");
                 inText += n;
             }
-            if (inText != CountOf(bodySource, form)) Fail(token + " is not written as " + form);
+            if (inText != CountOf(bodySource, form))
+                Fail(token + " is not written as " + form);
         }
     }
 
@@ -429,13 +492,14 @@ private:
         for (std::size_t i = 0; i < doc_.paragraphs.size(); ++i) {
             const Paragraph& p = doc_.paragraphs[i];
             // Instruction paragraphs stand before the start marker of a marked document.
-            const bool instruction = role_.kind == Kind::kMarked && i < instructionEnd_ &&
-                                     p.destination == Destination::kMain;
+            const bool instruction =
+                role_.kind == Kind::kMarked && i < instructionEnd_ && p.destination == Destination::kMain;
             for (auto it = std::sregex_iterator(p.text.begin(), p.text.end(), kTokenPattern);
                  it != std::sregex_iterator(); ++it) {
                 std::string token = it->str();
                 auto at = static_cast<std::size_t>(it->position());
-                if (token == "<SZABLONSTART>" || token == "<SZABLONSTARTT>" || token == std::string(templates::kStopMarker)) {
+                if (token == "<SZABLONSTART>" || token == "<SZABLONSTARTT>" ||
+                    token == std::string(templates::kStopMarker)) {
                     continue;  // markers are checked on their own
                 }
                 if (!std::regex_match(token, kTokenName)) {
@@ -446,7 +510,8 @@ private:
                 bool whole = std::all_of(p.origin.begin() + static_cast<long>(at),
                                          p.origin.begin() + static_cast<long>(at + token.size()),
                                          [&](int o) { return o == p.origin[at]; });
-                if (!whole) Fail("token " + token + " is broken in the source");
+                if (!whole)
+                    Fail("token " + token + " is broken in the source");
             }
         }
     }
@@ -456,22 +521,26 @@ private:
     std::vector<std::size_t> BodyParagraphs() const {
         std::vector<std::size_t> body;
         for (std::size_t i = bodyBegin_; i < bodyEnd_ && i < doc_.paragraphs.size(); ++i) {
-            if (role_.kind != Kind::kMarked || doc_.paragraphs[i].destination == Destination::kMain) body.push_back(i);
+            if (role_.kind != Kind::kMarked || doc_.paragraphs[i].destination == Destination::kMain)
+                body.push_back(i);
         }
         return body;
     }
 
     void BodyRules() {
         const BodyRule* rule = FindBodyRule(role_.name);
-        if (rule == nullptr) return;
-        if (!rule->exactBytes.empty() && src_ != rule->exactBytes) Fail("differs from its exact bytes");
+        if (rule == nullptr)
+            return;
+        if (!rule->exactBytes.empty() && src_ != rule->exactBytes)
+            Fail("differs from its exact bytes");
         std::string text;
         std::set<std::string> tokens;
         std::vector<std::size_t> body = BodyParagraphs();
         for (std::size_t i : body) {
             text += doc_.paragraphs[i].text + "\n";
             const std::string& t = doc_.paragraphs[i].text;
-            for (auto it = std::sregex_iterator(t.begin(), t.end(), kTokenPattern); it != std::sregex_iterator(); ++it) {
+            for (auto it = std::sregex_iterator(t.begin(), t.end(), kTokenPattern); it != std::sregex_iterator();
+                 ++it) {
                 tokens.insert(it->str());
             }
         }
@@ -487,13 +556,16 @@ private:
         if (!rule->tokens.empty()) {
             std::set<std::string> expected(rule->tokens.begin(), rule->tokens.end());
             for (const auto& t : expected) {
-                if (!tokens.contains(t)) Fail("body lacks token " + t);
+                if (!tokens.contains(t))
+                    Fail("body lacks token " + t);
             }
             for (const auto& t : tokens) {
-                if (!expected.contains(t)) Fail("body holds unexpected token " + t);
+                if (!expected.contains(t))
+                    Fail("body holds unexpected token " + t);
             }
         }
-        if (rule->noTokens && !tokens.empty()) Fail("body holds tokens but should hold none");
+        if (rule->noTokens && !tokens.empty())
+            Fail("body holds tokens but should hold none");
         for (std::string_view boldText : rule->bold) {
             bool seen = false;
             for (std::size_t i : body) {
@@ -508,20 +580,23 @@ private:
                     }
                 }
             }
-            if (!seen) Fail("body lacks bold \"" + std::string(boldText) + "\"");
+            if (!seen)
+                Fail("body lacks bold \"" + std::string(boldText) + "\"");
         }
         if (!rule->begins.empty()) {
-            auto first = std::find_if(body.begin(), body.end(),
-                                      [&](std::size_t i) { return !doc_.paragraphs[i].text.empty(); });
+            auto first =
+                std::find_if(body.begin(), body.end(), [&](std::size_t i) { return !doc_.paragraphs[i].text.empty(); });
             if (first == body.end() || !doc_.paragraphs[*first].text.starts_with(rule->begins)) {
                 Fail("body does not begin with \"" + std::string(rule->begins) + "\"");
             }
         }
         for (std::string_view piece : rule->source) {
-            if (src_.find(piece) == std::string_view::npos) Fail("source lacks " + std::string(piece));
+            if (src_.find(piece) == std::string_view::npos)
+                Fail("source lacks " + std::string(piece));
         }
         for (std::string_view piece : rule->sourceLacks) {
-            if (src_.find(piece) != std::string_view::npos) Fail("source holds " + std::string(piece));
+            if (src_.find(piece) != std::string_view::npos)
+                Fail("source holds " + std::string(piece));
         }
         if (!rule->endsWith.empty() && !src_.ends_with(rule->endsWith)) {
             Fail("does not end with " + std::string(rule->endsWith));
@@ -586,8 +661,10 @@ std::vector<std::string> CheckSetRules(const std::map<std::string, std::string, 
         auto first = files.end();
         for (std::string_view name : group.names) {
             auto it = files.find(name);
-            if (it == files.end()) continue;
-            if (first == files.end()) first = it;
+            if (it == files.end())
+                continue;
+            if (first == files.end())
+                first = it;
             if (it->second != first->second) {
                 problems.push_back(std::string(name) + ".rtf: differs from " + first->first +
                                    ".rtf, whose bytes it must share");

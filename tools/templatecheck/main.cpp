@@ -16,9 +16,11 @@ int main(int argc, char** argv) {
     }
     try {
         std::vector<std::string> problems = templates::CompareWithRoles(templates::ReadManifest(argv[1]));
-        for (const std::string& p : problems) std::cerr << argv[1] << ": " << p << "\n";
+        for (const std::string& p : problems)
+            std::cerr << argv[1] << ": " << p << "\n";
         std::vector<std::string> found = templatecheck::CheckFolder(argv[2]);
-        for (const std::string& p : found) std::cerr << p << "\n";
+        for (const std::string& p : found)
+            std::cerr << p << "\n";
         std::size_t total = problems.size() + found.size();
         if (total > 0) {
             std::cerr << total << " problem(s)\n";

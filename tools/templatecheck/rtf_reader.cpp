@@ -8,20 +8,29 @@
 namespace templatecheck {
 namespace {
 
-bool IsAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsAlpha(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 // Destinations whose text is not document text.
 const std::set<std::string, std::less<>> kSkipped = {
-    "fonttbl", "colortbl", "stylesheet", "info", "listtable", "listoverridetable", "pict", "object", "objdata",
-    "objclass", "fldinst", "datafield", "themedata", "generator", "bkmkstart", "bkmkend", "footnote", "xmlnstbl",
-    "rsidtbl", "pgdsctbl", "latentstyles", "revtbl", "filetbl", "pnseclvl", "pntext", "pntxta", "pntxtb", "listtext",
+    "fonttbl",   "colortbl",  "stylesheet",   "info",     "listtable", "listoverridetable",
+    "pict",      "object",    "objdata",      "objclass", "fldinst",   "datafield",
+    "themedata", "generator", "bkmkstart",    "bkmkend",  "footnote",  "xmlnstbl",
+    "rsidtbl",   "pgdsctbl",  "latentstyles", "revtbl",   "filetbl",   "pnseclvl",
+    "pntext",    "pntxta",    "pntxtb",       "listtext",
 };
 
 }  // namespace
@@ -48,19 +57,23 @@ std::vector<Token> Tokenize(std::string_view s) {
             char next = s[i + 1];
             if (IsAlpha(next)) {
                 std::size_t j = i + 1;
-                while (j < s.size() && IsAlpha(s[j])) ++j;
+                while (j < s.size() && IsAlpha(s[j]))
+                    ++j;
                 t.word = std::string(s.substr(i + 1, j - i - 1));
                 std::size_t numStart = j;
-                if (j < s.size() && s[j] == '-') ++j;
+                if (j < s.size() && s[j] == '-')
+                    ++j;
                 std::size_t digits = j;
-                while (j < s.size() && IsDigit(s[j])) ++j;
+                while (j < s.size() && IsDigit(s[j]))
+                    ++j;
                 if (j > digits) {
                     t.hasParam = true;
                     t.param = std::stol(std::string(s.substr(numStart, j - numStart)));
                 } else {
                     j = numStart;
                 }
-                if (j < s.size() && s[j] == ' ') ++j;  // the delimiting space belongs to the word
+                if (j < s.size() && s[j] == ' ')
+                    ++j;  // the delimiting space belongs to the word
                 tokens.push_back(t);
                 i = j;
             } else if (next == '\'' && i + 3 < s.size() && HexDigit(s[i + 2]) >= 0 && HexDigit(s[i + 3]) >= 0) {
@@ -77,7 +90,8 @@ std::vector<Token> Tokenize(std::string_view s) {
             }
         } else {
             std::size_t j = i;
-            while (j < s.size() && s[j] != '{' && s[j] != '}' && s[j] != '\\' && s[j] != '\r' && s[j] != '\n') ++j;
+            while (j < s.size() && s[j] != '{' && s[j] != '}' && s[j] != '\\' && s[j] != '\r' && s[j] != '\n')
+                ++j;
             tokens.push_back({TokenKind::kText, i, std::string(s.substr(i, j - i))});
             i = j;
         }
@@ -97,8 +111,8 @@ Document Read(std::string_view source) {
     };
     std::vector<State> stack{State{}};
     Paragraph current;
-    bool starOpen = false;       // "{\*" seen: the next word names an ignorable destination
-    bool groupStart = false;     // the previous token opened a group
+    bool starOpen = false;    // "{\*" seen: the next word names an ignorable destination
+    bool groupStart = false;  // the previous token opened a group
     auto flush = [&](bool cell, std::size_t offset) {
         current.destination = stack.back().destination;
         current.inTable = stack.back().inTable || cell;
@@ -110,8 +124,10 @@ Document Read(std::string_view source) {
     };
     auto addText = [&](const std::string& utf8, int origin) {
         State& st = stack.back();
-        if (st.skip) return;
-        if (!current.text.empty() && current.destination != st.destination) flush(false, 0);
+        if (st.skip)
+            return;
+        if (!current.text.empty() && current.destination != st.destination)
+            flush(false, 0);
         current.destination = st.destination;
         for (char ch : utf8) {
             current.text += ch;
@@ -130,7 +146,8 @@ Document Read(std::string_view source) {
                 groupStart = true;
                 break;
             case TokenKind::kClose:
-                if (stack.size() > 1) stack.pop_back();
+                if (stack.size() > 1)
+                    stack.pop_back();
                 starOpen = false;
                 break;
             case TokenKind::kLineBreak:
@@ -143,7 +160,8 @@ Document Read(std::string_view source) {
                 break;
             case TokenKind::kSymbol:
                 if (t.word == "*") {
-                    if (wasGroupStart) starOpen = true;
+                    if (wasGroupStart)
+                        starOpen = true;
                 } else if (t.word == "\\" || t.word == "{" || t.word == "}") {
                     addText(t.word, static_cast<int>(k));
                 } else if (t.word == "~") {
@@ -198,27 +216,34 @@ Document Read(std::string_view source) {
             }
         }
     }
-    if (!current.text.empty()) flush(false, source.size());
+    if (!current.text.empty())
+        flush(false, source.size());
     return doc;
 }
 
-std::vector<GroupRange> FindGroups(const std::vector<Token>& tokens, std::string_view source,
+std::vector<GroupRange> FindGroups(const std::vector<Token>& tokens,
+                                   std::string_view source,
                                    std::string_view destination) {
     std::vector<GroupRange> groups;
     for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
-        if (tokens[k].kind != TokenKind::kOpen) continue;
+        if (tokens[k].kind != TokenKind::kOpen)
+            continue;
         std::size_t w = k + 1;
-        if (tokens[w].kind == TokenKind::kSymbol && tokens[w].word == "*" && w + 1 < tokens.size()) ++w;
-        if (tokens[w].kind != TokenKind::kWord || tokens[w].word != destination) continue;
+        if (tokens[w].kind == TokenKind::kSymbol && tokens[w].word == "*" && w + 1 < tokens.size())
+            ++w;
+        if (tokens[w].kind != TokenKind::kWord || tokens[w].word != destination)
+            continue;
         int depth = 0;
         for (std::size_t j = k; j < tokens.size(); ++j) {
-            if (tokens[j].kind == TokenKind::kOpen) ++depth;
+            if (tokens[j].kind == TokenKind::kOpen)
+                ++depth;
             if (tokens[j].kind == TokenKind::kClose && --depth == 0) {
                 groups.push_back({tokens[k].offset, tokens[j].offset + 1});
                 break;
             }
         }
-        if (depth != 0) groups.push_back({tokens[k].offset, source.size()});
+        if (depth != 0)
+            groups.push_back({tokens[k].offset, source.size()});
     }
     return groups;
 }

@@ -13,11 +13,11 @@ enum class TokenKind { kOpen, kClose, kWord, kSymbol, kHex, kText, kLineBreak };
 
 struct Token {
     TokenKind kind;
-    std::size_t offset;   // in the source
-    std::string word;     // control word name, control symbol, or the text (kText)
+    std::size_t offset;  // in the source
+    std::string word;    // control word name, control symbol, or the text (kText)
     bool hasParam = false;
     long param = 0;
-    int hexValue = 0;     // kHex
+    int hexValue = 0;  // kHex
 };
 
 std::vector<Token> Tokenize(std::string_view source);
@@ -33,14 +33,14 @@ struct CharFormat {
 };
 
 struct Paragraph {
-    std::string text;               // UTF-8
-    std::vector<int> origin;        // per byte of text: index of the source token it came from
-    std::vector<CharFormat> format; // per byte of text
+    std::string text;                // UTF-8
+    std::vector<int> origin;         // per byte of text: index of the source token it came from
+    std::vector<CharFormat> format;  // per byte of text
     Destination destination = Destination::kMain;
     bool inTable = false;
-    bool endsCell = false;          // closed by \cell rather than \par
-    int rowsBefore = 0;             // \row control words read before this paragraph ended
-    std::size_t endOffset = 0;      // source offset of the paragraph mark
+    bool endsCell = false;      // closed by \cell rather than \par
+    int rowsBefore = 0;         // \row control words read before this paragraph ended
+    std::size_t endOffset = 0;  // source offset of the paragraph mark
 };
 
 struct Document {
@@ -57,7 +57,8 @@ struct GroupRange {
     std::size_t begin;
     std::size_t end;
 };
-std::vector<GroupRange> FindGroups(const std::vector<Token>& tokens, std::string_view source,
+std::vector<GroupRange> FindGroups(const std::vector<Token>& tokens,
+                                   std::string_view source,
                                    std::string_view destination);
 
 }  // namespace templatecheck

@@ -25,12 +25,15 @@ std::string ReadFile(const fs::path& path) {
 
 int Run(const std::string& manifestPath, const fs::path& folder, bool verify) {
     std::vector<std::string> problems = templates::CompareWithRoles(templates::ReadManifest(manifestPath));
-    for (const auto& p : problems) std::cerr << manifestPath << ": " << p << "\n";
-    if (!problems.empty()) return 1;
+    for (const auto& p : problems)
+        std::cerr << manifestPath << ": " << p << "\n";
+    if (!problems.empty())
+        return 1;
 
     int differences = 0;
     std::set<std::string> expected;
-    if (!verify) fs::create_directories(folder);
+    if (!verify)
+        fs::create_directories(folder);
     for (const templates::TemplateRole& role : templates::AllRoles()) {
         std::string file = std::string(role.name) + ".rtf";
         expected.insert(file);

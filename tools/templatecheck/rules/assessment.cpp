@@ -74,6 +74,7 @@ std::vector<BodyRule> AssessmentRules() {
     for (const Domain& d : kDomains) {
         // The text form: one sentence naming the domain, its indicators with their tokens and the norms in brackets.
         BodyRule text{.name = d.textPiece, .tokens = d.tokens, .minRows = 1};
+        if (d.textPiece == "OCENATABWYH") text.texts.push_back("Hałas - poziom ekspozycji zawodowej pracownika wynosi:");
         for (std::string_view norm : d.norms) text.texts.push_back(norm);
         rules.push_back(text);
 

@@ -8,10 +8,11 @@ namespace templatecheck {
 const BodyRule* FindBodyRule(std::string_view name) {
     static const std::map<std::string, BodyRule, std::less<>> kAll = [] {
         std::map<std::string, BodyRule, std::less<>> all;
-        for (auto family : {DocumentFrameRules, TitleBlockRules, ReportSectionsRules, ShortReportRules,
-                            MethodSectionsRules, TabResultsRules, TabelaResultsRules, AssessmentRules,
-                            PermissibleValuesRules, EnvironmentalNoiseRules}) {
-            for (BodyRule& rule : family()) all.emplace(std::string(rule.name), std::move(rule));
+        for (auto family :
+             {DocumentFrameRules, TitleBlockRules, ReportSectionsRules, ShortReportRules, MethodSectionsRules,
+              TabResultsRules, TabelaResultsRules, AssessmentRules, PermissibleValuesRules, EnvironmentalNoiseRules}) {
+            for (BodyRule& rule : family())
+                all.emplace(std::string(rule.name), std::move(rule));
         }
         return all;
     }();

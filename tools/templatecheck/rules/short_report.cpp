@@ -3,16 +3,17 @@
 // The short report's rows 1 to 9, the scope-and-method table and the equipment table.
 namespace templatecheck {
 
-#define ROWS_1_TO_6                                                                                                 \
-    "1.", "KLIENT", "<KLIENTNAZWA>", "<KLIENTADRES>", "2.", "DATA WYKONANIA POMIARÓW", "<DATABADAN>",               \
-        "a) zespół pomiarowy", "<BADANIAWYKONAL>", "3.", "DATA OPRACOWANIA SPRAWOZDANIA", "<DATASPRAWOZDANIA>",     \
+#define ROWS_1_TO_6                                                                                                    \
+    "1.", "KLIENT", "<KLIENTNAZWA>", "<KLIENTADRES>", "2.", "DATA WYKONANIA POMIARÓW", "<DATABADAN>",                  \
+        "a) zespół pomiarowy", "<BADANIAWYKONAL>", "3.", "DATA OPRACOWANIA SPRAWOZDANIA", "<DATASPRAWOZDANIA>",        \
         "a) sprawozdanie opracował", "<SPRAWOZDANIAOPRACOWAL>", "4.", "UPRAWNIENIA LABORATORIUM", "<UPRAWNIENIATEXT>", \
         "5.", "CEL POMIARÓW", "<CELBADANTEXT>", "6.", "ZAKRES I METODA POMIARÓW"
-#define TOKENS_1_TO_6                                                                                         \
-    "<KLIENTNAZWA>", "<KLIENTADRES>", "<DATABADAN>", "<BADANIAWYKONAL>", "<DATASPRAWOZDANIA>",                \
+#define TOKENS_1_TO_6                                                                          \
+    "<KLIENTNAZWA>", "<KLIENTADRES>", "<DATABADAN>", "<BADANIAWYKONAL>", "<DATASPRAWOZDANIA>", \
         "<SPRAWOZDANIAOPRACOWAL>", "<UPRAWNIENIATEXT>", "<CELBADANTEXT>"
-#define EQUIPMENT_HEAD \
-    "Identyfikacja wyposażenia pomiarowego", "Numer fabryczny", "Data wzorcowania / numer świadectwa", "Wynik sprawdzenia"
+#define EQUIPMENT_HEAD                                                                                 \
+    "Identyfikacja wyposażenia pomiarowego", "Numer fabryczny", "Data wzorcowania / numer świadectwa", \
+        "Wynik sprawdzenia"
 #define EQUIPMENT_ROW \
     "<LP>", "<WYPNAZWA>", "<WYPNUMER>", "<WYPDATAWZ>", "<WYPNRSW>", "<WYPSPRPP>", "<WYPSPRPO>", "<WYPSTANPO>"
 
@@ -23,16 +24,31 @@ std::vector<BodyRule> ShortReportRules() {
                    "7.", "APARATURA POMIAROWA", "START4\n", EQUIPMENT_HEAD, EQUIPMENT_ROW, "START5\n", "8.",
                    "<OCENAPODSTAWATXT>", "9.", "WYNIKI POMIARÓW", "<WYNIKITXT>"},
          .tokens = {TOKENS_1_TO_6, "<ZAKRESTAB>", "<METODATAB>", EQUIPMENT_ROW, "<OCENAPODSTAWATXT>", "<WYNIKITXT>"},
-         .minRows = 13, .begins = "START"},
-        {.name = "SPTABLSTART", .texts = {ROWS_1_TO_6, "<ZAKRESIMETODA>"}, .tokens = {TOKENS_1_TO_6, "<ZAKRESIMETODA>"},
-         .minRows = 6, .begins = "1.", .source = {"{\\f16\\fs16 \\par <ZAKRESIMETODA>\\par }"}},
-        {.name = "SPTABLCD1", .texts = {"7.", "APARATURA POMIAROWA", "<APARATURATAB>"}, .tokens = {"<APARATURATAB>"},
-         .minRows = 1, .begins = "7.", .source = {"{\\f16 <APARATURATAB>\\par }"}},
-        {.name = "SPTABLKONIEC", .texts = {"8.", "OCENA", "<OCENAPODSTAWATXT>", "9.", "WYNIKI POMIARÓW", "<WYNIKITXT>"},
-         .tokens = {"<OCENAPODSTAWATXT>", "<WYNIKITXT>"}, .minRows = 2, .begins = "8."},
+         .minRows = 13,
+         .begins = "START"},
+        {.name = "SPTABLSTART",
+         .texts = {ROWS_1_TO_6, "<ZAKRESIMETODA>"},
+         .tokens = {TOKENS_1_TO_6, "<ZAKRESIMETODA>"},
+         .minRows = 6,
+         .begins = "1.",
+         .source = {"{\\f16\\fs16 \\par <ZAKRESIMETODA>\\par }"}},
+        {.name = "SPTABLCD1",
+         .texts = {"7.", "APARATURA POMIAROWA", "<APARATURATAB>"},
+         .tokens = {"<APARATURATAB>"},
+         .minRows = 1,
+         .begins = "7.",
+         .source = {"{\\f16 <APARATURATAB>\\par }"}},
+        {.name = "SPTABLKONIEC",
+         .texts = {"8.", "OCENA", "<OCENAPODSTAWATXT>", "9.", "WYNIKI POMIARÓW", "<WYNIKITXT>"},
+         .tokens = {"<OCENAPODSTAWATXT>", "<WYNIKITXT>"},
+         .minRows = 2,
+         .begins = "8."},
         {.name = "ZAKRIMETODANAG", .texts = {"ZAKRES", "METODA"}, .minRows = 1, .noTokens = true, .begins = "ZAKRES"},
-        {.name = "ZAKRESIMETODAW", .texts = {"<ZAKRESTAB>", "<METODATAB>"}, .tokens = {"<ZAKRESTAB>", "<METODATAB>"},
-         .minRows = 1, .begins = "<ZAKRESTAB>"},
+        {.name = "ZAKRESIMETODAW",
+         .texts = {"<ZAKRESTAB>", "<METODATAB>"},
+         .tokens = {"<ZAKRESTAB>", "<METODATAB>"},
+         .minRows = 1,
+         .begins = "<ZAKRESTAB>"},
         {.name = "ZAKRESIMETODAS", .tokens = {"<METODATAB>"}, .minRows = 1, .begins = "<METODATAB>"},
         {.name = "ZAKRESIMETODAZERO", .minRows = 1, .noTokens = true},
         {.name = "ZAKRESIMETODAEND", .exactBytes = "\\pard \\nowidctlpar\\widctlpar\\adjustright\r\n{\\f16 \\par }"},

@@ -26,7 +26,8 @@ constexpr Group kGroups[] = {
 std::optional<std::string_view> SharedCloser(std::string_view name) {
     for (const Group& group : kGroups) {
         for (std::string_view member : group.names) {
-            if (!member.empty() && member == name) return group.closer;
+            if (!member.empty() && member == name)
+                return group.closer;
         }
     }
     return std::nullopt;

@@ -19,7 +19,9 @@ struct HeaderFooter {
     bool framed = false;
 };
 
-RunStyle Small() { return RunStyle{.font = 16, .halfPoints = 18}; }
+RunStyle Small() {
+    return RunStyle{.font = 16, .halfPoints = 18};
+}
 
 Cell FrameCell(int right, std::string_view token, Align align, Borders borders) {
     return TextCell(right, token, Small(), align, borders);
@@ -53,11 +55,11 @@ std::string Opening(const TemplateRole& role) {
                     .footer = letters.find('S') != std::string_view::npos,
                     .framed = letters.find('D') != std::string_view::npos};
     Writer w;
-    WriteHeader(w, role,
-                HeaderOptions{.title = "Sprawozdanie z badań i pomiarów",
-                              .firstVariantFont = role.name == "STARTD" ? 38 : 40,
-                              .openingStyles = hf.header || hf.footer ? HeaderStyles::kHeaderFooter
-                                                                       : HeaderStyles::kNone});
+    WriteHeader(
+        w, role,
+        HeaderOptions{.title = "Sprawozdanie z badań i pomiarów",
+                      .firstVariantFont = role.name == "STARTD" ? 38 : 40,
+                      .openingStyles = hf.header || hf.footer ? HeaderStyles::kHeaderFooter : HeaderStyles::kNone});
     const int framedEdges[3] = {3119, 7088, 9140};
     const int plainEdges[3] = {4536, 6804, 9140};
     if (hf.header) {
@@ -91,7 +93,7 @@ std::string SectionBreak(const TemplateRole& role) {
     const bool footer = suffix == "S" || suffix == "NIS";
     const int landscapeEdges[3] = {3899, 11100, 13935};
     const int portraitEdges[3] = {3119, 7088, 9140};
-    const int (&edges)[3] = landscape ? landscapeEdges : portraitEdges;
+    const int(&edges)[3] = landscape ? landscapeEdges : portraitEdges;
 
     return Fragment([&](Writer& w) {
         // Close the paragraph the report has reached, then end its section.
@@ -102,10 +104,12 @@ std::string SectionBreak(const TemplateRole& role) {
         }
         w.Control("\\linex0\\headery708\\footery708\\colsx708\\endnhere\\sectdefaultcl ");
         PageGroup(w, "header", [&](Writer& g) {
-            if (header) HeaderTable(g, edges, Borders::All(kFrame));
+            if (header)
+                HeaderTable(g, edges, Borders::All(kFrame));
         });
         PageGroup(w, "footer", [&](Writer& g) {
-            if (footer) FooterTable3(g, edges, Borders::All(kFrame));
+            if (footer)
+                FooterTable3(g, edges, Borders::All(kFrame));
         });
         w.NewLine();
         ParagraphStart(w, ParagraphStyle{});
@@ -115,7 +119,8 @@ std::string SectionBreak(const TemplateRole& role) {
 }  // namespace
 
 std::optional<std::string> WriteDocumentFrame(const TemplateRole& role) {
-    if (role.kind == Kind::kOpening) return Opening(role);
+    if (role.kind == Kind::kOpening)
+        return Opening(role);
     return SectionBreak(role);
 }
 

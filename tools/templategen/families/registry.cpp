@@ -9,16 +9,11 @@ struct Entry {
 };
 
 constexpr Entry kWriters[] = {
-    {Family::kDocumentFrame, &WriteDocumentFrame},
-    {Family::kTitleBlock, &WriteTitleBlock},
-    {Family::kReportSections, &WriteReportSections},
-    {Family::kShortReport, &WriteShortReport},
-    {Family::kMethodSections, &WriteMethodSections},
-    {Family::kTabResults, &WriteTabResults},
-    {Family::kTabelaResults, &WriteTabelaResults},
-    {Family::kAssessment, &WriteAssessment},
-    {Family::kPermissibleValues, &WritePermissibleValues},
-    {Family::kEnvironmentalNoise, &WriteEnvironmentalNoise},
+    {Family::kDocumentFrame, &WriteDocumentFrame},         {Family::kTitleBlock, &WriteTitleBlock},
+    {Family::kReportSections, &WriteReportSections},       {Family::kShortReport, &WriteShortReport},
+    {Family::kMethodSections, &WriteMethodSections},       {Family::kTabResults, &WriteTabResults},
+    {Family::kTabelaResults, &WriteTabelaResults},         {Family::kAssessment, &WriteAssessment},
+    {Family::kPermissibleValues, &WritePermissibleValues}, {Family::kEnvironmentalNoise, &WriteEnvironmentalNoise},
 };
 
 static_assert(std::size(kWriters) == kFamilyCount);
@@ -27,8 +22,10 @@ static_assert(std::size(kWriters) == kFamilyCount);
 
 std::string BuildTemplate(const TemplateRole& role) {
     for (const Entry& entry : kWriters) {
-        if (entry.family != role.family) continue;
-        if (std::optional<std::string> bytes = entry.write(role)) return *std::move(bytes);
+        if (entry.family != role.family)
+            continue;
+        if (std::optional<std::string> bytes = entry.write(role))
+            return *std::move(bytes);
     }
     return PlaceholderTemplate(role);
 }

@@ -14,9 +14,9 @@ using namespace templates::rtf;
 
 struct Section {
     std::string_view name;
-    std::string_view heading;                  // with its number token
-    std::vector<std::string_view> tokens;      // text tokens, one paragraph each, after the heading
-    std::vector<std::string> identifiers;      // explanations in the instruction paragraphs
+    std::string_view heading;              // with its number token
+    std::vector<std::string_view> tokens;  // text tokens, one paragraph each, after the heading
+    std::vector<std::string> identifiers;  // explanations in the instruction paragraphs
     std::vector<std::string> notes;
 };
 
@@ -26,42 +26,76 @@ const std::string kDate = Explained("<DATABADAN>", "wprowadza datę prowadzonych
 
 const std::vector<Section>& Sections() {
     static const std::vector<Section> kSections = {
-        {"KLIENTOPIS", "<NRK>. KLIENT", {"<KLIENTTXT1>", "<KLIENTNAZWA>", "<KLIENTADRES>", "<KLIENTTXT2>"},
+        {"KLIENTOPIS",
+         "<NRK>. KLIENT",
+         {"<KLIENTTXT1>", "<KLIENTNAZWA>", "<KLIENTADRES>", "<KLIENTTXT2>"},
          {"<NRK>", Explained("<KLIENTTXT1>", kFromSettingsForm), kClient, kAddress,
           Explained("<KLIENTTXT2>", kFromSettingsForm)},
          {"Pierwszy szablon treści sprawozdania z badań"}},
-        {"CELBADAN", "<NRC>. CEL BADAŃ I POMIARÓW", {"<CELBADANTEXT>"},
-         {"<NRC>", Explained("<CELBADANTEXT>", kFromSettingsForm)}, {}},
-        {"CELBADANIZAKRES", "<NRC>. CEL BADAŃ I POMIARÓW", {"<CELBADANTEXT>"},
+        {"CELBADAN",
+         "<NRC>. CEL BADAŃ I POMIARÓW",
+         {"<CELBADANTEXT>"},
+         {"<NRC>", Explained("<CELBADANTEXT>", kFromSettingsForm)},
+         {}},
+        {"CELBADANIZAKRES",
+         "<NRC>. CEL BADAŃ I POMIARÓW",
+         {"<CELBADANTEXT>"},
          {"<NRC>", Explained("<CELBADANTEXT>", kFromSettingsForm),
-          Explained("<ZAKRESBADAN>", "wprowadza zakres prowadzonych badań")}, {}},
-        {"DATABADAN", "<NRD>. DATA WYKONANIA POMIARÓW", {"<DATATXT1>", "<DATABADAN>", "<DATATXT2>"},
+          Explained("<ZAKRESBADAN>", "wprowadza zakres prowadzonych badań")},
+         {}},
+        {"DATABADAN",
+         "<NRD>. DATA WYKONANIA POMIARÓW",
+         {"<DATATXT1>", "<DATABADAN>", "<DATATXT2>"},
          {"<NRD>", Explained("<DATATXT1>", kFromSettingsForm), kDate, Explained("<DATATXT2>", kFromSettingsForm)},
          {}},
-        {"PODSTAWAPOM", "<NRPO>. PODSTAWA WYKONANIA POMIARÓW", {"<PODSTAWAPOMTXT>"},
-         {"<NRPO>", Explained("<PODSTAWAPOMTXT>", kFromSettingsForm)}, {}},
-        {"UPRAWNIENIALAB", "<NRU>. UPRAWNIENIA LABORATORIUM", {"<UPRAWNIENIATEXT>"},
-         {"<NRU>", Explained("<UPRAWNIENIATEXT>", kFromSettingsForm)}, {}},
-        {"METODYKAOGOLNA", "<NRM>. METODYKA POMIARÓW I BADAŃ", {"<METODYKATEXT>"},
-         {"<NRM>", Explained("<METODYKATEXT>", kFromSettingsForm)}, {}},
-        {"WARUNKUMETEO", "<NRW>. WARUNKI METEOROLOGICZNE PODCZAS POMIARÓW", {"<METEOTXT>"},
-         {"<NRW>", Explained("<METEOTXT>", kFromSettingsForm)}, {}},
-        {"WYNIKIPOM", "<NRP>. WYNIKI POMIARÓW", {"<WYNIKITXT>"},
-         {"<NRP>", Explained("<WYNIKITXT>", kFromSettingsForm)}, {}},
-        {"OCENAPODSTAWA", "<NRO>. OCENA NARAŻENIA ZAWODOWEGO - podstawy prawne", {"<OCENAPODSTAWATXT>"},
-         {"<NRO>", Explained("<OCENAPODSTAWATXT>", kFromSettingsForm)}, {}},
-        {"OCENAPODSTAWAIDOP", "<NRO>. OCENA NARAŻENIA ZAWODOWEGO - podstawy prawne", {"<OCENAPODSTAWATXT>"},
-         {"<NRO>", Explained("<OCENAPODSTAWATXT>", kFromSettingsForm),
-          Explained("<WARTOSCIDOP>", "w jego miejsce program wstawia tabele wartości dopuszczalnych: czynników "
-                                     "chemicznych (NDSCHEMIANAG, NDSCHEMIAWI, NDSCHEMIAEND), pyłów (NDSPYLNAG, "
-                                     "NDSPYLWI, NDSPYLEND), pyłów i włókien (NDSWLONAG, NDSWLOWI, NDSWLOEND) oraz "
-                                     "wymagania oświetlenia (NDSOSWIETLENIENAG, NDSOSWIETLENIEPKT, "
-                                     "NDSOSWIETLENIEEND)")},
+        {"PODSTAWAPOM",
+         "<NRPO>. PODSTAWA WYKONANIA POMIARÓW",
+         {"<PODSTAWAPOMTXT>"},
+         {"<NRPO>", Explained("<PODSTAWAPOMTXT>", kFromSettingsForm)},
          {}},
-        {"OCENAWYNIKOW", "<NRK>. OCENA WYNIKÓW BADAŃ", {"<OCENAWYNIKOWTXT>"},
+        {"UPRAWNIENIALAB",
+         "<NRU>. UPRAWNIENIA LABORATORIUM",
+         {"<UPRAWNIENIATEXT>"},
+         {"<NRU>", Explained("<UPRAWNIENIATEXT>", kFromSettingsForm)},
+         {}},
+        {"METODYKAOGOLNA",
+         "<NRM>. METODYKA POMIARÓW I BADAŃ",
+         {"<METODYKATEXT>"},
+         {"<NRM>", Explained("<METODYKATEXT>", kFromSettingsForm)},
+         {}},
+        {"WARUNKUMETEO",
+         "<NRW>. WARUNKI METEOROLOGICZNE PODCZAS POMIARÓW",
+         {"<METEOTXT>"},
+         {"<NRW>", Explained("<METEOTXT>", kFromSettingsForm)},
+         {}},
+        {"WYNIKIPOM",
+         "<NRP>. WYNIKI POMIARÓW",
+         {"<WYNIKITXT>"},
+         {"<NRP>", Explained("<WYNIKITXT>", kFromSettingsForm)},
+         {}},
+        {"OCENAPODSTAWA",
+         "<NRO>. OCENA NARAŻENIA ZAWODOWEGO - podstawy prawne",
+         {"<OCENAPODSTAWATXT>"},
+         {"<NRO>", Explained("<OCENAPODSTAWATXT>", kFromSettingsForm)},
+         {}},
+        {"OCENAPODSTAWAIDOP",
+         "<NRO>. OCENA NARAŻENIA ZAWODOWEGO - podstawy prawne",
+         {"<OCENAPODSTAWATXT>"},
+         {"<NRO>", Explained("<OCENAPODSTAWATXT>", kFromSettingsForm),
+          Explained("<WARTOSCIDOP>",
+                    "w jego miejsce program wstawia tabele wartości dopuszczalnych: czynników "
+                    "chemicznych (NDSCHEMIANAG, NDSCHEMIAWI, NDSCHEMIAEND), pyłów (NDSPYLNAG, "
+                    "NDSPYLWI, NDSPYLEND), pyłów i włókien (NDSWLONAG, NDSWLOWI, NDSWLOEND) oraz "
+                    "wymagania oświetlenia (NDSOSWIETLENIENAG, NDSOSWIETLENIEPKT, "
+                    "NDSOSWIETLENIEEND)")},
+         {}},
+        {"OCENAWYNIKOW",
+         "<NRK>. OCENA WYNIKÓW BADAŃ",
+         {"<OCENAWYNIKOWTXT>"},
          {"<NRK>", Explained("<OCENAWYNIKOWTXT>", kFromSettingsForm),
-          Explained("<OCENA>", "w jego miejsce program wstawia ocenę z szablonów OCENATABST, OCENATABWY... i "
-                               "OCENATABEND albo OCENATABLICASTAN, OCENATABLICA... i OCENATABLICAENDSTAN")},
+          Explained("<OCENA>",
+                    "w jego miejsce program wstawia ocenę z szablonów OCENATABST, OCENATABWY... i "
+                    "OCENATABEND albo OCENATABLICASTAN, OCENATABLICA... i OCENATABLICAENDSTAN")},
          {}},
     };
     return kSections;
@@ -69,9 +103,8 @@ const std::vector<Section>& Sections() {
 
 // Why a block token must stay exactly as written: the host finds it by its exact source form.
 std::vector<std::string> BlockTokenWarning(std::string_view token, std::string_view form) {
-    return {"Identyfikator " + std::string(token) +
-                " musi stać sam w osobnym akapicie, w postaci źródłowej " + std::string(form) +
-                ". W przeciwnym wypadku sprawozdanie nie wygeneruje się poprawnie.",
+    return {"Identyfikator " + std::string(token) + " musi stać sam w osobnym akapicie, w postaci źródłowej " +
+                std::string(form) + ". W przeciwnym wypadku sprawozdanie nie wygeneruje się poprawnie.",
             "Jeżeli identyfikator zostanie uszkodzony, popraw go w zwykłym edytorze tekstu (Notatnik)."};
 }
 
@@ -85,10 +118,13 @@ void BlockToken(Writer& w, std::string_view form) {
 
 std::optional<std::string> WriteReportSections(const TemplateRole& role) {
     for (const Section& section : Sections()) {
-        if (section.name != role.name) continue;
+        if (section.name != role.name)
+            continue;
         Instructions in{.notes = section.notes, .identifiers = section.identifiers};
-        if (role.name == "OCENAPODSTAWAIDOP") in.afterNotes = BlockTokenWarning("<WARTOSCIDOP>", "{\\fs22 <WARTOSCIDOP>\\par }");
-        if (role.name == "OCENAWYNIKOW") in.afterNotes = BlockTokenWarning("<OCENA>", "{\\fs22 <OCENA>\\par }");
+        if (role.name == "OCENAPODSTAWAIDOP")
+            in.afterNotes = BlockTokenWarning("<WARTOSCIDOP>", "{\\fs22 <WARTOSCIDOP>\\par }");
+        if (role.name == "OCENAWYNIKOW")
+            in.afterNotes = BlockTokenWarning("<OCENA>", "{\\fs22 <OCENA>\\par }");
         return MarkedDocument(role, in, [&](Writer& w) {
             const RunStyle text = Calibri(role, 22);
             Paragraph(w, ParagraphStyle{.spaceBefore = 240, .spaceAfter = 120, .keepNext = true},
@@ -100,8 +136,10 @@ std::optional<std::string> WriteReportSections(const TemplateRole& role) {
                 TableRow(w, Row{.cells = {TextCell(9140, "<ZAKRESBADAN>", text, Align::kJustify)},
                                 .fallbackFont = role.calibriFont});
             }
-            if (role.name == "OCENAPODSTAWAIDOP") BlockToken(w, "{\\fs22 <WARTOSCIDOP>\\par }");
-            if (role.name == "OCENAWYNIKOW") BlockToken(w, "{\\fs22 <OCENA>\\par }");
+            if (role.name == "OCENAPODSTAWAIDOP")
+                BlockToken(w, "{\\fs22 <WARTOSCIDOP>\\par }");
+            if (role.name == "OCENAWYNIKOW")
+                BlockToken(w, "{\\fs22 <OCENA>\\par }");
             EmptyParagraph(w, text);
         });
     }

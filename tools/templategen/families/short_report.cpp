@@ -25,20 +25,26 @@ ShortReportStyles StylesFor(const TemplateRole& role) {
 }
 
 // A numbered row: "6." | "ZAKRES I METODA POMIARÓW" | content paragraphs.
-void NumberedRow(Writer& w, const ShortReportStyles& s, std::string_view number, std::string_view label,
+void NumberedRow(Writer& w,
+                 const ShortReportStyles& s,
+                 std::string_view number,
+                 std::string_view label,
                  std::vector<std::vector<Span>> content) {
     Cell value{.right = kRight, .paragraphs = std::move(content), .align = Align::kLeft};
-    TableRow(w, Row{.cells = {TextCell(kNumber, number, s.label, Align::kCenter), TextCell(kLabel, label, s.label),
-                              value},
-                    .fallbackFont = s.text.font});
+    TableRow(w,
+             Row{.cells = {TextCell(kNumber, number, s.label, Align::kCenter), TextCell(kLabel, label, s.label), value},
+                 .fallbackFont = s.text.font});
 }
 
-std::vector<Span> Line(std::string_view text, const RunStyle& style) { return {Span{std::string(text), style}}; }
+std::vector<Span> Line(std::string_view text, const RunStyle& style) {
+    return {Span{std::string(text), style}};
+}
 
 void RowsOneToFive(Writer& w, const ShortReportStyles& s) {
     NumberedRow(w, s, "1.", "KLIENT", {Line("<KLIENTNAZWA>", s.text), Line("<KLIENTADRES>", s.text)});
-    NumberedRow(w, s, "2.", "DATA WYKONANIA POMIARÓW",
-                {Line("<DATABADAN>", s.text), Line("a) zespół pomiarowy: ", s.small), Line("<BADANIAWYKONAL>", s.text)});
+    NumberedRow(
+        w, s, "2.", "DATA WYKONANIA POMIARÓW",
+        {Line("<DATABADAN>", s.text), Line("a) zespół pomiarowy: ", s.small), Line("<BADANIAWYKONAL>", s.text)});
     NumberedRow(w, s, "3.", "DATA OPRACOWANIA SPRAWOZDANIA",
                 {Line("<DATASPRAWOZDANIA>", s.text), Line("a) sprawozdanie opracował: ", s.small),
                  Line("<SPRAWOZDANIAOPRACOWAL>", s.text)});
@@ -46,8 +52,12 @@ void RowsOneToFive(Writer& w, const ShortReportStyles& s) {
     NumberedRow(w, s, "5.", "CEL POMIARÓW", {Line("<CELBADANTEXT>", s.text)});
 }
 
-void RowSix(Writer& w, const ShortReportStyles& s) { NumberedRow(w, s, "6.", "ZAKRES I METODA POMIARÓW", {}); }
-void RowSeven(Writer& w, const ShortReportStyles& s) { NumberedRow(w, s, "7.", "APARATURA POMIAROWA", {}); }
+void RowSix(Writer& w, const ShortReportStyles& s) {
+    NumberedRow(w, s, "6.", "ZAKRES I METODA POMIARÓW", {});
+}
+void RowSeven(Writer& w, const ShortReportStyles& s) {
+    NumberedRow(w, s, "7.", "APARATURA POMIAROWA", {});
+}
 
 void RowsEightNine(Writer& w, const ShortReportStyles& s) {
     NumberedRow(w, s, "8.", "OCENA NARAŻENIA ZAWODOWEGO - podstawy prawne", {Line("<OCENAPODSTAWATXT>", s.text)});
@@ -70,25 +80,27 @@ void ScopeRow(Writer& w, const RunStyle& style, std::string_view scope, std::str
 constexpr int kEquipmentEdges[] = {567, 3402, 4820, 6804, 8222, 9140};
 
 void EquipmentHead(Writer& w, const RunStyle& head) {
-    const char* titles[] = {"Lp.", "Identyfikacja wyposażenia pomiarowego", "Numer fabryczny",
-                            "Data wzorcowania / numer świadectwa", "Wynik sprawdzenia przed / po pomiarach",
+    const char* titles[] = {"Lp.",
+                            "Identyfikacja wyposażenia pomiarowego",
+                            "Numer fabryczny",
+                            "Data wzorcowania / numer świadectwa",
+                            "Wynik sprawdzenia przed / po pomiarach",
                             "Stan po pomiarach"};
     Row row{.header = true, .fallbackFont = head.font};
-    for (int i = 0; i < 6; ++i) row.cells.push_back(TextCell(kEquipmentEdges[i], titles[i], head, Align::kCenter));
+    for (int i = 0; i < 6; ++i)
+        row.cells.push_back(TextCell(kEquipmentEdges[i], titles[i], head, Align::kCenter));
     TableRow(w, row);
 }
 
 void EquipmentRow(Writer& w, const RunStyle& text) {
     Row row{.fallbackFont = text.font};
-    std::vector<std::vector<std::string_view>> cells = {{"<LP>"},
-                                                        {"<WYPNAZWA>"},
-                                                        {"<WYPNUMER>"},
-                                                        {"<WYPDATAWZ>", "<WYPNRSW>"},
-                                                        {"<WYPSPRPP>", "<WYPSPRPO>"},
-                                                        {"<WYPSTANPO>"}};
+    std::vector<std::vector<std::string_view>> cells = {
+        {"<LP>"},       {"<WYPNAZWA>"}, {"<WYPNUMER>"}, {"<WYPDATAWZ>", "<WYPNRSW>"}, {"<WYPSPRPP>", "<WYPSPRPO>"},
+        {"<WYPSTANPO>"}};
     for (int i = 0; i < 6; ++i) {
         Cell cell{.right = kEquipmentEdges[i], .align = Align::kCenter};
-        for (std::string_view token : cells[i]) cell.paragraphs.push_back(Line(token, text));
+        for (std::string_view token : cells[i])
+            cell.paragraphs.push_back(Line(token, text));
         row.cells.push_back(cell);
     }
     TableRow(w, row);
@@ -96,14 +108,16 @@ void EquipmentRow(Writer& w, const RunStyle& text) {
 
 // ---- instructions ----
 
-const std::vector<std::string> kShortReportPieces = {"SPTABLSTART", "SPTABLCD1", "SPTABLKONIEC", "ZAKRIMETODANAG",
-                                                     "ZAKRESIMETODAW", "ZAKRESIMETODAS", "ZAKRESIMETODAZERO"};
+const std::vector<std::string> kShortReportPieces = {"SPTABLSTART",      "SPTABLCD1",      "SPTABLKONIEC",
+                                                     "ZAKRIMETODANAG",   "ZAKRESIMETODAW", "ZAKRESIMETODAS",
+                                                     "ZAKRESIMETODAZERO"};
 const std::vector<std::string> kEquipmentPieces = {"WYPNAG", "WYPWIERSZ"};
 
 std::vector<std::string> Others(const std::vector<std::string>& all, std::string_view self) {
     std::vector<std::string> others;
     for (const std::string& name : all) {
-        if (name != self) others.push_back(name);
+        if (name != self)
+            others.push_back(name);
     }
     return others;
 }
@@ -157,9 +171,12 @@ std::string SprawozdanieZwiezle(const TemplateRole& role) {
 
 std::optional<std::string> WriteShortReport(const TemplateRole& role) {
     const std::string_view n = role.name;
-    if (n == "SprawozdanieZwiezle") return SprawozdanieZwiezle(role);
-    if (n == "ZAKRESIMETODAEND") return std::string(kScopeAndMethodCloser);
-    if (n == "WYPEND") return std::string(*SharedCloser(n));
+    if (n == "SprawozdanieZwiezle")
+        return SprawozdanieZwiezle(role);
+    if (n == "ZAKRESIMETODAEND")
+        return std::string(kScopeAndMethodCloser);
+    if (n == "WYPEND")
+        return std::string(*SharedCloser(n));
 
     const ShortReportStyles s = StylesFor(role);
     if (n == "SPTABLSTART") {
@@ -199,10 +216,9 @@ std::optional<std::string> WriteShortReport(const TemplateRole& role) {
                               [&](Writer& w) { ScopeRow(w, s.label, "ZAKRES", "METODA", true); });
     }
     if (n == "ZAKRESIMETODAW") {
-        return MarkedDocument(role,
-                              ShortReportInstructions(role, {"<ZAKRESTAB> - zakres pomiarów",
-                                                             "<METODATAB> - metoda pomiarów"}),
-                              [&](Writer& w) { ScopeRow(w, s.text, "<ZAKRESTAB>", "<METODATAB>"); });
+        return MarkedDocument(
+            role, ShortReportInstructions(role, {"<ZAKRESTAB> - zakres pomiarów", "<METODATAB> - metoda pomiarów"}),
+            [&](Writer& w) { ScopeRow(w, s.text, "<ZAKRESTAB>", "<METODATAB>"); });
     }
     if (n == "ZAKRESIMETODAS") {
         return MarkedDocument(role, ShortReportInstructions(role, {"<METODATAB> - metoda pomiarów"}),
@@ -218,12 +234,11 @@ std::optional<std::string> WriteShortReport(const TemplateRole& role) {
     if (n == "WYPWIERSZ") {
         return MarkedDocument(
             role,
-            EquipmentInstructions(role, {"<LP> - liczba porządkowa", "<WYPNAZWA> - nazwa wyposażenia",
-                                         "<WYPNUMER> - numer fabryczny", "<WYPDATAWZ> - data wzorcowania",
-                                         "<WYPNRSW> - numer świadectwa wzorcowania",
-                                         "<WYPSPRPP> - wynik sprawdzenia przed pomiarami",
-                                         "<WYPSPRPO> - wynik sprawdzenia po pomiarach",
-                                         "<WYPSTANPO> - stan wyposażenia po pomiarach"}),
+            EquipmentInstructions(
+                role, {"<LP> - liczba porządkowa", "<WYPNAZWA> - nazwa wyposażenia", "<WYPNUMER> - numer fabryczny",
+                       "<WYPDATAWZ> - data wzorcowania", "<WYPNRSW> - numer świadectwa wzorcowania",
+                       "<WYPSPRPP> - wynik sprawdzenia przed pomiarami", "<WYPSPRPO> - wynik sprawdzenia po pomiarach",
+                       "<WYPSTANPO> - stan wyposażenia po pomiarach"}),
             [&](Writer& w) { EquipmentRow(w, Calibri(role, 16)); });
     }
     return std::nullopt;

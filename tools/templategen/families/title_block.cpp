@@ -14,10 +14,14 @@ using namespace templates::rtf;
 
 constexpr int kRight = 9140;  // right edge of full-width tables in a portrait report
 
-RunStyle Text(int halfPoints = 20, bool bold = false) { return RunStyle{.font = 16, .halfPoints = halfPoints, .bold = bold}; }
+RunStyle Text(int halfPoints = 20, bool bold = false) {
+    return RunStyle{.font = 16, .halfPoints = halfPoints, .bold = bold};
+}
 
 // Report pieces end with a paragraph outside the table so that what the host pastes next does not join the table.
-void CloseTable(Writer& w) { EmptyParagraph(w, Text(16)); }
+void CloseTable(Writer& w) {
+    EmptyParagraph(w, Text(16));
+}
 
 void TitleRow(Writer& w, std::string_view title) {
     TableRow(w, Row{.cells = {TextCell(kRight, title, Text(28, true), Align::kCenter, Borders::All(20))},
@@ -137,7 +141,9 @@ std::string ClientBetweenMarkers(const TemplateRole& role) {
     });
 }
 
-std::string LabelledText(const TemplateRole& role, std::string_view label, std::string_view token,
+std::string LabelledText(const TemplateRole& role,
+                         std::string_view label,
+                         std::string_view token,
                          std::string_view explanation) {
     return MarkedDocument(role, WithIdentifiers({Explained(token, explanation)}), [&](Writer& w) {
         Paragraph(w, ParagraphStyle{.spaceBefore = 120}, Calibri(role, 22, true), label);
@@ -162,9 +168,9 @@ std::string LastPageSummary(const TemplateRole& role) {
         ParagraphEnd(w, text);
         EmptyParagraph(w, text);
         EmptyParagraph(w, text);
-        Paragraph(w, ParagraphStyle{.align = Align::kRight}, text, "..................................................");
-        Paragraph(w, ParagraphStyle{.align = Align::kRight}, Calibri(role, 16, false, true),
-                  "data, podpis i pieczęć");
+        Paragraph(w, ParagraphStyle{.align = Align::kRight}, text,
+                  "..................................................");
+        Paragraph(w, ParagraphStyle{.align = Align::kRight}, Calibri(role, 16, false, true), "data, podpis i pieczęć");
     });
 }
 
@@ -182,23 +188,34 @@ std::string EndOfReport(const TemplateRole& role) {
 
 std::optional<std::string> WriteTitleBlock(const TemplateRole& role) {
     const std::string_view n = role.name;
-    if (n == "TYTULSPRAWOZDANIA") return Title();
-    if (n == "TYTULSPRAWOZDANIAHE") return TitleEnvironmentalNoise();
-    if (n == "NRSPRAWOZDANIA") return ReportNumber();
-    if (n == "NUMERZLECENIA") return OrderNumber();
-    if (n == "KLIENT") return Client();
-    if (n == "AAA") return ClientBetweenMarkers(role);
-    if (n == "WYKONAWCY") return Performers(false);
-    if (n == "WYKONAWCYINRSPR") return Performers(true);
-    if (n == "ZARZODZANIE") return DocumentControl();
+    if (n == "TYTULSPRAWOZDANIA")
+        return Title();
+    if (n == "TYTULSPRAWOZDANIAHE")
+        return TitleEnvironmentalNoise();
+    if (n == "NRSPRAWOZDANIA")
+        return ReportNumber();
+    if (n == "NUMERZLECENIA")
+        return OrderNumber();
+    if (n == "KLIENT")
+        return Client();
+    if (n == "AAA")
+        return ClientBetweenMarkers(role);
+    if (n == "WYKONAWCY")
+        return Performers(false);
+    if (n == "WYKONAWCYINRSPR")
+        return Performers(true);
+    if (n == "ZARZODZANIE")
+        return DocumentControl();
     if (n == "OSTATNIACZESCINFO") {
         return LabelledText(role, "Informacje:", "<OSTATNIAINFOTXT>", kFromSettingsForm);
     }
     if (n == "OSTATNIAOSWIADCZENIE") {
         return LabelledText(role, "Oświadczenie:", "<OSTATNIAOSWIADCZENIE>", kFromSettingsForm);
     }
-    if (n == "OSTATNIAZAWARTOSC") return LastPageSummary(role);
-    if (n == "OSTATNIAKONIEC") return EndOfReport(role);
+    if (n == "OSTATNIAZAWARTOSC")
+        return LastPageSummary(role);
+    if (n == "OSTATNIAKONIEC")
+        return EndOfReport(role);
     return std::nullopt;
 }
 

@@ -44,16 +44,16 @@ enum ExtraFonts : unsigned {
 };
 
 struct TemplateRole {
-    std::string_view name;     // file name without ".rtf", letter case as written to disk
+    std::string_view name;  // file name without ".rtf", letter case as written to disk
     Family family;
-    std::string_view group;    // the sub-family prefix where a family has several (method "HS", table "CHEMDO")
-    std::string_view role;     // role inside the family, e.g. "NAG", "3CC", "METODA", or the name for singletons
+    std::string_view group;  // the sub-family prefix where a family has several (method "HS", table "CHEMDO")
+    std::string_view role;   // role inside the family, e.g. "NAG", "3CC", "METODA", or the name for singletons
     Kind kind;
-    StartMarker marker;        // kNone unless kind is kMarked
-    FragmentOpening opening;   // kNone unless kind is kFragment
+    StartMarker marker;       // kNone unless kind is kMarked
+    FragmentOpening opening;  // kNone unless kind is kFragment
     bool landscape;
-    int calibriFont;           // font number under which Calibri is defined and used: 16 or 17
-    unsigned extraFonts;       // ExtraFonts bits
+    int calibriFont;      // font number under which Calibri is defined and used: 16 or 17
+    unsigned extraFonts;  // ExtraFonts bits
 };
 
 // All 432 rows in deployment order (the order of deploy/template_manifest.txt).

@@ -33,18 +33,23 @@ TEST(Roles, CountsPerKindMarkerOpeningFamilyAndFont) {
         EXPECT_EQ(r.marker != StartMarker::kNone, r.kind == Kind::kMarked) << r.name;
         EXPECT_EQ(r.opening != FragmentOpening::kNone, r.kind == Kind::kFragment) << r.name;
     }
-    EXPECT_EQ(kinds, (std::map<Kind, int>{{Kind::kMarked, 330}, {Kind::kWholeLayout, 35}, {Kind::kOpening, 8},
-                                          {Kind::kFragment, 59}}));
+    EXPECT_EQ(kinds, (std::map<Kind, int>{
+                         {Kind::kMarked, 330}, {Kind::kWholeLayout, 35}, {Kind::kOpening, 8}, {Kind::kFragment, 59}}));
     EXPECT_EQ(markers[StartMarker::kStart], 140);
     EXPECT_EQ(markers[StartMarker::kStartT], 190);
     EXPECT_EQ(openings[FragmentOpening::kPard], 43);
     EXPECT_EQ(openings[FragmentOpening::kTrowd], 6);
     EXPECT_EQ(openings[FragmentOpening::kGroup], 10);
-    EXPECT_EQ(families, (std::map<Family, int>{{Family::kDocumentFrame, 16},     {Family::kTitleBlock, 13},
-                                               {Family::kReportSections, 12},    {Family::kShortReport, 12},
-                                               {Family::kMethodSections, 85},    {Family::kTabResults, 104},
-                                               {Family::kTabelaResults, 111},    {Family::kAssessment, 27},
-                                               {Family::kPermissibleValues, 18}, {Family::kEnvironmentalNoise, 34}}));
+    EXPECT_EQ(families, (std::map<Family, int>{{Family::kDocumentFrame, 16},
+                                               {Family::kTitleBlock, 13},
+                                               {Family::kReportSections, 12},
+                                               {Family::kShortReport, 12},
+                                               {Family::kMethodSections, 85},
+                                               {Family::kTabResults, 104},
+                                               {Family::kTabelaResults, 111},
+                                               {Family::kAssessment, 27},
+                                               {Family::kPermissibleValues, 18},
+                                               {Family::kEnvironmentalNoise, 34}}));
     EXPECT_EQ(landscape, 16);
     EXPECT_EQ(calibri17, 26);
     EXPECT_EQ(comic, 333);
@@ -55,7 +60,8 @@ TEST(Roles, CountsPerKindMarkerOpeningFamilyAndFont) {
 TEST(Roles, EveryMethodHasItsFiveSections) {
     std::map<std::string, std::set<std::string>> sections;
     for (const TemplateRole& r : AllRoles()) {
-        if (r.family == Family::kMethodSections) sections[std::string(r.group)].insert(std::string(r.role));
+        if (r.family == Family::kMethodSections)
+            sections[std::string(r.group)].insert(std::string(r.role));
     }
     EXPECT_EQ(sections.size(), 17u);
     for (const auto& [method, roles] : sections) {
@@ -67,7 +73,8 @@ TEST(Roles, EveryMethodHasItsFiveSections) {
 TEST(Roles, LandscapeDocumentsAreTheNamedOnes) {
     std::set<std::string> landscape;
     for (const TemplateRole& r : AllRoles()) {
-        if (r.landscape) landscape.insert(std::string(r.name));
+        if (r.landscape)
+            landscape.insert(std::string(r.name));
     }
     std::set<std::string> expected = {"MikZiTabela", "ChemiaGtTabela3D", "ChemiaStTabela3B", "HalasWTabela3B"};
     for (const char* prefix : {"ChemiaDi", "ChemiaGt", "ChemiaSt", "DrganiaM", "DrganiaO", "Halas", "MikroklimatG",

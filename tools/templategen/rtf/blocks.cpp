@@ -5,10 +5,14 @@ namespace {
 
 std::string_view AlignControl(Align align) {
     switch (align) {
-        case Align::kLeft: return "\\ql";
-        case Align::kCenter: return "\\qc";
-        case Align::kRight: return "\\qr";
-        case Align::kJustify: return "\\qj";
+        case Align::kLeft:
+            return "\\ql";
+        case Align::kCenter:
+            return "\\qc";
+        case Align::kRight:
+            return "\\qr";
+        case Align::kJustify:
+            return "\\qj";
     }
     return "\\ql";
 }
@@ -16,7 +20,8 @@ std::string_view AlignControl(Align align) {
 std::string BorderControls(std::string_view prefix, const Borders& b) {
     std::string out;
     auto side = [&](bool on, std::string_view name) {
-        if (!on) return;
+        if (!on)
+            return;
         out += prefix;
         out += name;
         out += "\\brdrs\\brdrw" + std::to_string(b.width) + " ";
@@ -32,24 +37,35 @@ std::string BorderControls(std::string_view prefix, const Borders& b) {
 
 std::string RunControls(const RunStyle& style) {
     std::string out = "\\f" + std::to_string(style.font);
-    if (style.halfPoints > 0) out += "\\fs" + std::to_string(style.halfPoints);
-    if (style.bold) out += "\\b";
-    if (style.italic) out += "\\i";
-    if (style.underline) out += "\\ul";
-    if (style.color > 0) out += "\\cf" + std::to_string(style.color);
+    if (style.halfPoints > 0)
+        out += "\\fs" + std::to_string(style.halfPoints);
+    if (style.bold)
+        out += "\\b";
+    if (style.italic)
+        out += "\\i";
+    if (style.underline)
+        out += "\\ul";
+    if (style.color > 0)
+        out += "\\cf" + std::to_string(style.color);
     return out;
 }
 
 void ParagraphStart(Writer& w, const ParagraphStyle& style) {
     w.NewLine();
     std::string controls = "\\pard ";
-    if (style.align != Align::kLeft) controls += std::string(AlignControl(style.align)) + " ";
-    if (style.keepNext) controls += "\\keepn";
-    if (style.spaceBefore > 0) controls += "\\sb" + std::to_string(style.spaceBefore);
-    if (style.spaceAfter > 0) controls += "\\sa" + std::to_string(style.spaceAfter);
-    if (style.leftIndent > 0) controls += "\\li" + std::to_string(style.leftIndent);
+    if (style.align != Align::kLeft)
+        controls += std::string(AlignControl(style.align)) + " ";
+    if (style.keepNext)
+        controls += "\\keepn";
+    if (style.spaceBefore > 0)
+        controls += "\\sb" + std::to_string(style.spaceBefore);
+    if (style.spaceAfter > 0)
+        controls += "\\sa" + std::to_string(style.spaceAfter);
+    if (style.leftIndent > 0)
+        controls += "\\li" + std::to_string(style.leftIndent);
     controls += kParagraphDefaults;
-    if (style.inTable) controls += "\\intbl";
+    if (style.inTable)
+        controls += "\\intbl";
     w.Control(controls);
 }
 
@@ -75,7 +91,8 @@ void Paragraph(Writer& w, const ParagraphStyle& para, const RunStyle& style, std
 void Paragraph(Writer& w, const ParagraphStyle& para, const std::vector<Span>& spans) {
     ParagraphStart(w, para);
     w.Control(" ");
-    for (const Span& span : spans) Run(w, span.style, span.text);
+    for (const Span& span : spans)
+        Run(w, span.style, span.text);
     ParagraphEnd(w, spans.empty() ? RunStyle{} : spans.back().style);
 }
 
@@ -88,26 +105,35 @@ Cell TextCell(int right, std::string_view text, const RunStyle& style, Align ali
     cell.right = right;
     cell.align = align;
     cell.borders = borders;
-    if (!text.empty()) cell.paragraphs.push_back({Span{std::string(text), style}});
+    if (!text.empty())
+        cell.paragraphs.push_back({Span{std::string(text), style}});
     return cell;
 }
 
 void RowDefinition(Writer& w, const Row& row) {
     w.NewLine();
     std::string controls = "\\trowd \\trgaph" + std::to_string(row.gap) + "\\trleft" + std::to_string(row.left);
-    if (row.centered) controls += "\\trqc";
-    if (row.header) controls += "\\trhdr";
-    if (row.height != 0) controls += "\\trrh" + std::to_string(row.height);
+    if (row.centered)
+        controls += "\\trqc";
+    if (row.header)
+        controls += "\\trhdr";
+    if (row.height != 0)
+        controls += "\\trrh" + std::to_string(row.height);
     w.Control(controls);
     for (const Cell& cell : row.cells) {
         w.NewLine();
         std::string def;
-        if (cell.merge == Merge::kFirst) def += "\\clvmgf";
-        if (cell.merge == Merge::kContinue) def += "\\clvmrg";
-        if (cell.valign == VAlign::kCenter) def += "\\clvertalc";
-        if (cell.valign == VAlign::kBottom) def += "\\clvertalb";
+        if (cell.merge == Merge::kFirst)
+            def += "\\clvmgf";
+        if (cell.merge == Merge::kContinue)
+            def += "\\clvmrg";
+        if (cell.valign == VAlign::kCenter)
+            def += "\\clvertalc";
+        if (cell.valign == VAlign::kBottom)
+            def += "\\clvertalb";
         def += BorderControls("\\clbrdr", cell.borders);
-        if (cell.shading > 0) def += "\\clcbpat" + std::to_string(cell.shading);
+        if (cell.shading > 0)
+            def += "\\clcbpat" + std::to_string(cell.shading);
         def += "\\cellx" + std::to_string(cell.right);
         w.Control(def);
     }
@@ -122,11 +148,14 @@ void TableRow(Writer& w, const Row& row) {
         w.Control(" ");
         for (std::size_t p = 0; p < cell.paragraphs.size(); ++p) {
             const auto& spans = cell.paragraphs[p];
-            for (const Span& span : spans) Run(w, span.style, span.text);
-            if (p + 1 < cell.paragraphs.size()) ParagraphEnd(w, spans.empty() ? mark : spans.back().style);
+            for (const Span& span : spans)
+                Run(w, span.style, span.text);
+            if (p + 1 < cell.paragraphs.size())
+                ParagraphEnd(w, spans.empty() ? mark : spans.back().style);
         }
         RunStyle last = mark;
-        if (!cell.paragraphs.empty() && !cell.paragraphs.back().empty()) last = cell.paragraphs.back().back().style;
+        if (!cell.paragraphs.empty() && !cell.paragraphs.back().empty())
+            last = cell.paragraphs.back().back().style;
         w.Open().Control(RunControls(last)).Control(" \\cell ").Close();
     }
     ParagraphStart(w, ParagraphStyle{.inTable = true});

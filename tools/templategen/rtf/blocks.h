@@ -15,12 +15,12 @@ inline constexpr std::string_view kParagraphDefaults = "\\nowidctlpar\\widctlpar
 enum class Align { kLeft, kCenter, kRight, kJustify };
 
 struct RunStyle {
-    int font = 16;        // font number; Calibri is 16 (17 in a few documents, see TemplateRole::calibriFont)
-    int halfPoints = 0;   // \fsN; 0 keeps the paragraph's size (10 pt from "Normal")
+    int font = 16;       // font number; Calibri is 16 (17 in a few documents, see TemplateRole::calibriFont)
+    int halfPoints = 0;  // \fsN; 0 keeps the paragraph's size (10 pt from "Normal")
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    int color = 0;        // colour table index; 6 is red
+    int color = 0;  // colour table index; 6 is red
 };
 
 // A stretch of text in one style.
@@ -77,7 +77,7 @@ enum class Merge { kNone, kFirst, kContinue };  // vertical merge: \clvmgf start
 enum class VAlign { kTop, kCenter, kBottom };
 
 struct Cell {
-    int right = 0;  // \cellx: the cell's right edge in twips from the left margin
+    int right = 0;                              // \cellx: the cell's right edge in twips from the left margin
     std::vector<std::vector<Span>> paragraphs;  // one or more paragraphs; empty means an empty cell
     Align align = Align::kLeft;
     Borders borders = Borders::All();
@@ -88,16 +88,19 @@ struct Cell {
 
 struct Row {
     std::vector<Cell> cells;
-    int gap = 70;         // \trgaphN: half the space between cells
-    int left = -70;       // \trleftN
+    int gap = 70;    // \trgaphN: half the space between cells
+    int left = -70;  // \trleftN
     bool centered = false;
-    bool header = false;  // \trhdr: repeated at the top of each page
-    int height = 0;       // \trrhN, 0 for automatic
+    bool header = false;    // \trhdr: repeated at the top of each page
+    int height = 0;         // \trrhN, 0 for automatic
     int fallbackFont = 16;  // font of the paragraph marks that close cells and the row
 };
 
 // A simple cell: one paragraph in one style.
-Cell TextCell(int right, std::string_view text, const RunStyle& style, Align align = Align::kLeft,
+Cell TextCell(int right,
+              std::string_view text,
+              const RunStyle& style,
+              Align align = Align::kLeft,
               Borders borders = Borders::All());
 
 // The row definition alone (\trowd ... \cellx...), for section-break tables that repeat it.

@@ -16,22 +16,31 @@ void MarkerParagraph(Writer& w, const TemplateRole& role, std::string_view marke
 void WriteInstructions(Writer& w, const TemplateRole& role, const Instructions& in) {
     const RunStyle text = Calibri(role);
     const RunStyle bold = Calibri(role, 0, true);
-    if (in.editOnlyLine) Paragraph(w, {}, bold, kEditOnlyLine);
-    for (const std::string& note : in.notes) Paragraph(w, {}, text, note);
+    if (in.editOnlyLine)
+        Paragraph(w, {}, bold, kEditOnlyLine);
+    for (const std::string& note : in.notes)
+        Paragraph(w, {}, text, note);
     if (!in.related.empty() || !in.closing.empty()) {
         Paragraph(w, {}, bold, kRelatedLine);
-        for (const std::string& name : in.related) Paragraph(w, {}, text, name);
-        if (!in.closing.empty()) Paragraph(w, {}, text, in.closing + " - " + std::string(kDoNotEdit));
+        for (const std::string& name : in.related)
+            Paragraph(w, {}, text, name);
+        if (!in.closing.empty())
+            Paragraph(w, {}, text, in.closing + " - " + std::string(kDoNotEdit));
     }
     if (!in.identifiers.empty()) {
         Paragraph(w, {}, bold, kIdentifiersLine);
-        for (const std::string& line : in.identifiers) Paragraph(w, {}, text, line);
+        for (const std::string& line : in.identifiers)
+            Paragraph(w, {}, text, line);
     }
-    for (const std::string& line : in.afterNotes) Paragraph(w, {}, text, line);
-    for (int i = 0; i < in.trailingEmptyParagraphs; ++i) EmptyParagraph(w, text);
+    for (const std::string& line : in.afterNotes)
+        Paragraph(w, {}, text, line);
+    for (int i = 0; i < in.trailingEmptyParagraphs; ++i)
+        EmptyParagraph(w, text);
 }
 
-std::string MarkedDocument(const TemplateRole& role, const Instructions& instructions, const BodyWriter& body,
+std::string MarkedDocument(const TemplateRole& role,
+                           const Instructions& instructions,
+                           const BodyWriter& body,
                            const HeaderOptions& header) {
     Writer w;
     WriteHeader(w, role, header);
@@ -57,7 +66,8 @@ std::string Fragment(const BodyWriter& body, bool lineBreaks) {
     body(w);
     std::string out = w.Take();
     // A fragment is pasted between other pieces; a leading line break would only add noise to the report.
-    if (out.starts_with("\r\n")) out.erase(0, 2);
+    if (out.starts_with("\r\n"))
+        out.erase(0, 2);
     return out;
 }
 

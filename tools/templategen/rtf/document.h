@@ -20,13 +20,13 @@ inline constexpr std::string_view kIdentifiersLine = "Dostępne identyfikatory t
 
 // What the instruction paragraphs of a marked document tell the person editing it.
 struct Instructions {
-    bool editOnlyLine = true;               // the first line; only AAA goes without any instructions
-    std::vector<std::string> notes;         // paragraphs right after the first line
-    std::vector<std::string> related;       // names of the family's other templates
-    std::string closing;                    // the family's closing template, named with "nie edytuj tego szablonu"
-    std::vector<std::string> identifiers;   // lines after "Dostępne identyfikatory to:", e.g. "<NRC> - numer"
-    std::vector<std::string> afterNotes;    // paragraphs after the identifiers (warnings about block tokens)
-    int trailingEmptyParagraphs = 2;        // empty paragraphs before the start marker
+    bool editOnlyLine = true;              // the first line; only AAA goes without any instructions
+    std::vector<std::string> notes;        // paragraphs right after the first line
+    std::vector<std::string> related;      // names of the family's other templates
+    std::string closing;                   // the family's closing template, named with "nie edytuj tego szablonu"
+    std::vector<std::string> identifiers;  // lines after "Dostępne identyfikatory to:", e.g. "<NRC> - numer"
+    std::vector<std::string> afterNotes;   // paragraphs after the identifiers (warnings about block tokens)
+    int trailingEmptyParagraphs = 2;       // empty paragraphs before the start marker
 };
 
 using BodyWriter = std::function<void(Writer&)>;
@@ -40,7 +40,9 @@ void MarkerParagraph(Writer& w, const TemplateRole& role, std::string_view marke
 void WriteInstructions(Writer& w, const TemplateRole& role, const Instructions& instructions);
 
 // Header, empty page header, instructions, start marker, body, stop marker and the closing brace.
-std::string MarkedDocument(const TemplateRole& role, const Instructions& instructions, const BodyWriter& body,
+std::string MarkedDocument(const TemplateRole& role,
+                           const Instructions& instructions,
+                           const BodyWriter& body,
                            const HeaderOptions& header = {});
 
 // Header, body, closing brace. No instructions, no markers.

@@ -18,14 +18,16 @@ struct Font {
 
 std::vector<Font> FontsOf(const TemplateRole& role) {
     std::vector<Font> fonts = {{kTimesFont, "\\froman", 238, "Times New Roman", true}};
-    if (role.extraFonts & kArial) fonts.push_back({kArialFont, "\\fswiss", 238, "Arial", true});
+    if (role.extraFonts & kArial)
+        fonts.push_back({kArialFont, "\\fswiss", 238, "Arial", true});
     if (role.extraFonts & kComicSymbolWingdings) {
         fonts.push_back({kSymbolFont, "\\froman", 2, "Symbol", false});
         fonts.push_back({kWingdingsFont, "\\fnil", 2, "Wingdings", false});
         fonts.push_back({kComicFont, "\\fscript", 238, "Comic Sans MS", true});
     }
     fonts.push_back({role.calibriFont, "\\fswiss", 238, "Calibri", true});
-    if (role.extraFonts & kCambria) fonts.push_back({kCambriaFont, "\\froman", 238, "Cambria", true});
+    if (role.extraFonts & kCambria)
+        fonts.push_back({kCambriaFont, "\\froman", 238, "Cambria", true});
     return fonts;
 }
 
@@ -43,7 +45,8 @@ void WriteFontTable(Writer& w, const TemplateRole& role, int firstVariant) {
     }
     int next = firstVariant;
     for (const Font& f : fonts) {
-        if (!f.text) continue;
+        if (!f.text)
+            continue;
         for (const Variant& v : kVariants) {
             w.Control("{\\f" + std::to_string(next++) + std::string(f.family) + "\\fcharset" +
                       std::to_string(v.charset) + "\\fprq2 " + std::string(f.name) + std::string(v.suffix) + ";}");
@@ -75,23 +78,30 @@ void WriteStyleSheet(Writer& w, const TemplateRole& role, const HeaderOptions& o
             w.NewLine();
         }
         w.Control("{\\*\\cs10 \\additive Default Paragraph Font;}");
-        w.Control("{\\s15\\qj \\widctlpar\\adjustright " + calibri + "\\fs22\\lang1045 \\sbasedon0 \\snext15 Body Text;}");
+        w.Control("{\\s15\\qj \\widctlpar\\adjustright " + calibri +
+                  "\\fs22\\lang1045 \\sbasedon0 \\snext15 Body Text;}");
         w.NewLine();
-        w.Control("{\\s16 \\widctlpar\\adjustright " + calibri + "\\fs24\\lang1045 \\sbasedon0 \\snext16 Body Text 2;}");
+        w.Control("{\\s16 \\widctlpar\\adjustright " + calibri +
+                  "\\fs24\\lang1045 \\sbasedon0 \\snext16 Body Text 2;}");
         w.Control("{\\s17 \\fi-360\\li360\\widctlpar\\adjustright " + calibri +
                   "\\fs22\\lang1045 \\sbasedon0 \\snext17 Body Text Indent 2;}");
         w.NewLine();
     }
     if (full || options.openingStyles == HeaderStyles::kHeaderFooter) {
-        w.Control("{\\s18 \\widctlpar\\tqc\\tx4536\\tqr\\tx9072\\adjustright \\fs20\\lang1045 \\sbasedon0 \\snext18 header;}");
-        w.Control("{\\s19 \\widctlpar\\tqc\\tx4536\\tqr\\tx9072\\adjustright \\fs20\\lang1045 \\sbasedon0 \\snext19 footer;}");
+        w.Control(
+            "{\\s18 \\widctlpar\\tqc\\tx4536\\tqr\\tx9072\\adjustright \\fs20\\lang1045 \\sbasedon0 \\snext18 "
+            "header;}");
+        w.Control(
+            "{\\s19 \\widctlpar\\tqc\\tx4536\\tqr\\tx9072\\adjustright \\fs20\\lang1045 \\sbasedon0 \\snext19 "
+            "footer;}");
     }
     w.Control("}").NewLine();
 }
 
 void WriteInfo(Writer& w, const HeaderOptions& options) {
     w.Control("{\\info");
-    if (!options.title.empty()) w.Open().Control("\\title").Text(options.title).Close();
+    if (!options.title.empty())
+        w.Open().Control("\\title").Text(options.title).Close();
     w.Control("{\\author Laboratorium}{\\operator Laboratorium}");
     w.Control("{\\creatim\\yr2014\\mo3\\dy10\\hr9\\min0}{\\revtim\\yr2014\\mo3\\dy10\\hr9\\min0}");
     w.Control("{\\printim\\yr2014\\mo3\\dy10\\hr9\\min0}{\\version1}{\\edmins0}{\\nofpages1}{\\nofwords0}");
@@ -113,7 +123,8 @@ void WriteOutlineNumbering(Writer& w) {
         "{\\*\\pnseclvl8\\pnlcltr\\pnstart1\\pnindent720\\pnhang{\\pntxtb (}{\\pntxta )}}",
         "{\\*\\pnseclvl9\\pnlcrm\\pnstart1\\pnindent720\\pnhang{\\pntxtb (}{\\pntxta )}}",
     };
-    for (std::string_view level : kLevels) w.Control(level);
+    for (std::string_view level : kLevels)
+        w.Control(level);
     w.NewLine();
 }
 
@@ -127,7 +138,8 @@ void WritePageSetup(Writer& w, const TemplateRole& role) {
     w.Control("\\nospaceforul\\formshade\\viewkind1\\viewscale100\\pgbrdrhead\\pgbrdrfoot \\fet0");
     w.NewLine();
     w.Control("\\sectd ");
-    if (role.landscape) w.Control("\\lndscpsxn\\pgwsxn16840\\pghsxn11907");
+    if (role.landscape)
+        w.Control("\\lndscpsxn\\pgwsxn16840\\pghsxn11907");
     w.Control("\\linex0\\headery708\\footery708\\colsx708\\endnhere\\sectdefaultcl ");
     w.NewLine();
     WriteOutlineNumbering(w);

@@ -26,8 +26,8 @@ inline constexpr int kGrey = 15;
 enum class HeaderStyles { kNone, kHeaderFooter };
 
 struct HeaderOptions {
-    std::string_view title;          // written as \title in \info when not empty
-    int firstVariantFont = 40;       // number of the first charset variant of the text fonts
+    std::string_view title;     // written as \title in \info when not empty
+    int firstVariantFont = 40;  // number of the first charset variant of the text fonts
     // Opening documents carry the header and footer styles only when they have a page header or footer;
     // marked and whole-layout documents always carry the full set.
     HeaderStyles openingStyles = HeaderStyles::kNone;

@@ -7,20 +7,29 @@
 namespace templates::rtf {
 namespace {
 
-bool IsAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsAlpha(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // Length of a placeholder token starting at text[i] ("<NAME>", "<METSRkJ>", "<<<TabPodstawa>>>"), or 0.
 std::size_t TokenLength(std::string_view text, std::size_t i) {
     std::size_t open = 0;
-    while (i + open < text.size() && text[i + open] == '<' && open < 3) ++open;
-    if (open != 1 && open != 3) return 0;
+    while (i + open < text.size() && text[i + open] == '<' && open < 3)
+        ++open;
+    if (open != 1 && open != 3)
+        return 0;
     std::size_t j = i + open;
     std::size_t nameStart = j;
-    while (j < text.size() && (IsAlpha(text[j]) || IsDigit(text[j]))) ++j;
-    if (j == nameStart) return 0;
+    while (j < text.size() && (IsAlpha(text[j]) || IsDigit(text[j])))
+        ++j;
+    if (j == nameStart)
+        return 0;
     std::size_t close = 0;
-    while (j + close < text.size() && text[j + close] == '>' && close < open) ++close;
+    while (j + close < text.size() && text[j + close] == '>' && close < open)
+        ++close;
     return close == open ? j + close - i : 0;
 }
 
@@ -28,32 +37,40 @@ std::size_t TokenLength(std::string_view text, std::size_t i) {
 
 bool EndsInControlWord(std::string_view rtf) {
     std::size_t i = rtf.size();
-    while (i > 0 && IsDigit(rtf[i - 1])) --i;
-    if (i > 0 && rtf[i - 1] == '-' && i < rtf.size()) --i;
+    while (i > 0 && IsDigit(rtf[i - 1]))
+        --i;
+    if (i > 0 && rtf[i - 1] == '-' && i < rtf.size())
+        --i;
     std::size_t lettersEnd = i;
-    while (i > 0 && IsAlpha(rtf[i - 1])) --i;
-    if (i == lettersEnd || i == 0 || rtf[i - 1] != '\\') return false;
+    while (i > 0 && IsAlpha(rtf[i - 1]))
+        --i;
+    if (i == lettersEnd || i == 0 || rtf[i - 1] != '\\')
+        return false;
     // An escaped backslash ("\\") before the letters makes them plain text.
     std::size_t slashes = 0;
-    while (i > slashes && rtf[i - 1 - slashes] == '\\') ++slashes;
+    while (i > slashes && rtf[i - 1 - slashes] == '\\')
+        ++slashes;
     return slashes % 2 == 1;
 }
 
 Writer::Writer(bool lineBreaks) : lineBreaks_(lineBreaks) {}
 
 void Writer::Piece(std::string_view piece) {
-    if (piece.empty()) return;
+    if (piece.empty())
+        return;
     std::size_t lineLength = out_.size() - lineStart_;
     // A piece that starts with a space may be the delimiter of the control word before it: it stays on its line.
     bool wrap = lineBreaks_ && lineLength > 0 && lineLength + piece.size() > kWrapColumn && piece.front() != ' ';
-    if (wrap) NewLine();
+    if (wrap)
+        NewLine();
     out_ += piece;
     AfterPiece();
 }
 
 void Writer::AfterPiece() {
     std::size_t lastBreak = out_.rfind('\n');
-    if (lastBreak != std::string::npos && lastBreak + 1 > lineStart_) lineStart_ = lastBreak + 1;
+    if (lastBreak != std::string::npos && lastBreak + 1 > lineStart_)
+        lineStart_ = lastBreak + 1;
     endsInControlWord_ = EndsInControlWord(out_);
 }
 
@@ -64,8 +81,10 @@ Writer& Writer::Control(std::string_view controls) {
 
 Writer& Writer::Text(std::string_view utf8) {
     std::string escaped = EscapeText(utf8);
-    if (escaped.empty()) return *this;
-    if (endsInControlWord_) out_ += ' ';  // the delimiter belongs to the control word, never to the next line
+    if (escaped.empty())
+        return *this;
+    if (endsInControlWord_)
+        out_ += ' ';  // the delimiter belongs to the control word, never to the next line
     std::string_view text = escaped;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -74,9 +93,12 @@ Writer& Writer::Text(std::string_view utf8) {
         if (token == 0) {
             // A word with the spaces that follow it, stopping before a token so the token stays one piece.
             end = i;
-            while (end < text.size() && text[end] != ' ' && TokenLength(text, end) == 0) ++end;
-            while (end < text.size() && text[end] == ' ') ++end;
-            if (end == i) end = i + 1;
+            while (end < text.size() && text[end] != ' ' && TokenLength(text, end) == 0)
+                ++end;
+            while (end < text.size() && text[end] == ' ')
+                ++end;
+            if (end == i)
+                end = i + 1;
         }
         Piece(text.substr(i, end - i));
         i = end;
@@ -96,14 +118,16 @@ Writer& Writer::Close() {
 }
 
 Writer& Writer::Raw(std::string_view rtf) {
-    if (rtf.empty()) return *this;
+    if (rtf.empty())
+        return *this;
     out_ += rtf;
     AfterPiece();
     return *this;
 }
 
 Writer& Writer::NewLine() {
-    if (!lineBreaks_ || out_.size() == lineStart_) return *this;
+    if (!lineBreaks_ || out_.size() == lineStart_)
+        return *this;
     out_ += "\r\n";
     lineStart_ = out_.size();
     endsInControlWord_ = false;

@@ -21,7 +21,8 @@ TEST(EscapeText, WritesCodePage1250EscapesAndProtectsRtfSpecials) {
         {"a{b}c\\d", "a\\{b\\}c\\\\d"},
         {"±2 °C – <NRC>", "\\'b12 \\'b0C \\'96 <NRC>"},
     };
-    for (const Case& c : cases) EXPECT_EQ(EscapeText(c.utf8), c.rtf) << c.utf8;
+    for (const Case& c : cases)
+        EXPECT_EQ(EscapeText(c.utf8), c.rtf) << c.utf8;
     EXPECT_THROW(EscapeText("日本"), std::invalid_argument);
     EXPECT_THROW(EscapeText("\xC5"), std::invalid_argument);
 }
@@ -44,7 +45,8 @@ TEST(Writer, NeverBreaksALineInsideATokenOrAfterAControlWordsDelimiter) {
         // Every '<' on a line opens a token that closes on the same line.
         std::string rest = std::regex_replace(line, std::regex("<<<TabPodstawa>>>|<[A-Z0-9]+>"), "");
         EXPECT_EQ(rest.find_first_of("<>"), std::string::npos) << line;
-        if (end == std::string::npos) break;
+        if (end == std::string::npos)
+            break;
         start = end + 2;
     }
     // Without the line breaks the text reads as written.
@@ -55,7 +57,8 @@ TEST(Writer, NeverBreaksALineInsideATokenOrAfterAControlWordsDelimiter) {
 
 TEST(Writer, SingleLineWriterNeverBreaks) {
     Writer w(false);
-    for (int i = 0; i < 50; ++i) w.Control("\\pard ").Text("tekst tekst tekst ").NewLine();
+    for (int i = 0; i < 50; ++i)
+        w.Control("\\pard ").Text("tekst tekst tekst ").NewLine();
     EXPECT_EQ(w.str().find('\n'), std::string::npos);
     EXPECT_EQ(w.str().find('\r'), std::string::npos);
 }
