@@ -9,6 +9,13 @@ source tools/machine_setup.sh
 
 started=$SECONDS
 step() { printf '\n==== %s (%ds)\n' "$1" $((SECONDS - started)); }
+# A failing group of tests does not stop the others; the command fails at the end.
+failed=()
+check() {
+    local name=$1
+    shift
+    "$@" || failed+=("$name")
+}
 
 step "Packages"
 ensure_packages "${WINE_PACKAGES[@]}" libgtest-dev libreoffice-writer-nogui libreoffice-math-nogui poppler-utils
@@ -23,7 +30,7 @@ cmake --build build-asan -j2
 
 step "Native tests"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-(cd build-asan && ctest --output-on-failure -j2)
+check "native tests" ctest --test-dir build-asan --output-on-failure -j2
 
 step "Windows builds (32- and 64-bit)"
 cross_build build-win32 32
@@ -31,10 +38,15 @@ cross_build build-win64 64 Instalator
 
 step "End-to-end tests under Wine"
 export INSTALATOR_BUILD_WIN32=$PWD/build-win32 INSTALATOR_BUILD_WIN64=$PWD/build-win64
-python3 -m unittest discover -s tests/e2e -t tests/e2e -v
+check "end-to-end tests" python3 -m unittest discover -s tests/e2e -t tests/e2e -v
 
 step "Benchmarks"
-INSTALATOR_E2E_REUSE_PREFIX=1 python3 tests/bench/startup.py
-INSTALATOR_E2E_REUSE_PREFIX=1 python3 tests/bench/deployment.py
+export INSTALATOR_E2E_REUSE_PREFIX=1
+check "start-up benchmark" python3 tests/bench/startup.py
+check "deployment benchmark" python3 tests/bench/deployment.py
 
+if [ ${#failed[@]} -gt 0 ]; then
+    step "FAILED: ${failed[*]}"
+    exit 1
+fi
 step "All tests passed"

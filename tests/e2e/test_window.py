@@ -134,19 +134,19 @@ class WindowTest(base.WizardTestCase):
         self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
 
     def test_escape_does_nothing_and_ctrl_tab_never_changes_the_page(self):
+        # Keys are handled in order, so Space on the focused Next after them shows what they did:
+        # exactly one page further means they changed neither the page nor the focus.
         self.make_host()
         w = self.start()
         for page in (0, 1):
-            if page == 1:
-                w.next_to_page(1)
-            before = (w.page(), w.buttons())
-            for keys in ("ESC", "CTRL+TAB", "CTRL+SHIFT+TAB", "ESC"):
-                w.key(keys)
-            # A key that did something would show by the time the program answers again.
-            wait_for(w.responsive, what="the program to handle the keys")
             with self.subTest(page=page):
-                self.assertEqual((w.page(), w.buttons()), before)
+                for keys in ("ESC", "CTRL+TAB", "CTRL+SHIFT+TAB", "ESC", "SPACE"):
+                    w.key(keys)
+                w.wait_page(page + 1, timeout=60)
+                self.assertEqual(w.page(), page + 1)
+                self.assertEqual(w.buttons(), [(True, True, True), (False, False, False)][page])
                 self.assertIsNone(w.proc.poll())
+        self.assertEqual(w.text("StaticText6").count("W2QX"), 1, "one run only")
 
     def test_keys_act_on_the_focused_button_only(self):
         self.make_host()
