@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <cctype>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -80,12 +80,14 @@ const std::vector<IdenticalGroup> kIdenticalGroups = {
 // out rather than as a regular expression, which is slow enough to matter over 432 documents.
 std::vector<std::string> TokensIn(const std::string& text) {
     auto nameEnd = [&](std::size_t i) {
-        while (i < text.size() && std::isalnum(static_cast<unsigned char>(text[i])) != 0) ++i;
+        while (i < text.size() && std::isalnum(static_cast<unsigned char>(text[i])) != 0)
+            ++i;
         return i;
     };
     std::vector<std::string> tokens;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '<') continue;
+        if (text[i] != '<')
+            continue;
         if (text.compare(i, 3, "<<<") == 0) {
             std::size_t end = nameEnd(i + 3);
             if (end > i + 3 && text.compare(end, 3, ">>>") == 0) {
@@ -106,7 +108,8 @@ std::vector<std::string> TokensIn(const std::string& text) {
 std::string Join(const std::set<std::string>& items, std::string_view separator = ", ") {
     std::string out;
     for (const std::string& item : items) {
-        if (!out.empty()) out += separator;
+        if (!out.empty())
+            out += separator;
         out += item;
     }
     return out;
@@ -115,8 +118,10 @@ std::string Join(const std::set<std::string>& items, std::string_view separator 
 int Depth(const std::vector<Token>& tokens) {
     int depth = 0;
     for (const Token& t : tokens) {
-        if (t.kind == TokenKind::kOpen) ++depth;
-        if (t.kind == TokenKind::kClose) --depth;
+        if (t.kind == TokenKind::kOpen)
+            ++depth;
+        if (t.kind == TokenKind::kClose)
+            --depth;
     }
     return depth;
 }
@@ -128,23 +133,31 @@ bool HasParagraph(const Document& doc, std::string_view text) {
 
 std::string_view KindOf(std::string_view bytes, const Document& doc) {
     if (bytes.starts_with("{\\rtf1")) {
-        if (Depth(doc.tokens) == 1) return "opening";
-        if (HasParagraph(doc, kStartT)) return "marked, <SZABLONSTARTT>";
-        if (HasParagraph(doc, kStart)) return "marked, <SZABLONSTART>";
+        if (Depth(doc.tokens) == 1)
+            return "opening";
+        if (HasParagraph(doc, kStartT))
+            return "marked, <SZABLONSTARTT>";
+        if (HasParagraph(doc, kStart))
+            return "marked, <SZABLONSTART>";
         return "whole-layout";
     }
-    if (bytes.starts_with("\\pard")) return "fragment, \\pard";
-    if (bytes.starts_with("\\trowd")) return "fragment, \\trowd";
-    if (bytes.starts_with("{")) return "fragment, {";
+    if (bytes.starts_with("\\pard"))
+        return "fragment, \\pard";
+    if (bytes.starts_with("\\trowd"))
+        return "fragment, \\trowd";
+    if (bytes.starts_with("{"))
+        return "fragment, {";
     return "unrecognised";
 }
 
 // ---- envelope kinds and families ----
 
 Proof EnvelopeKinds(const TemplateFiles& files, const std::map<std::string, Document, std::less<>>& docs) {
-    Proof proof{.claim = "envelope kinds: 330 marked (140 + 190), 35 whole-layout, 8 opening, 59 fragments (43 + 6 + 10)"};
+    Proof proof{.claim =
+                    "envelope kinds: 330 marked (140 + 190), 35 whole-layout, 8 opening, 59 fragments (43 + 6 + 10)"};
     std::map<std::string_view, std::set<std::string>> byKind;
-    for (const auto& [name, bytes] : files) byKind[KindOf(bytes, docs.at(name))].insert(name);
+    for (const auto& [name, bytes] : files)
+        byKind[KindOf(bytes, docs.at(name))].insert(name);
     for (const KindCount& k : kKindCounts) {
         const int found = static_cast<int>(byKind[k.kind].size());
         proof.figures.push_back(std::string(k.kind) + ": " + std::to_string(found));
@@ -165,26 +178,31 @@ Proof Families(const TemplateFiles& files) {
     std::set<std::string> named;
     for (const TemplateRole& role : templates::AllRoles()) {
         ++sizes[role.family];
-        if (!named.emplace(role.name).second) proof.failures.push_back(std::string(role.name) + " named twice");
+        if (!named.emplace(role.name).second)
+            proof.failures.push_back(std::string(role.name) + " named twice");
     }
     for (const auto& [family, expected] : kFamilySizes) {
         proof.figures.push_back(std::string(templates::FamilyName(family)) + ": " + std::to_string(sizes[family]));
         if (sizes[family] != expected) {
-            proof.failures.push_back(std::string(templates::FamilyName(family)) + ": " +
-                                     std::to_string(sizes[family]) + " templates, expected " +
-                                     std::to_string(expected));
+            proof.failures.push_back(std::string(templates::FamilyName(family)) + ": " + std::to_string(sizes[family]) +
+                                     " templates, expected " + std::to_string(expected));
         }
     }
     std::set<std::string> missing, stray;
     for (const std::string& name : named) {
-        if (!files.contains(name)) missing.insert(name);
+        if (!files.contains(name))
+            missing.insert(name);
     }
     for (const auto& [name, bytes] : files) {
-        if (!named.contains(name)) stray.insert(name);
+        if (!named.contains(name))
+            stray.insert(name);
     }
-    if (named.size() != 432) proof.failures.push_back(std::to_string(named.size()) + " names, expected 432");
-    if (!missing.empty()) proof.failures.push_back("no file: " + Join(missing));
-    if (!stray.empty()) proof.failures.push_back("in no family: " + Join(stray));
+    if (named.size() != 432)
+        proof.failures.push_back(std::to_string(named.size()) + " names, expected 432");
+    if (!missing.empty())
+        proof.failures.push_back("no file: " + Join(missing));
+    if (!stray.empty())
+        proof.failures.push_back("in no family: " + Join(stray));
     return proof;
 }
 
@@ -203,23 +221,29 @@ void CollectTokens(const std::string& name, const Document& doc, Vocabulary& voc
     std::size_t start = doc.paragraphs.size(), stop = doc.paragraphs.size();
     for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
         const Paragraph& p = doc.paragraphs[i];
-        if (p.destination != Destination::kMain) continue;
-        if (start == doc.paragraphs.size() && (p.text == kStart || p.text == kStartT)) start = i;
-        if (p.text == kStop) stop = i;
+        if (p.destination != Destination::kMain)
+            continue;
+        if (start == doc.paragraphs.size() && (p.text == kStart || p.text == kStartT))
+            start = i;
+        if (p.text == kStop)
+            stop = i;
     }
     const bool marked = start < doc.paragraphs.size();
     for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
         const Paragraph& p = doc.paragraphs[i];
         bool instruction = false;
         if (marked) {
-            if (p.destination != Destination::kMain || i == start || i >= stop) continue;
+            if (p.destination != Destination::kMain || i == start || i >= stop)
+                continue;
             instruction = i < start;
         }
         for (const std::string& token : TokensIn(p.text)) {
             const bool triple = token.starts_with("<<<");
             const std::string bare = token.substr(triple ? 3 : 1, token.size() - (triple ? 6 : 2));
-            if (bare.starts_with("SZABLONST")) continue;
-            if (triple != (bare == "TabPodstawa")) vocabulary.badForms.insert(token + " in " + name);
+            if (bare.starts_with("SZABLONST"))
+                continue;
+            if (triple != (bare == "TabPodstawa"))
+                vocabulary.badForms.insert(token + " in " + name);
             if (instruction) {
                 vocabulary.instructions[bare].insert(name);
             } else {
@@ -244,11 +268,14 @@ std::string Holders(const std::set<std::string>& templates) {
     return out;
 }
 
-void CompareNames(Proof& proof, std::string_view what, const std::set<std::string>& expected,
+void CompareNames(Proof& proof,
+                  std::string_view what,
+                  const std::set<std::string>& expected,
                   const std::map<std::string, std::set<std::string>>& found) {
     std::set<std::string> missing;
     for (const std::string& name : expected) {
-        if (!found.contains(name)) missing.insert("<" + name + ">");
+        if (!found.contains(name))
+            missing.insert("<" + name + ">");
     }
     if (!missing.empty()) {
         proof.failures.push_back(std::string(what) + ": " + std::to_string(missing.size()) +
@@ -256,30 +283,35 @@ void CompareNames(Proof& proof, std::string_view what, const std::set<std::strin
     }
     for (const auto& [name, holders] : found) {
         if (!expected.contains(name)) {
-            proof.failures.push_back(std::string(what) + ": <" + name + "> is not a listed name (" +
-                                     Holders(holders) + ")");
+            proof.failures.push_back(std::string(what) + ": <" + name + "> is not a listed name (" + Holders(holders) +
+                                     ")");
         }
     }
 }
 
 Proof TokenVocabulary(const std::map<std::string, Document, std::less<>>& docs) {
-    Proof proof{.claim = "token names: exactly the 598 listed names in content, the 71 listed ones only in "
-                         "instructions, <METSRkJ> and <<<TabPodstawa>>> in their exact forms"};
+    Proof proof{.claim =
+                    "token names: exactly the 598 listed names in content, the 71 listed ones only in "
+                    "instructions, <METSRkJ> and <<<TabPodstawa>>> in their exact forms"};
     Vocabulary vocabulary;
-    for (const auto& [name, doc] : docs) CollectTokens(name, doc, vocabulary);
+    for (const auto& [name, doc] : docs)
+        CollectTokens(name, doc, vocabulary);
     std::map<std::string, std::set<std::string>> instructionOnly;
     for (const auto& [name, holders] : vocabulary.instructions) {
-        if (!vocabulary.content.contains(name)) instructionOnly[name] = holders;
+        if (!vocabulary.content.contains(name))
+            instructionOnly[name] = holders;
     }
     std::set<std::string> holding;
-    for (const auto& [name, holders] : vocabulary.content) holding.insert(holders.begin(), holders.end());
+    for (const auto& [name, holders] : vocabulary.content)
+        holding.insert(holders.begin(), holders.end());
     proof.figures.push_back(std::to_string(vocabulary.content.size()) + " distinct names in content, " +
                             std::to_string(vocabulary.occurrences) + " occurrences in " +
                             std::to_string(holding.size()) + " templates");
     proof.figures.push_back(std::to_string(instructionOnly.size()) + " names only in instruction paragraphs");
     CompareNames(proof, "content", ExpectedContentNames(), vocabulary.content);
     CompareNames(proof, "instructions only", ExpectedInstructionOnlyNames(), instructionOnly);
-    for (const std::string& fault : vocabulary.badForms) proof.failures.push_back("wrong form: " + fault);
+    for (const std::string& fault : vocabulary.badForms)
+        proof.failures.push_back("wrong form: " + fault);
     return proof;
 }
 
@@ -288,7 +320,8 @@ Proof TokenVocabulary(const std::map<std::string, Document, std::less<>>& docs) 
 Proof IdenticalContents(const TemplateFiles& files) {
     Proof proof{.claim = "six groups of byte-identical templates (23 templates), 415 distinct contents"};
     std::map<std::string_view, std::set<std::string>> byBytes;
-    for (const auto& [name, bytes] : files) byBytes[bytes].insert(name);
+    for (const auto& [name, bytes] : files)
+        byBytes[bytes].insert(name);
     proof.figures.push_back(std::to_string(byBytes.size()) + " distinct contents");
     if (byBytes.size() != kDistinctContents) {
         proof.failures.push_back(std::to_string(byBytes.size()) + " distinct contents, expected " +
@@ -298,7 +331,8 @@ Proof IdenticalContents(const TemplateFiles& files) {
     for (const IdenticalGroup& group : kIdenticalGroups) {
         expected.insert(group.names);
         auto first = files.find(*group.names.begin());
-        if (first == files.end()) continue;
+        if (first == files.end())
+            continue;
         if (byBytes[first->second] != group.names) {
             proof.failures.push_back("expected one content for " + Join(group.names) + ", found it in " +
                                      Join(byBytes[first->second]));
@@ -319,8 +353,10 @@ Proof IdenticalContents(const TemplateFiles& files) {
 // ---- sizes ----
 
 Proof Sizes(const TemplateFiles& files, const std::map<std::string, Document, std::less<>>& docs) {
-    Proof proof{.claim = "ZAKRESIMETODAEND the smallest file, HalasSrodowiskowy the largest, every complete "
-                         "document at least " + std::to_string(kMinCompleteBytes) + " bytes"};
+    Proof proof{.claim =
+                    "ZAKRESIMETODAEND the smallest file, HalasSrodowiskowy the largest, every complete "
+                    "document at least " +
+                    std::to_string(kMinCompleteBytes) + " bytes"};
     std::vector<std::pair<std::size_t, std::string>> bySize;
     std::map<std::string_view, std::pair<std::size_t, std::size_t>> ranges;  // kind -> smallest, largest
     std::map<std::string_view, std::size_t> totals;
@@ -337,10 +373,12 @@ Proof Sizes(const TemplateFiles& files, const std::map<std::string, Document, st
             tooSmall.insert(name + " (" + std::to_string(bytes.size()) + ")");
         }
     }
-    if (bySize.empty()) return proof;
+    if (bySize.empty())
+        return proof;
     std::sort(bySize.begin(), bySize.end());
     std::size_t all = 0;
-    for (const auto& [size, name] : bySize) all += size;
+    for (const auto& [size, name] : bySize)
+        all += size;
     for (const auto& [kind, range] : ranges) {
         proof.figures.push_back(std::string(kind) + ": " + std::to_string(range.first) + " to " +
                                 std::to_string(range.second) + " bytes, " + std::to_string(totals[kind]) + " in all");
@@ -378,25 +416,28 @@ int FormulaObjects(std::string_view bytes, const Document& doc) {
 }
 
 Proof EmbeddedContent(const TemplateFiles& files, const std::map<std::string, Document, std::less<>>& docs) {
-    Proof proof{.claim = "ten Equation.3 objects with metafile pictures in each of HSROWSTEPF and HalasSrodowiskowy, "
-                         "the NUMPAGES field in OSTATNIAZAWARTOSC, no other object, picture or field"};
+    Proof proof{.claim =
+                    "ten Equation.3 objects with metafile pictures in each of HSROWSTEPF and HalasSrodowiskowy, "
+                    "the NUMPAGES field in OSTATNIAZAWARTOSC, no other object, picture or field"};
     for (const auto& [name, bytes] : files) {
         const Document& doc = docs.at(name);
         const bool formulas = name == "HSROWSTEPF" || name == "HalasSrodowiskowy";
         const int objects = FormulaObjects(bytes, doc);
-        const std::size_t groups = FindGroups(doc.tokens, bytes, "object").size() +
-                                   FindGroups(doc.tokens, bytes, "pict").size();
+        const std::size_t groups =
+            FindGroups(doc.tokens, bytes, "object").size() + FindGroups(doc.tokens, bytes, "pict").size();
         if (formulas && (objects != kFormulaObjects || groups != 2 * kFormulaObjects)) {
             proof.failures.push_back(name + ": " + std::to_string(objects) + " formula objects, expected " +
                                      std::to_string(kFormulaObjects) + ", each with its picture and nothing else");
         }
-        if (!formulas && groups != 0) proof.failures.push_back(name + ": holds an object or a picture");
+        if (!formulas && groups != 0)
+            proof.failures.push_back(name + ": holds an object or a picture");
         const auto fields = FindGroups(doc.tokens, bytes, "field");
         if (name == "OSTATNIAZAWARTOSC") {
-            const bool numpages = fields.size() == 1 &&
-                                  bytes.substr(fields[0].begin, fields[0].end - fields[0].begin).find("NUMPAGES") !=
-                                      std::string_view::npos;
-            if (!numpages) proof.failures.push_back(name + ": expected one field, NUMPAGES");
+            const bool numpages =
+                fields.size() == 1 && bytes.substr(fields[0].begin, fields[0].end - fields[0].begin).find("NUMPAGES") !=
+                                          std::string_view::npos;
+            if (!numpages)
+                proof.failures.push_back(name + ": expected one field, NUMPAGES");
         } else if (!fields.empty()) {
             proof.failures.push_back(name + ": holds a field");
         }
@@ -408,7 +449,8 @@ Proof EmbeddedContent(const TemplateFiles& files, const std::map<std::string, Do
 
 std::string VisibleText(const Document& doc) {
     std::string text;
-    for (const Paragraph& p : doc.paragraphs) text += p.text;
+    for (const Paragraph& p : doc.paragraphs)
+        text += p.text;
     text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; }), text.end());
     return text;
 }
@@ -417,16 +459,26 @@ std::string VisibleText(const Document& doc) {
 std::optional<std::string> FamilyDocument(const TemplateRole& role) {
     namespace f = templates::families;
     switch (role.family) {
-        case Family::kDocumentFrame: return f::WriteDocumentFrame(role);
-        case Family::kTitleBlock: return f::WriteTitleBlock(role);
-        case Family::kReportSections: return f::WriteReportSections(role);
-        case Family::kShortReport: return f::WriteShortReport(role);
-        case Family::kMethodSections: return f::WriteMethodSections(role);
-        case Family::kTabResults: return f::WriteTabResults(role);
-        case Family::kTabelaResults: return f::WriteTabelaResults(role);
-        case Family::kAssessment: return f::WriteAssessment(role);
-        case Family::kPermissibleValues: return f::WritePermissibleValues(role);
-        case Family::kEnvironmentalNoise: return f::WriteEnvironmentalNoise(role);
+        case Family::kDocumentFrame:
+            return f::WriteDocumentFrame(role);
+        case Family::kTitleBlock:
+            return f::WriteTitleBlock(role);
+        case Family::kReportSections:
+            return f::WriteReportSections(role);
+        case Family::kShortReport:
+            return f::WriteShortReport(role);
+        case Family::kMethodSections:
+            return f::WriteMethodSections(role);
+        case Family::kTabResults:
+            return f::WriteTabResults(role);
+        case Family::kTabelaResults:
+            return f::WriteTabelaResults(role);
+        case Family::kAssessment:
+            return f::WriteAssessment(role);
+        case Family::kPermissibleValues:
+            return f::WritePermissibleValues(role);
+        case Family::kEnvironmentalNoise:
+            return f::WriteEnvironmentalNoise(role);
     }
     return std::nullopt;
 }
@@ -434,7 +486,8 @@ std::optional<std::string> FamilyDocument(const TemplateRole& role) {
 // A file is provisional when it holds the placeholder of its kind and its family does not write those very bytes
 // (an empty opening document or a shared empty closer may be both).
 bool IsPlaceholder(const TemplateRole& role, const std::string& bytes) {
-    if (bytes != templates::families::PlaceholderTemplate(role)) return false;
+    if (bytes != templates::families::PlaceholderTemplate(role))
+        return false;
     std::optional<std::string> own = FamilyDocument(role);
     return !own || *own != bytes;
 }
@@ -444,17 +497,20 @@ Proof NoProvisional(const TemplateFiles& files, const std::map<std::string, Docu
     std::set<std::string> placeholders, nameOnly;
     for (const auto& [name, bytes] : files) {
         const TemplateRole* role = templates::FindRole(name);
-        if (role == nullptr) continue;
-        if (IsPlaceholder(*role, bytes)) placeholders.insert(name);
-        if (VisibleText(docs.at(name)) == name) nameOnly.insert(name);
+        if (role == nullptr)
+            continue;
+        if (IsPlaceholder(*role, bytes))
+            placeholders.insert(name);
+        if (VisibleText(docs.at(name)) == name)
+            nameOnly.insert(name);
     }
-    proof.figures.push_back(std::to_string(placeholders.size()) + " placeholders, " +
-                            std::to_string(nameOnly.size()) + " documents showing only their name");
+    proof.figures.push_back(std::to_string(placeholders.size()) + " placeholders, " + std::to_string(nameOnly.size()) +
+                            " documents showing only their name");
     if (!placeholders.empty()) {
-        proof.failures.push_back(std::to_string(placeholders.size()) + " placeholder(s) left: " +
-                                 Join(placeholders));
+        proof.failures.push_back(std::to_string(placeholders.size()) + " placeholder(s) left: " + Join(placeholders));
     }
-    if (!nameOnly.empty()) proof.failures.push_back("showing only their name: " + Join(nameOnly));
+    if (!nameOnly.empty())
+        proof.failures.push_back("showing only their name: " + Join(nameOnly));
     return proof;
 }
 
@@ -462,9 +518,10 @@ Proof NoProvisional(const TemplateFiles& files, const std::map<std::string, Docu
 
 std::vector<Proof> ProveWholeSet(const TemplateFiles& files) {
     std::map<std::string, Document, std::less<>> docs;
-    for (const auto& [name, bytes] : files) docs.emplace(name, Read(bytes));
-    return {EnvelopeKinds(files, docs),   Families(files),     TokenVocabulary(docs),
-            IdenticalContents(files),      Sizes(files, docs), EmbeddedContent(files, docs),
+    for (const auto& [name, bytes] : files)
+        docs.emplace(name, Read(bytes));
+    return {EnvelopeKinds(files, docs), Families(files),    TokenVocabulary(docs),
+            IdenticalContents(files),   Sizes(files, docs), EmbeddedContent(files, docs),
             NoProvisional(files, docs)};
 }
 

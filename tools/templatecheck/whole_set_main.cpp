@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     }
     templatecheck::TemplateFiles files;
     for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
-        if (entry.path().extension() != ".rtf") continue;
+        if (entry.path().extension() != ".rtf")
+            continue;
         std::ifstream in(entry.path(), std::ios::binary);
         files.emplace(entry.path().stem().string(),
                       std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
@@ -27,9 +28,12 @@ int main(int argc, char** argv) {
     int failed = 0;
     for (const templatecheck::Proof& proof : templatecheck::ProveWholeSet(files)) {
         std::cout << (proof.failures.empty() ? "ok    " : "FAIL  ") << proof.claim << "\n";
-        for (const std::string& figure : proof.figures) std::cout << "        " << figure << "\n";
-        for (const std::string& failure : proof.failures) std::cout << "      - " << failure << "\n";
-        if (!proof.failures.empty()) ++failed;
+        for (const std::string& figure : proof.figures)
+            std::cout << "        " << figure << "\n";
+        for (const std::string& failure : proof.failures)
+            std::cout << "      - " << failure << "\n";
+        if (!proof.failures.empty())
+            ++failed;
     }
     std::cout << (failed == 0 ? "the whole set holds every claim\n"
                               : std::to_string(failed) + " claim(s) fail on the whole set\n");

@@ -12,6 +12,8 @@ constexpr std::string_view kMethodCodes[] = {"CD", "CG", "CS", "DM", "DO", "HS",
 
 constexpr std::string_view kPageTokens[] = {"NAGLOWEK1", "NAGLOWEK2", "NAGLOWEK3", "STOPKA1", "STOPKA2", "STOPKA3"};
 
+// The names stay packed, as in the list they come from.
+// clang-format off
 constexpr std::string_view kOtherContentNames[] = {
     "A30H", "A30VL", "A30VP", "A8H", "A8HX", "A8HY", "A8HZ", "A8VL", "A8VP", "APARATURATAB", "AUTORYZACJA", "AVL",
     "AVP", "AX", "AXL", "AXP", "AY", "AYL", "AYP", "AZ", "AZL", "AZP", "BADANEPOMIESZCZENIE", "BADANIAWYKONAL",
@@ -78,21 +80,26 @@ constexpr std::string_view kInstructionOnlyNames[] = {
     "WLAPARATURA", "WSKAZNIKRA", "WYPOMMH", "WYPOMPH",
 };
 
+// clang-format on
+
 }  // namespace
 
 std::set<std::string> ExpectedContentNames() {
     std::set<std::string> names;
     for (std::string_view code : kMethodCodes) {
         const std::string c(code);
-        for (const char* prefix : {"NR1", "NR2", "NR3", "NR4"}) names.insert(prefix + c);
+        for (const char* prefix : {"NR1", "NR2", "NR3", "NR4"})
+            names.insert(prefix + c);
         for (const char* suffix : {"OPISTEXT", "APARATURAOPIS", "APARATURA", "PODWYKONASTWOTXT", "WARUNKITXT"}) {
             names.insert(c + suffix);
         }
     }
     // The energy-expenditure method by tables has no equipment table, so its block token is only ever mentioned.
     names.erase("WLAPARATURA");
-    for (std::string_view name : kPageTokens) names.emplace(name);
-    for (std::string_view name : kOtherContentNames) names.emplace(name);
+    for (std::string_view name : kPageTokens)
+        names.emplace(name);
+    for (std::string_view name : kOtherContentNames)
+        names.emplace(name);
     return names;
 }
 

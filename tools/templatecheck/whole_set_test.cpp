@@ -26,7 +26,8 @@ const TemplateFiles& Generated() {
 std::string Failures(const TemplateFiles& files) {
     std::string all;
     for (const Proof& proof : ProveWholeSet(files)) {
-        for (const std::string& failure : proof.failures) all += failure + "\n";
+        for (const std::string& failure : proof.failures)
+            all += failure + "\n";
     }
     return all;
 }
@@ -49,8 +50,7 @@ TEST(WholeSet, ReportsWhatADamagedSetNoLongerHolds) {
         std::function<void(TemplateFiles&)> damage;
         const char* expected;
     } cases[] = {
-        {"a misspelt token in a body",
-         [](TemplateFiles& f) { ReplaceLast(f["HSRTABWPUNKT"], "<LSRD>", "<LSRDX>"); },
+        {"a misspelt token in a body", [](TemplateFiles& f) { ReplaceLast(f["HSRTABWPUNKT"], "<LSRD>", "<LSRDX>"); },
          "<LSRDX> is not a listed name (HSRTABWPUNKT)"},
         {"a listed name gone from every content",
          [](TemplateFiles& f) {
@@ -65,21 +65,17 @@ TEST(WholeSet, ReportsWhatADamagedSetNoLongerHolds) {
         {"the triple-bracket token in single brackets",
          [](TemplateFiles& f) { ReplaceLast(f["HSRTABOBJ"], "<WSPROZH>", "<WSPROZH> <TabPodstawa>"); },
          "wrong form: <TabPodstawa> in HSRTABOBJ"},
-        {"a closer that takes another group's bytes",
-         [](TemplateFiles& f) { f["HSROWSTEPPUNKTYEND"] = f["WYPEND"]; },
+        {"a closer that takes another group's bytes", [](TemplateFiles& f) { f["HSROWSTEPPUNKTYEND"] = f["WYPEND"]; },
          "identical, but should not be: HSROWSTEPPUNKTYEND, HSROWYPEND, WYPEND"},
-        {"a member of an identical group that differs",
-         [](TemplateFiles& f) { f["HSROWYPEND"] += "\r\n"; },
+        {"a member of an identical group that differs", [](TemplateFiles& f) { f["HSROWYPEND"] += "\r\n"; },
          "expected one content for HSROWYPEND, WYPEND, found it in HSROWYPEND"},
         {"a document larger than the whole report",
          [](TemplateFiles& f) { f["OCENATABLICA"] += std::string(f["HalasSrodowiskowy"].size(), ' '); },
          "the largest file is OCENATABLICA"},
-        {"a fragment smaller than the smallest",
-         [](TemplateFiles& f) { f["HSRTABEND"] = "\\pard "; },
+        {"a fragment smaller than the smallest", [](TemplateFiles& f) { f["HSRTABEND"] = "\\pard "; },
          "the smallest file is HSRTABEND"},
         {"a complete document without a real header",
-         [](TemplateFiles& f) { f["HSRTABA"] = "{\\rtf1\\ansi \\pard <DATABADAN>\\par }"; },
-         "HSRTABA ("},
+         [](TemplateFiles& f) { f["HSRTABA"] = "{\\rtf1\\ansi \\pard <DATABADAN>\\par }"; }, "HSRTABA ("},
         {"a formula object in a third document",
          [](TemplateFiles& f) {
              const std::string& source = f["HSROWSTEPF"];
@@ -96,11 +92,11 @@ TEST(WholeSet, ReportsWhatADamagedSetNoLongerHolds) {
          },
          "HSROWSTEPF: 9 formula objects, expected 10"},
         {"a placeholder put back",
-         [](TemplateFiles& f) { f["HSROWSTEPB"] = templates::families::PlaceholderTemplate(*templates::FindRole("HSROWSTEPB")); },
+         [](TemplateFiles& f) {
+             f["HSROWSTEPB"] = templates::families::PlaceholderTemplate(*templates::FindRole("HSROWSTEPB"));
+         },
          "HSROWSTEPB"},
-        {"a template missing",
-         [](TemplateFiles& f) { f.erase("HSRTABA"); },
-         "no file: HSRTABA"},
+        {"a template missing", [](TemplateFiles& f) { f.erase("HSRTABA"); }, "no file: HSRTABA"},
         {"a marked document of the wrong marker",
          [](TemplateFiles& f) { ReplaceAll(f["HSROWSTEPC"], "<SZABLONSTART>", "<SZABLONSTARTT>"); },
          "marked, <SZABLONSTART>: 139, expected 140"},
@@ -111,8 +107,8 @@ TEST(WholeSet, ReportsWhatADamagedSetNoLongerHolds) {
         TemplateFiles damaged = Generated();
         c.damage(damaged);
         const std::string after = Failures(damaged);
-        EXPECT_NE(after.find(c.expected), std::string::npos)
-            << c.what << ": expected \"" << c.expected << "\", got:\n" << after;
+        EXPECT_NE(after.find(c.expected), std::string::npos) << c.what << ": expected \"" << c.expected << "\", got:\n"
+                                                             << after;
     }
 }
 

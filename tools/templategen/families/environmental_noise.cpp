@@ -24,10 +24,9 @@ const std::vector<std::string> kSourcesTable = {"HSROWSTEPAZRODLANAG", "HSROWSTE
 const std::vector<std::string> kPointsTable = {"HSROWSTEPPUNKTYNAG", "HSROWSTEPPUNKTY"};
 const std::vector<std::string> kEquipmentTable = {"HSROWYPNAG", "HSROWYPWIERSZE"};
 const std::vector<std::string> kWeatherTable = {"HSROWARMETNAG", "HSROWARMETPKT"};
-const std::vector<std::string> kResultsTable = {"HSRTABA",    "HSRTABNAG",       "HSRTABWPUNKT",
-                                                "HSRTABWZRUDLO", "HSRTABWWYNIK",  "HSRTABWNC_P",
-                                                "HSRTABWNC",  "HSRTABWZRUDLONOC", "HSRTABWWYNIKNOC",
-                                                "HSRTABOBJ"};
+const std::vector<std::string> kResultsTable = {"HSRTABA",         "HSRTABNAG",   "HSRTABWPUNKT", "HSRTABWZRUDLO",
+                                                "HSRTABWWYNIK",    "HSRTABWNC_P", "HSRTABWNC",    "HSRTABWZRUDLONOC",
+                                                "HSRTABWWYNIKNOC", "HSRTABOBJ"};
 const std::vector<std::string> kSummaryTable = {"HSROPODSNAG", "HSROPODSWIEDZ", "HSROPODSWIENO"};
 
 // The same run of fonts, page and markers as every marked document; what varies is told by the piece.
@@ -43,7 +42,8 @@ struct Piece {
 std::vector<std::string> Others(const std::vector<std::string>& group, std::string_view self) {
     std::vector<std::string> others;
     for (const std::string& name : group) {
-        if (name != self) others.push_back(name);
+        if (name != self)
+            others.push_back(name);
     }
     return others;
 }
@@ -54,23 +54,30 @@ std::function<void(Writer&, int)> RowOf(ResultRow kind) {
 
 const std::vector<Piece>& Pieces() {
     static const std::vector<Piece> kPieces = {
-        {"HSROWSTEPA", &kReportSections, "",
+        {"HSROWSTEPA",
+         &kReportSections,
+         "",
          {"Pierwszy szablon sprawozdania z pomiarów hałasu w środowisku: tytuł, podstawa prawna i punkty 1 do 6."},
          {"<KLIENTNAZWA> - wprowadza nazwę klienta", "<KLIENTADRES> - wprowadza adres klienta",
           "<CHARAKTERDZIALALNOSCI> - charakter działalności podmiotu",
-          "<SYSTEMPRACY> - system pracy instalacji lub urządzeń",
-          "<DATACZASBADAN> - data i godziny wykonania pomiarów", "<BADANIAWYKONAL> - osoby wykonujące pomiary"},
+          "<SYSTEMPRACY> - system pracy instalacji lub urządzeń", "<DATACZASBADAN> - data i godziny wykonania pomiarów",
+          "<BADANIAWYKONAL> - osoby wykonujące pomiary"},
          noise::Opening},
-        {"HSROWSTEPAZRODLANAG", &kSourcesTable, "HSROWSTEPAZRODLAEND",
+        {"HSROWSTEPAZRODLANAG",
+         &kSourcesTable,
+         "HSROWSTEPAZRODLAEND",
          {"Nagłówek tabeli źródeł hałasu (punkt 7)."},
          {"<OPISZRODEL> - opis źródeł hałasu"},
          noise::SourcesHead},
-        {"HSROWSTEPAZRODLA", &kSourcesTable, "HSROWSTEPAZRODLAEND",
+        {"HSROWSTEPAZRODLA",
+         &kSourcesTable,
+         "HSROWSTEPAZRODLAEND",
          {"Wiersz wstawiany dla każdego źródła hałasu."},
-         {"<ZRUDLOHALASU> - nazwa źródła hałasu",
-          "<CZASPRACYZRODLA> - czas pracy źródła w porze dnia i w porze nocy"},
+         {"<ZRUDLOHALASU> - nazwa źródła hałasu", "<CZASPRACYZRODLA> - czas pracy źródła w porze dnia i w porze nocy"},
          noise::SourceRow},
-        {"HSROWSTEPB", &kReportSections, "",
+        {"HSROWSTEPB",
+         &kReportSections,
+         "",
          {"Punkty 8 i 9 sprawozdania: charakterystyka terenu i lokalizacja punktów pomiarowych."},
          {"<OPISTERENU> - opis terenu wokół instalacji", "<RODZAJZABUDOWY> - rodzaj zabudowy chronionej",
           "<ODLEGLOSCZABUDOWY> - odległość zabudowy chronionej od źródeł hałasu",
@@ -79,70 +86,127 @@ const std::vector<Piece>& Pieces() {
           "<RODZAJPLAN> - przeznaczenie terenu w miejscowym planie zagospodarowania",
           "<OPISLOKALIZACJI> - opis lokalizacji punktów pomiarowych"},
          noise::Terrain},
-        {"HSROWSTEPPUNKTYNAG", &kPointsTable, "HSROWSTEPPUNKTYEND", {"Nagłówek tabeli punktów pomiarowych."}, {},
+        {"HSROWSTEPPUNKTYNAG",
+         &kPointsTable,
+         "HSROWSTEPPUNKTYEND",
+         {"Nagłówek tabeli punktów pomiarowych."},
+         {},
          noise::PointsHead},
-        {"HSROWSTEPPUNKTY", &kPointsTable, "HSROWSTEPPUNKTYEND",
+        {"HSROWSTEPPUNKTY",
+         &kPointsTable,
+         "HSROWSTEPPUNKTYEND",
          {"Wiersz wstawiany dla każdego punktu pomiarowego."},
          {"<NRPKT> - numer punktu pomiarowego", "<OPISPKT> - opis lokalizacji punktu",
           "<WYSOKOSCPKT> - wysokość punktu nad terenem", "<WSPN> <WSPE> - współrzędne geograficzne punktu",
           "<UWAGIPKT> - uwagi"},
          noise::PointRow},
-        {"HSROWSTEPC", &kReportSections, "",
-         {"Punkty 10 i 11 sprawozdania: metoda referencyjna i wyposażenie pomiarowe."}, {},
+        {"HSROWSTEPC",
+         &kReportSections,
+         "",
+         {"Punkty 10 i 11 sprawozdania: metoda referencyjna i wyposażenie pomiarowe."},
+         {},
          noise::MethodAndEquipment},
-        {"HSROWYPNAG", &kEquipmentTable, "HSROWYPEND", {"Nagłówek tabeli z opisem aparatury."}, {},
+        {"HSROWYPNAG",
+         &kEquipmentTable,
+         "HSROWYPEND",
+         {"Nagłówek tabeli z opisem aparatury."},
+         {},
          noise::EquipmentHead},
-        {"HSROWYPWIERSZE", &kEquipmentTable, "HSROWYPEND", {"Wiersz wstawiany dla każdego przyrządu."},
+        {"HSROWYPWIERSZE",
+         &kEquipmentTable,
+         "HSROWYPEND",
+         {"Wiersz wstawiany dla każdego przyrządu."},
          {"<LP> - liczba porządkowa", "<WYPNAZWA> - nazwa i typ przyrządu", "<WYPNUMER> - numer seryjny",
           "<WYPDATAWZ> <WYPNRSW> - data wzorcowania i numer świadectwa",
           "<WYPSPRPP> <WYPSPRPO> - wynik sprawdzenia przed pomiarami i po pomiarach",
           "<WYPSTANPO> - stan przyrządu po pomiarach"},
          noise::EquipmentRow},
-        {"HSROWSTEPD", &kReportSections, "",
+        {"HSROWSTEPD",
+         &kReportSections,
+         "",
          {"Ustawienia przyrządów i punkt 12 sprawozdania: warunki meteorologiczne."},
          {"<OPISKALIBRACJI> - opis sprawdzenia toru pomiarowego kalibratorem",
           "<WARUNKIMETEOOPIS> - opis warunków meteorologicznych"},
          noise::MeterAndWeather},
-        {"HSROWARMETNAG", &kWeatherTable, "HSROWARMETEND", {"Nagłówek tabeli warunków meteorologicznych."}, {},
+        {"HSROWARMETNAG",
+         &kWeatherTable,
+         "HSROWARMETEND",
+         {"Nagłówek tabeli warunków meteorologicznych."},
+         {},
          noise::WeatherHead},
-        {"HSROWARMETPKT", &kWeatherTable, "HSROWARMETEND",
+        {"HSROWARMETPKT",
+         &kWeatherTable,
+         "HSROWARMETEND",
          {"Para wierszy wstawiana dla każdego punktu: seria dzienna D i seria nocna N."},
          {"<NRPKT> - numer punktu pomiarowego", "<TD> <TN> - temperatura powietrza w porze dnia i nocy",
-          "<RHD> <RHN> - wilgotność względna", "<PD> <PN> - ciśnienie atmosferyczne",
-          "<WAD> <WAN> - prędkość wiatru", "<KWD> <KWN> - kierunek wiatru"},
+          "<RHD> <RHN> - wilgotność względna", "<PD> <PN> - ciśnienie atmosferyczne", "<WAD> <WAN> - prędkość wiatru",
+          "<KWD> <KWN> - kierunek wiatru"},
          noise::WeatherPointRows},
-        {"HSROWSTEPE", &kReportSections, "", {"Punkt 13 a) sprawozdania: wyniki pomiarów."},
+        {"HSROWSTEPE",
+         &kReportSections,
+         "",
+         {"Punkt 13 a) sprawozdania: wyniki pomiarów."},
          {"<UWAGIDOTLA> - uwagi dotyczące tła akustycznego"},
          noise::ResultsIntro},
-        {"HSRTABA", &kResultsTable, "HSRTABEND", {"Tytuł tabeli 1 z wynikami pomiarów."},
+        {"HSRTABA",
+         &kResultsTable,
+         "HSRTABEND",
+         {"Tytuł tabeli 1 z wynikami pomiarów."},
          {"<DATABADAN> - wprowadza datę prowadzonych badań", "<DATAOBLICZEN> - data wykonania obliczeń"},
          noise::ResultsTitle},
         {"HSRTABNAG", &kResultsTable, "HSRTABEND", {"Nagłówek tabeli 1."}, {}, noise::ResultsHead},
-        {"HSRTABWPUNKT", &kResultsTable, "HSRTABEND",
+        {"HSRTABWPUNKT",
+         &kResultsTable,
+         "HSRTABEND",
          {"Seria dzienna D: pierwszy wiersz punktu pomiarowego."},
-         noise::ResultRowIdentifiers(ResultRow::kDayPoint), RowOf(ResultRow::kDayPoint)},
-        {"HSRTABWZRUDLO", &kResultsTable, "HSRTABEND",
+         noise::ResultRowIdentifiers(ResultRow::kDayPoint),
+         RowOf(ResultRow::kDayPoint)},
+        {"HSRTABWZRUDLO",
+         &kResultsTable,
+         "HSRTABEND",
          {"Seria dzienna D: kolejne źródło hałasu w tym samym punkcie."},
-         noise::ResultRowIdentifiers(ResultRow::kDaySource), RowOf(ResultRow::kDaySource)},
-        {"HSRTABWWYNIK", &kResultsTable, "HSRTABEND", {"Seria dzienna D: kolejny pomiar tego samego źródła."},
-         noise::ResultRowIdentifiers(ResultRow::kDayMeasurement), RowOf(ResultRow::kDayMeasurement)},
-        {"HSRTABWNC_P", &kResultsTable, "HSRTABEND",
+         noise::ResultRowIdentifiers(ResultRow::kDaySource),
+         RowOf(ResultRow::kDaySource)},
+        {"HSRTABWWYNIK",
+         &kResultsTable,
+         "HSRTABEND",
+         {"Seria dzienna D: kolejny pomiar tego samego źródła."},
+         noise::ResultRowIdentifiers(ResultRow::kDayMeasurement),
+         RowOf(ResultRow::kDayMeasurement)},
+        {"HSRTABWNC_P",
+         &kResultsTable,
+         "HSRTABEND",
          {"Seria nocna N: pierwszy wiersz punktu, w którym nie mierzono w porze dnia."},
-         noise::ResultRowIdentifiers(ResultRow::kNightPoint), RowOf(ResultRow::kNightPoint)},
-        {"HSRTABWNC", &kResultsTable, "HSRTABEND",
+         noise::ResultRowIdentifiers(ResultRow::kNightPoint),
+         RowOf(ResultRow::kNightPoint)},
+        {"HSRTABWNC",
+         &kResultsTable,
+         "HSRTABEND",
          {"Seria nocna N: pierwszy wiersz nocny punktu, po jego wierszach dziennych (bez numeru punktu)."},
-         noise::ResultRowIdentifiers(ResultRow::kNightAfterDay), RowOf(ResultRow::kNightAfterDay)},
-        {"HSRTABWZRUDLONOC", &kResultsTable, "HSRTABEND",
+         noise::ResultRowIdentifiers(ResultRow::kNightAfterDay),
+         RowOf(ResultRow::kNightAfterDay)},
+        {"HSRTABWZRUDLONOC",
+         &kResultsTable,
+         "HSRTABEND",
          {"Seria nocna N: kolejne źródło hałasu w tym samym punkcie."},
-         noise::ResultRowIdentifiers(ResultRow::kNightSource), RowOf(ResultRow::kNightSource)},
-        {"HSRTABWWYNIKNOC", &kResultsTable, "HSRTABEND", {"Seria nocna N: kolejny pomiar tego samego źródła."},
-         noise::ResultRowIdentifiers(ResultRow::kNightMeasurement), RowOf(ResultRow::kNightMeasurement)},
-        {"HSRTABOBJ", &kResultsTable, "HSRTABEND",
+         noise::ResultRowIdentifiers(ResultRow::kNightSource),
+         RowOf(ResultRow::kNightSource)},
+        {"HSRTABWWYNIKNOC",
+         &kResultsTable,
+         "HSRTABEND",
+         {"Seria nocna N: kolejny pomiar tego samego źródła."},
+         noise::ResultRowIdentifiers(ResultRow::kNightMeasurement),
+         RowOf(ResultRow::kNightMeasurement)},
+        {"HSRTABOBJ",
+         &kResultsTable,
+         "HSRTABEND",
          {"Objaśnienia pod tabelą 1. Identyfikator <AKREDYTOWANA> nie jest tu potrzebny: wszystkie wyniki tabeli "
           "są badaniami akredytowanymi."},
          {"<WSPROZH> - współczynnik rozszerzenia K"},
          noise::ResultsLegend},
-        {"HSROWSTEPF", &kReportSections, "",
+        {"HSROWSTEPF",
+         &kReportSections,
+         "",
          {"Punkty 13 b) i 13 c), 14 i 15 sprawozdania. Wzory są obiektami edytora równań: aby je zmienić, kliknij "
           "wzór dwukrotnie."},
          {"<ORGAN> - organ, który określił dopuszczalne poziomy hałasu", "<RODZAJDECYZJI> - rodzaj decyzji",
@@ -150,13 +214,22 @@ const std::vector<Piece>& Pieces() {
           "<DOPLAN> - dopuszczalny poziom hałasu w porze nocy",
           "<UPRAWNIENIATEXT> - wprowadza tekst z formularza Ustawienia"},
          noise::FormulasAndLimits},
-        {"HSROPODSNAG", &kSummaryTable, "HSROPODSEND", {"Tytuł i nagłówek tabeli 2 z wynikami."}, {},
+        {"HSROPODSNAG",
+         &kSummaryTable,
+         "HSROPODSEND",
+         {"Tytuł i nagłówek tabeli 2 z wynikami."},
+         {},
          noise::SummaryHead},
-        {"HSROPODSWIEDZ", &kSummaryTable, "HSROPODSEND", {"Wiersz pory dnia, wstawiany dla każdego punktu."},
+        {"HSROPODSWIEDZ",
+         &kSummaryTable,
+         "HSROPODSEND",
+         {"Wiersz pory dnia, wstawiany dla każdego punktu."},
          {"<NRPKT> - numer punktu pomiarowego", "<LHD> - poziom hałasu w porze dnia",
           "<ULHD> - niepewność rozszerzona poziomu w porze dnia"},
          noise::SummaryDayRow},
-        {"HSROPODSWIENO", &kSummaryTable, "HSROPODSEND",
+        {"HSROPODSWIENO",
+         &kSummaryTable,
+         "HSROPODSEND",
          {"Wiersz pory nocy, wstawiany po wierszu pory dnia tego samego punktu."},
          {"<LHN> - poziom hałasu w porze nocy", "<ULHN> - niepewność rozszerzona poziomu w porze nocy"},
          noise::SummaryNightRow},
@@ -263,15 +336,23 @@ std::string WholeReport(const TemplateRole& role) {
 }  // namespace
 
 std::optional<std::string> WriteEnvironmentalNoise(const TemplateRole& role) {
-    if (role.name == "HalasSrodowiskowy") return WholeReport(role);
-    if (role.name == "HSROWSTEPAZRODLAEND") return std::string(kEmptyCalibri8Closer);
-    if (role.name == "HSROWYPEND") return std::string(kJustifiedCalibri11Closer);
-    if (role.name == "HSROWSTEPPUNKTYEND") return PointsCloser();
-    if (role.name == "HSROWARMETEND") return WeatherCloser();
-    if (role.name == "HSRTABEND") return ResultsCloser();
-    if (role.name == "HSROPODSEND") return SummaryCloser();
+    if (role.name == "HalasSrodowiskowy")
+        return WholeReport(role);
+    if (role.name == "HSROWSTEPAZRODLAEND")
+        return std::string(kEmptyCalibri8Closer);
+    if (role.name == "HSROWYPEND")
+        return std::string(kJustifiedCalibri11Closer);
+    if (role.name == "HSROWSTEPPUNKTYEND")
+        return PointsCloser();
+    if (role.name == "HSROWARMETEND")
+        return WeatherCloser();
+    if (role.name == "HSRTABEND")
+        return ResultsCloser();
+    if (role.name == "HSROPODSEND")
+        return SummaryCloser();
     for (const Piece& piece : Pieces()) {
-        if (piece.name != role.name) continue;
+        if (piece.name != role.name)
+            continue;
         Instructions instructions{.notes = piece.notes,
                                   .related = Others(*piece.group, role.name),
                                   .closing = std::string(piece.closing),

@@ -47,7 +47,8 @@ Cell Lines(int right, std::vector<std::string> lines, const RunStyle& style, Ali
     Cell cell;
     cell.right = right;
     cell.align = align;
-    for (std::string& line : lines) cell.paragraphs.push_back({Span{std::move(line), style}});
+    for (std::string& line : lines)
+        cell.paragraphs.push_back({Span{std::move(line), style}});
     return cell;
 }
 
@@ -110,12 +111,16 @@ constexpr std::array<ResultColumn, 11> kResultColumns = {{
 Extent OpenedBy(ResultRow kind) {
     switch (kind) {
         case ResultRow::kDayPoint:
-        case ResultRow::kNightPoint: return Extent::kPoint;
-        case ResultRow::kNightAfterDay: return Extent::kSeries;
+        case ResultRow::kNightPoint:
+            return Extent::kPoint;
+        case ResultRow::kNightAfterDay:
+            return Extent::kSeries;
         case ResultRow::kDaySource:
-        case ResultRow::kNightSource: return Extent::kSource;
+        case ResultRow::kNightSource:
+            return Extent::kSource;
         case ResultRow::kDayMeasurement:
-        case ResultRow::kNightMeasurement: return Extent::kMeasurement;
+        case ResultRow::kNightMeasurement:
+            return Extent::kMeasurement;
     }
     return Extent::kMeasurement;
 }
@@ -174,7 +179,9 @@ Span Symbol(std::string text) {
     return Span{std::move(text), RunStyle{.font = kCambriaFont, .halfPoints = kTextSize, .italic = true}};
 }
 
-Span Words(int font, std::string text) { return Span{std::move(text), Style(font, kTextSize)}; }
+Span Words(int font, std::string text) {
+    return Span{std::move(text), Style(font, kTextSize)};
+}
 
 // Formula indexes in EnvironmentalNoiseFormulas(): the level (13 b) and its uncertainty (13 c).
 constexpr std::array<int, 4> kLevelFormulas = {0, 2, 3, 6};
@@ -185,8 +192,10 @@ constexpr std::array<int, 6> kUncertaintyFormulas = {1, 4, 5, 7, 8, 9};
 std::vector<equation::Formula> FormulasInReportOrder() {
     const std::vector<equation::Formula> all = equation::EnvironmentalNoiseFormulas();
     std::vector<equation::Formula> ordered;
-    for (int i : kLevelFormulas) ordered.push_back(all.at(i));
-    for (int i : kUncertaintyFormulas) ordered.push_back(all.at(i));
+    for (int i : kLevelFormulas)
+        ordered.push_back(all.at(i));
+    for (int i : kUncertaintyFormulas)
+        ordered.push_back(all.at(i));
     return ordered;
 }
 
@@ -208,8 +217,9 @@ void Opening(Writer& w, int font) {
 
 void SourcesHead(Writer& w, int font) {
     ItemRow(w, font, "7.", "Źródła hałasu i czas ich pracy", {"<OPISZRODEL>"});
-    TableRow(w, TableOf(font, {Head(5670, "Źródło hałasu (instalacja lub urządzenie)", font),
-                               Head(kFullEdge, "Czas pracy źródła w porze dnia i w porze nocy", font)},
+    TableRow(w, TableOf(font,
+                        {Head(5670, "Źródło hałasu (instalacja lub urządzenie)", font),
+                         Head(kFullEdge, "Czas pracy źródła w porze dnia i w porze nocy", font)},
                         true));
 }
 
@@ -225,25 +235,25 @@ void Terrain(Writer& w, int font) {
     PointOfItem(w, font, "c) odległość najbliższej zabudowy chronionej od źródeł hałasu", "<ODLEGLOSCZABUDOWY>");
     PointOfItem(w, font, "d) wysokość zabudowy chronionej", "<WYSOKOSCZABUDOWY>");
     PointOfItem(w, font, "e) obiekty odbijające i ekranujące dźwięk", "<OBIEKTYODBIJAJOCE>");
-    PointOfItem(w, font, "f) przeznaczenie terenu w miejscowym planie zagospodarowania przestrzennego",
-                "<RODZAJPLAN>");
+    PointOfItem(w, font, "f) przeznaczenie terenu w miejscowym planie zagospodarowania przestrzennego", "<RODZAJPLAN>");
     ItemRow(w, font, "9.", "Lokalizacja punktów pomiarowych", {"<OPISLOKALIZACJI>"});
     EmptyParagraph(w, Style(font, kItemSize));
 }
 
 void PointsHead(Writer& w, int font) {
-    TableRow(w, TableOf(font, {Head(850, "Nr punktu", font), Head(3969, "Opis lokalizacji punktu pomiarowego", font),
-                               Head(5103, "Wysokość punktu nad terenem [m]", font),
-                               Head(6237, "Szerokość geograficzna N", font),
-                               Head(7371, "Długość geograficzna E", font), Head(kFullEdge, "Uwagi", font)},
-                        true));
+    TableRow(w,
+             TableOf(font,
+                     {Head(850, "Nr punktu", font), Head(3969, "Opis lokalizacji punktu pomiarowego", font),
+                      Head(5103, "Wysokość punktu nad terenem [m]", font), Head(6237, "Szerokość geograficzna N", font),
+                      Head(7371, "Długość geograficzna E", font), Head(kFullEdge, "Uwagi", font)},
+                     true));
 }
 
 void PointRow(Writer& w, int font) {
-    TableRow(w, TableOf(font, {Plain(850, "<NRPKT>", font), Plain(3969, "<OPISPKT>", font, Merge::kNone, Align::kLeft),
-                               Plain(5103, "<WYSOKOSCPKT>", font), Plain(6237, "<WSPN>", font),
-                               Plain(7371, "<WSPE>", font),
-                               Plain(kFullEdge, "<UWAGIPKT>", font, Merge::kNone, Align::kLeft)}));
+    TableRow(
+        w, TableOf(font, {Plain(850, "<NRPKT>", font), Plain(3969, "<OPISPKT>", font, Merge::kNone, Align::kLeft),
+                          Plain(5103, "<WYSOKOSCPKT>", font), Plain(6237, "<WSPN>", font), Plain(7371, "<WSPE>", font),
+                          Plain(kFullEdge, "<UWAGIPKT>", font, Merge::kNone, Align::kLeft)}));
 }
 
 void MethodAndEquipment(Writer& w, int font) {
@@ -259,18 +269,17 @@ void MethodAndEquipment(Writer& w, int font) {
 }
 
 void EquipmentHead(Writer& w, int font) {
-    TableRow(w, TableOf(font, {Head(567, "Lp.", font), Head(3402, "Identyfikacja wyposażenia pomiarowego", font),
-                               Head(4820, "Numer seryjny", font),
-                               Head(6521, "Data wzorcowania / numer świadectwa", font),
-                               Head(7938, "Wynik sprawdzenia przed / po pomiarach", font),
-                               Head(kFullEdge, "Stan po pomiarach", font)},
+    TableRow(w, TableOf(font,
+                        {Head(567, "Lp.", font), Head(3402, "Identyfikacja wyposażenia pomiarowego", font),
+                         Head(4820, "Numer seryjny", font), Head(6521, "Data wzorcowania / numer świadectwa", font),
+                         Head(7938, "Wynik sprawdzenia przed / po pomiarach", font),
+                         Head(kFullEdge, "Stan po pomiarach", font)},
                         true));
 }
 
 void EquipmentRow(Writer& w, int font) {
     const RunStyle style = Style(font, kTableSize);
-    TableRow(w, TableOf(font, {Plain(567, "<LP>", font),
-                               Plain(3402, "<WYPNAZWA>", font, Merge::kNone, Align::kLeft),
+    TableRow(w, TableOf(font, {Plain(567, "<LP>", font), Plain(3402, "<WYPNAZWA>", font, Merge::kNone, Align::kLeft),
                                Plain(4820, "<WYPNUMER>", font),
                                Lines(6521, {"<WYPDATAWZ>", "<WYPNRSW>"}, style, Align::kCenter),
                                Lines(7938, {"<WYPSPRPP>", "<WYPSPRPO>"}, style, Align::kCenter),
@@ -291,7 +300,8 @@ void MeterAndWeather(Writer& w, int font) {
 
 void WeatherHead(Writer& w, int font) {
     std::vector<Cell> cells;
-    for (const WeatherColumn& c : kWeatherColumns) cells.push_back(Head(c.right, c.head, font));
+    for (const WeatherColumn& c : kWeatherColumns)
+        cells.push_back(Head(c.right, c.head, font));
     TableRow(w, TableOf(font, std::move(cells), true));
 }
 
@@ -300,8 +310,8 @@ void WeatherPointRows(Writer& w, int font) {
         std::vector<Cell> cells;
         for (const WeatherColumn& c : kWeatherColumns) {
             // The point's number spans its two rows.
-            Merge merge = c.right == kWeatherColumns[0].right ? (night ? Merge::kContinue : Merge::kFirst)
-                                                              : Merge::kNone;
+            Merge merge =
+                c.right == kWeatherColumns[0].right ? (night ? Merge::kContinue : Merge::kFirst) : Merge::kNone;
             cells.push_back(Plain(c.right, night ? c.night : c.day, font, merge));
         }
         TableRow(w, TableOf(font, std::move(cells)));
@@ -329,7 +339,8 @@ void ResultsTitle(Writer& w, int font) {
 
 void ResultsHead(Writer& w, int font) {
     std::vector<Cell> cells;
-    for (const ResultColumn& c : kResultColumns) cells.push_back(Head(c.right, c.head, font));
+    for (const ResultColumn& c : kResultColumns)
+        cells.push_back(Head(c.right, c.head, font));
     TableRow(w, TableOf(font, std::move(cells), true));
 }
 
@@ -354,7 +365,8 @@ void ResultsRow(Writer& w, int font, ResultRow kind) {
 std::vector<std::string> ResultRowIdentifiers(ResultRow kind) {
     std::vector<std::string> lines;
     for (const ResultColumn& c : kResultColumns) {
-        if (c.span < OpenedBy(kind) || c.meaning.empty()) continue;
+        if (c.span < OpenedBy(kind) || c.meaning.empty())
+            continue;
         lines.push_back(std::string(IsNight(kind) ? c.night : c.day) + " - " + std::string(c.meaning));
     }
     return lines;
@@ -379,8 +391,9 @@ void FormulasAndLimits(Writer& w, int font) {
     TextParagraph(w, font, "b) Sposób wyznaczania poziomu hałasu w punktach pomiarowych", true, Align::kLeft);
     Paragraph(w, ParagraphStyle{.align = Align::kJustify, .spaceAfter = 60},
               std::vector<Span>{
-                  Words(font, "Poziom hałasu w punkcie pomiarowym wyznaczono z poziomów dźwięku A zmierzonych przy "
-                              "pracy źródeł, z poziomu tła akustycznego i z czasów pracy źródeł w czasie odniesienia "),
+                  Words(font,
+                        "Poziom hałasu w punkcie pomiarowym wyznaczono z poziomów dźwięku A zmierzonych przy "
+                        "pracy źródeł, z poziomu tła akustycznego i z czasów pracy źródeł w czasie odniesienia "),
                   Symbol("T"), Words(font, ", według następujących zależności.")});
     FormulaParagraphs(w, font, formulas[next++]);  // energetic mean
     FormulaParagraphs(w, font, formulas[next++]);  // difference from the background
@@ -396,7 +409,8 @@ void FormulasAndLimits(Writer& w, int font) {
     TextParagraph(w, font,
                   "Niepewność wyniku wyznaczono zgodnie z prawem propagacji niepewności, z niepewności poziomów "
                   "zmierzonych, poziomu tła akustycznego i aparatury pomiarowej.");
-    while (next < formulas.size()) FormulaParagraphs(w, font, formulas[next++]);
+    while (next < formulas.size())
+        FormulaParagraphs(w, font, formulas[next++]);
     EmptyParagraph(w, Style(font, kItemSize));
 
     ItemRow(w, font, "14.", "Dopuszczalne poziomy hałasu w środowisku",
@@ -409,14 +423,16 @@ void FormulasAndLimits(Writer& w, int font) {
 void SummaryHead(Writer& w, int font) {
     Paragraph(w, ParagraphStyle{.spaceAfter = 60}, Style(font, kTextSize, true), "Tabela 2. Tabela z wynikami");
     std::vector<Cell> cells;
-    for (const SummaryColumn& c : kSummaryColumns) cells.push_back(Head(c.right, c.head, font));
+    for (const SummaryColumn& c : kSummaryColumns)
+        cells.push_back(Head(c.right, c.head, font));
     TableRow(w, TableOf(font, std::move(cells), true));
 }
 
 void SummaryDayRow(Writer& w, int font) {
     std::vector<Cell> cells;
     for (const SummaryColumn& c : kSummaryColumns) {
-        cells.push_back(Plain(c.right, c.day, font, c.right == kSummaryColumns[0].right ? Merge::kFirst : Merge::kNone));
+        cells.push_back(
+            Plain(c.right, c.day, font, c.right == kSummaryColumns[0].right ? Merge::kFirst : Merge::kNone));
     }
     TableRow(w, TableOf(font, std::move(cells)));
 }
