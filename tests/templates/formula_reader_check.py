@@ -164,6 +164,12 @@ def check_pictures_pdf(label, with_pictures, without, expected, normalise):
             fail(f"{label}: picture {number} is not drawn after its sentence (looked for {left!r})")
 
 
+def piece(sources, name):
+    """What the host pastes of a template: the body between the markers, or a fragment as it is."""
+    src = sources[name]
+    return rc.body_between_markers(src) if "<SZABLONSTOP>" in src else src
+
+
 def main():
     if len(sys.argv) != 4:
         print(__doc__)
@@ -188,8 +194,7 @@ def main():
             documents[name] = sources[name]
             documents[name + "_pictures"] = replace_objects(sources[name], keep_picture=True)
             documents[name + "_bare"] = replace_objects(sources[name], keep_picture=False)
-        body = lambda name: rc.body_between_markers(sources[name]) if "<SZABLONSTOP>" in sources[name] else sources[name]
-        documents["assembled_report"] = "\r\n".join([sources["STARTDNS"]] + [body(n) for n in REPORT] + ["}"])
+        documents["assembled_report"] = "\r\n".join([sources["STARTDNS"]] + [piece(sources, n) for n in REPORT] + ["}"])
         paths = []
         for name, src in documents.items():
             path = work / f"{name}.rtf"
