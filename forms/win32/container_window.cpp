@@ -125,6 +125,13 @@ ContainerPeer::ContainerPeer(Control& control, PeerEnvironment& env, const Conta
     Create(args);
 }
 
+void ContainerPeer::VisibleChanged() {
+    if (Model().Kind() == ControlKind::TabSheet && Model().Visible()) {
+        SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    ApplyVisible();
+}
+
 void ContainerPeer::PaintFrame(HDC dc) {
     // The page control draws the raised frame of a tab control's page area; its pages lie inside.
     if (Model().Kind() != ControlKind::PageControl) return;

@@ -57,7 +57,9 @@ public:
 
     void CaptionChanged() override { ApplyCaption(); }
     void EnabledChanged() override { ApplyEnabled(); }
-    void VisibleChanged() override { ApplyVisible(); }
+    // A page that is shown comes to the front: the old page is still visible while the new
+    // one's show event runs, and the new one must be the one seen.
+    void VisibleChanged() override;
 
 protected:
     void PaintFrame(HDC dc) override;
