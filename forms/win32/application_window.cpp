@@ -23,10 +23,11 @@ ApplicationWindow::ApplicationWindow(Application& app, HINSTANCE instance) : app
     if (!RegisterClassExW(&cls) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
         throw std::runtime_error("Nie można zarejestrować klasy okna aplikacji");
     }
+    // No minimise box: the taskbar entry must not be able to minimise (and so hide) the form.
     const int left = GetSystemMetrics(SM_CXSCREEN) / 2;
     const int top = GetSystemMetrics(SM_CYSCREEN) / 2;
     HWND hwnd = CreateWindowExW(0, kClassName, Wide(app.Title()).c_str(),
-                                WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS, left, top, 0,
+                                WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS, left, top, 0,
                                 0, nullptr, nullptr, instance, this);
     if (!hwnd) throw std::runtime_error("Nie można utworzyć okna aplikacji");
     window_.reset(hwnd);

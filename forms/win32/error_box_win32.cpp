@@ -27,7 +27,12 @@ public:
 private:
     static BOOL CALLBACK Collect(HWND hwnd, LPARAM self_pointer) {
         auto* self = reinterpret_cast<OtherWindowsDisabled*>(self_pointer);
-        if (hwnd != self->owner_ && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) self->disabled_.push_back(hwnd);
+        if (hwnd == self->owner_ || !IsWindowVisible(hwnd) || !IsWindowEnabled(hwnd)) return TRUE;
+        try {
+            self->disabled_.push_back(hwnd);
+        } catch (...) {
+            return FALSE;  // out of memory: leave the rest enabled rather than let it escape
+        }
         return TRUE;
     }
 
