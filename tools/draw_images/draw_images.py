@@ -5,12 +5,12 @@ picture of an open software box beside a compact disc (Image2, 48x48, 24-bit BMP
 195,195,195, the colour the program leaves undrawn).
 
 Standard library only; run it again after changing a shape and commit its output:
-    python3 tools/draw_images/draw_images.py
+    python3 tools/draw_images/draw_images.py [output folder]
 """
 
-import math
 import os
 import struct
+import sys
 
 OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app", "resources")
 
@@ -213,18 +213,18 @@ def ico_16_colours(canvas):
     return directory + entry + image
 
 
-def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
+def main(out_dir=OUT_DIR):
+    os.makedirs(out_dir, exist_ok=True)
     light_blue, dark_blue = (168, 208, 248), (16, 32, 160)
     emblem = draw_emblem(light_blue, dark_blue, NAVY, NAVY)  # the corners take the panel's navy
     # The icon has only the standard colours: aqua is its light blue, navy its dark blue.
     icon = draw_emblem((0, 255, 255), NAVY, NAVY, None)
     for name, data in [("image1.bmp", bmp_24(emblem)), ("image2.bmp", bmp_24(draw_box_and_disc())),
                        ("mainicon.ico", ico_16_colours(icon))]:
-        with open(os.path.join(OUT_DIR, name), "wb") as out:
+        with open(os.path.join(out_dir, name), "wb") as out:
             out.write(data)
-        print("wrote", os.path.normpath(os.path.join(OUT_DIR, name)))
+        print("wrote", os.path.normpath(os.path.join(out_dir, name)))
 
 
 if __name__ == "__main__":
-    main()
+    main(*sys.argv[1:2])
