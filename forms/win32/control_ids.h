@@ -7,16 +7,15 @@
 // but get no window). IDs therefore start above IDOK (1) and IDCANCEL (2), which the dialog
 // manager sends for Enter and Escape and which the program ignores.
 //
-// For the wizard form this gives:
-//   100 Panel1        111 Panel2          119 BitBtn5
-//   101 Image1 (-)    112 PageControl1    120 TabSheet3
-//   102-108 Label1-7  113 TabSheet1       121 StaticText6
-//       (-)           114 StaticText2     122 BitBtn4
-//   109 Image2 (-)    115 TabSheet2       123 StaticText4
-//   110 Label8 (-)    116 StaticText1     124 BitBtn3 (Anuluj)
-//                     117 StaticText3     125 BitBtn1 (<< Cofnij)
-//                     118 Edit1           126 BitBtn2 (Dalej >>)
-// (-) windowless: painted by Panel1, no ID of its own on screen.
+// For the wizard form this gives (* windowless: painted by Panel1, no window of its own):
+//   100 Panel1         111 Panel2          119 BitBtn5 ("...")
+//   101 Image1 *       112 PageControl1    120 TabSheet3
+//   102 Label1 *       113 TabSheet1       121 StaticText6
+//   103 Label2 *       114 StaticText2     122 BitBtn4 ("Zamknij.")
+//   104 Label3 *       115 TabSheet2       123 StaticText4
+//   105-108 Label4-7 * 116 StaticText1     124 BitBtn3 ("Anuluj")
+//   109 Image2 *       117 StaticText3     125 BitBtn1 ("<< Cofnij")
+//   110 Label8 *       118 Edit1           126 BitBtn2 ("Dalej >>")
 
 namespace forms::win32 {
 

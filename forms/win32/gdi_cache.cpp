@@ -39,27 +39,27 @@ HFONT GdiCache::FontFor(const Font& font) {
     for (auto& [known, handle] : fonts_) {
         if (known == font) return handle.get();
     }
-    LOGFONTW spec = {};
-    spec.lfHeight = -dpi_.Scale(font.height_px);  // negative: the character height, not the cell's
-    spec.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
-    spec.lfItalic = font.italic;
-    spec.lfUnderline = font.underline;
+    LOGFONTW wanted = {};
+    wanted.lfHeight = -dpi_.Scale(font.height_px);  // negative: the character height, not the cell's
+    wanted.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    wanted.lfItalic = font.italic;
+    wanted.lfUnderline = font.underline;
     // The texts are Polish. On a Windows whose ANSI code page is 1250 the default character set
     // already is East European, but elsewhere a bitmap font asked for with the default set comes
     // without ą, ę, ł and the rest; asking for the East European set gets the glyphs everywhere.
-    spec.lfCharSet = EASTEUROPE_CHARSET;
-    spec.lfOutPrecision = OUT_DEFAULT_PRECIS;
-    spec.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    spec.lfQuality = DEFAULT_QUALITY;
-    spec.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    wanted.lfCharSet = EASTEUROPE_CHARSET;
+    wanted.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    wanted.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    wanted.lfQuality = DEFAULT_QUALITY;
+    wanted.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
     const std::wstring face = Wide(font.name);
-    lstrcpynW(spec.lfFaceName, face.c_str(), LF_FACESIZE);
-    GdiObject<HFONT> handle(CreateFontIndirectW(&spec));
-    if (handle && !ReachesHeight(handle.get(), -spec.lfHeight)) {
+    lstrcpynW(wanted.lfFaceName, face.c_str(), LF_FACESIZE);
+    GdiObject<HFONT> handle(CreateFontIndirectW(&wanted));
+    if (handle && !ReachesHeight(handle.get(), -wanted.lfHeight)) {
         // A bitmap font comes in a few sizes only, so at another DPI it cannot grow with the
         // window; its outline twin keeps the look at any size.
-        lstrcpynW(spec.lfFaceName, kOutlineSansSerif, LF_FACESIZE);
-        handle = GdiObject<HFONT>(CreateFontIndirectW(&spec));
+        lstrcpynW(wanted.lfFaceName, kOutlineSansSerif, LF_FACESIZE);
+        handle = GdiObject<HFONT>(CreateFontIndirectW(&wanted));
     }
     if (!handle) throw std::runtime_error("Nie można utworzyć czcionki " + font.name);
     fonts_.emplace_back(font, std::move(handle));
