@@ -7,6 +7,7 @@ import shutil
 import statistics
 import subprocess
 import sys
+import threading
 import time
 from pathlib import Path
 
@@ -27,8 +28,29 @@ def status_kib(pid, field):
     raise KeyError(field)
 
 
+class AnonSampler(threading.Thread):
+    """Samples the process's anonymous resident memory (its heap and stacks, not the pages of its
+    own executable that reading the templates maps in) until stopped; keeps the peak."""
+
+    def __init__(self, pid):
+        super().__init__(daemon=True)
+        self.pid = pid
+        self.peak = status_kib(pid, "RssAnon")
+        self._done = threading.Event()
+
+    def run(self):
+        while not self._done.is_set():
+            self.peak = max(self.peak, status_kib(self.pid, "RssAnon"))
+            time.sleep(0.001)
+
+    def stop(self):
+        self._done.set()
+        self.join()
+
+
 def wizard_run(session):
-    """Seconds from Next on page 2 to the success text; the resident size before; the peak during."""
+    """Seconds from Next on page 2 to the success text, and memory figures in KiB: anonymous
+    memory before and at its peak during the run, resident size before and at its peak."""
     host.clear_registry(session)
     host.make_host(session, BENCH_HOST)
     host.set_location(session, BENCH_HOST)
@@ -36,17 +58,21 @@ def wizard_run(session):
     try:
         w.next_to_page(1)
         pid = w.proc.pid  # the wine loader execs the program in place: this is its process
-        before = status_kib(pid, "VmRSS")
+        anon_before = status_kib(pid, "RssAnon")
+        rss_before = status_kib(pid, "VmRSS")
         Path(f"/proc/{pid}/clear_refs").write_text("5")  # restart the peak count from here
+        sampler = AnonSampler(pid)
+        sampler.start()
         started = time.monotonic()
         w.click("BitBtn2")
         winenv.wait_for(lambda: w.page() == 2 and w.responsive() and "W2QY" in w.text("StaticText6"),
                         timeout=120, interval=0.005, what="the success text")
         elapsed = time.monotonic() - started
-        peak = status_kib(pid, "VmHWM")
+        sampler.stop()
+        rss_peak = status_kib(pid, "VmHWM")
     finally:
         w.kill()
-    return elapsed, before, peak
+    return elapsed, anon_before, sampler.peak, rss_before, rss_peak
 
 
 def wine_copy(session):
@@ -75,15 +101,16 @@ def main():
     cp_s = statistics.median(native_cp(session) for _ in range(ROUNDS))
     shutil.rmtree(session.unix_path(BENCH_HOST), ignore_errors=True)
     largest = max(len(host.template_bytes(n)) for n in host.manifest_names()) / 1024
-    before = statistics.median(r[1] for r in runs)
-    peak = max(r[2] for r in runs)
+    anon_growth = max(r[2] - r[1] for r in runs)
+    rss_growth = max(r[4] - r[3] for r in runs)
     print(f"Deployment of 432 templates, median of {ROUNDS} runs:")
     print(f"  wizard, Next to success text  {wizard_s * 1000:8.1f} ms")
     print(f"  wine cmd /c copy              {copy_s * 1000:8.1f} ms   ratio wizard/copy {wizard_s / copy_s:.2f}"
           " (goal <= 1)")
     print(f"  native cp                     {cp_s * 1000:8.1f} ms   ratio wizard/cp   {wizard_s / cp_s:.1f}")
-    print(f"Memory of the wizard process: {before:.0f} KiB resident before the run, peak {peak:.0f} KiB during it:"
-          f" growth {peak - before:.0f} KiB (largest template {largest:.0f} KiB)")
+    print(f"Memory of the wizard process before the run: {runs[0][1]} KiB anonymous, {runs[0][3]} KiB resident")
+    print(f"  largest growth during a run: anonymous {anon_growth} KiB, resident {rss_growth} KiB"
+          f" (resident counts the executable's template pages read; largest template {largest:.0f} KiB)")
 
 
 if __name__ == "__main__":
