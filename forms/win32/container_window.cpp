@@ -21,7 +21,7 @@ const wchar_t* ContainerClassName(ControlKind kind) {
 }
 
 // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-registerclassexw
-void RegisterContainerClass(HINSTANCE instance, const std::wstring& name, HICON icon) {
+void RegisterContainerClass(HINSTANCE instance, const std::wstring& name) {
     static std::set<std::wstring> registered;
     if (registered.count(name)) return;
     WNDCLASSEXW cls = {};
@@ -30,7 +30,6 @@ void RegisterContainerClass(HINSTANCE instance, const std::wstring& name, HICON 
     cls.style = CS_DBLCLKS;
     cls.lpfnWndProc = ContainerWindow::Procedure;
     cls.hInstance = instance;
-    cls.hIcon = icon;
     cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     cls.lpszClassName = name.c_str();
     if (!RegisterClassExW(&cls)) throw std::runtime_error("Nie można zarejestrować klasy okna " + Narrow(name));

@@ -22,7 +22,6 @@ struct ContainerArgs {
     DWORD style = 0;
     DWORD ex_style = 0;
     int id = 0;
-    HICON icon = nullptr;
 };
 
 class ContainerWindow : public Window {
@@ -70,6 +69,6 @@ protected:
 const wchar_t* ContainerClassName(ControlKind kind);
 
 // Registers a container window class once per process.
-void RegisterContainerClass(HINSTANCE instance, const std::wstring& name, HICON icon);
+void RegisterContainerClass(HINSTANCE instance, const std::wstring& name);
 
 }  // namespace forms::win32

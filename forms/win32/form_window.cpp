@@ -36,7 +36,7 @@ FormWindow::FormWindow(Form& form, HWND owner, GdiCache& gdi)
     const HINSTANCE instance = gdi.Instance();
     const std::wstring class_name = L"T" + Wide(form.Name());
     // No icon of its own: a dialog frame shows none, and the taskbar shows the application's.
-    RegisterContainerClass(instance, class_name, nullptr);
+    RegisterContainerClass(instance, class_name);
 
     const Dpi& dpi = gdi.Scale();
     const Bounds& bounds = form.DesignValues().bounds;
@@ -138,7 +138,7 @@ void FormWindow::BuildChildren(Control& parent, ContainerWindow& host) {
         case ControlKind::PageControl:
         case ControlKind::TabSheet: {
             const wchar_t* class_name = ContainerClassName(child->Kind());
-            RegisterContainerClass(env.Gdi().Instance(), class_name, nullptr);
+            RegisterContainerClass(env.Gdi().Instance(), class_name);
             DWORD style = kContainerStyle;
             if (child->Visible()) style |= WS_VISIBLE;
             if (!child->Enabled()) style |= WS_DISABLED;
