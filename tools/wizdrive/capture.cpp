@@ -18,7 +18,8 @@ struct MemoryDc {
 struct Bitmap {
     HBITMAP handle = nullptr;
     ~Bitmap() {
-        if (handle) DeleteObject(handle);
+        if (handle)
+            DeleteObject(handle);
     }
 };
 struct FileCloser {
@@ -29,10 +30,12 @@ struct FileCloser {
 
 bool SaveWindowBitmap(HWND hwnd, const std::wstring& path) {
     RECT r{};
-    if (!GetWindowRect(hwnd, &r)) return false;
+    if (!GetWindowRect(hwnd, &r))
+        return false;
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
-    if (width <= 0 || height <= 0) return false;
+    if (width <= 0 || height <= 0)
+        return false;
 
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -48,19 +51,22 @@ bool SaveWindowBitmap(HWND hwnd, const std::wstring& path) {
     MemoryDc memory(screen.dc);
     void* bits = nullptr;
     Bitmap bitmap{CreateDIBSection(screen.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0)};
-    if (!bitmap.handle) return false;
+    if (!bitmap.handle)
+        return false;
     HGDIOBJ old = SelectObject(memory.dc, bitmap.handle);
     BOOL copied = BitBlt(memory.dc, 0, 0, width, height, screen.dc, r.left, r.top, SRCCOPY);
     GdiFlush();
     SelectObject(memory.dc, old);
-    if (!copied) return false;
+    if (!copied)
+        return false;
 
     BITMAPFILEHEADER file{};
     file.bfType = 0x4d42;  // "BM"
     file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
     file.bfSize = file.bfOffBits + info.bmiHeader.biSizeImage;
     std::unique_ptr<FILE, FileCloser> out(_wfopen(path.c_str(), L"wb"));
-    if (!out) return false;
+    if (!out)
+        return false;
     return std::fwrite(&file, sizeof file, 1, out.get()) == 1 &&
            std::fwrite(&info.bmiHeader, sizeof(BITMAPINFOHEADER), 1, out.get()) == 1 &&
            std::fwrite(bits, info.bmiHeader.biSizeImage, 1, out.get()) == 1;

@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
 #include <commctrl.h>
 
 #include <functional>
@@ -20,8 +21,12 @@ constexpr DWORD kPollMs = 10;
 
 using Args = std::vector<std::string>;
 
-std::string Ok() { return JsonObject().AddBool("ok", true).Str(); }
-std::string Fail(std::string_view why) { return JsonObject().AddBool("ok", false).Add("error", why).Str(); }
+std::string Ok() {
+    return JsonObject().AddBool("ok", true).Str();
+}
+std::string Fail(std::string_view why) {
+    return JsonObject().AddBool("ok", false).Add("error", why).Str();
+}
 JsonObject OkObject() {
     JsonObject o;
     o.AddBool("ok", true);
@@ -29,11 +34,16 @@ JsonObject OkObject() {
 }
 
 const std::string& Arg(const Args& a, size_t i) {
-    if (i >= a.size()) throw std::invalid_argument("missing argument " + std::to_string(i));
+    if (i >= a.size())
+        throw std::invalid_argument("missing argument " + std::to_string(i));
     return a[i];
 }
-HWND HwndArg(const Args& a, size_t i) { return HwndFromString(Arg(a, i)); }
-long long NumberArg(const Args& a, size_t i) { return std::stoll(Arg(a, i), nullptr, 0); }
+HWND HwndArg(const Args& a, size_t i) {
+    return HwndFromString(Arg(a, i));
+}
+long long NumberArg(const Args& a, size_t i) {
+    return std::stoll(Arg(a, i), nullptr, 0);
+}
 
 // find CLASS TITLE TIMEOUT_MS [any]: waits for a top-level window; visible unless "any".
 std::string Find(const Args& a) {
@@ -44,7 +54,8 @@ std::string Find(const Args& a) {
     for (;;) {
         if (HWND hwnd = FindVisibleTopLevel(cls, title, visible))
             return OkObject().AddRaw("window", DescribeWindow(hwnd)).Str();
-        if (GetTickCount64() >= deadline) return Fail("timeout");
+        if (GetTickCount64() >= deadline)
+            return Fail("timeout");
         Sleep(kPollMs);
     }
 }
@@ -54,7 +65,8 @@ std::string WaitGone(const Args& a) {
     HWND hwnd = HwndArg(a, 1);
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(NumberArg(a, 2));
     while (IsWindow(hwnd)) {
-        if (GetTickCount64() >= deadline) return Fail("timeout");
+        if (GetTickCount64() >= deadline)
+            return Fail("timeout");
         Sleep(kPollMs);
     }
     return Ok();
@@ -62,13 +74,15 @@ std::string WaitGone(const Args& a) {
 
 std::string Info(const Args& a) {
     HWND hwnd = HwndArg(a, 1);
-    if (!IsWindow(hwnd)) return Fail("no such window");
+    if (!IsWindow(hwnd))
+        return Fail("no such window");
     return OkObject().AddRaw("window", DescribeWindow(hwnd)).Str();
 }
 
 std::string Children(const Args& a) {
     HWND hwnd = HwndArg(a, 1);
-    if (!IsWindow(hwnd)) return Fail("no such window");
+    if (!IsWindow(hwnd))
+        return Fail("no such window");
     return OkObject().AddRaw("children", DescribeChildren(hwnd)).Str();
 }
 
@@ -78,7 +92,8 @@ std::string TopLevel(const Args& a) {
 
 // Posted, not sent: a click that opens a modal dialog would otherwise not return until it closed.
 std::string Post(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
-    if (!IsWindow(hwnd)) return Fail("no such window");
+    if (!IsWindow(hwnd))
+        return Fail("no such window");
     return PostMessageW(hwnd, message, w, l) ? Ok() : Fail("PostMessage failed");
 }
 
@@ -86,7 +101,8 @@ std::string Focus(const Args& a) {
     HWND hwnd = HwndArg(a, 1);
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(hwnd, nullptr), &info)) return Fail("GetGUIThreadInfo failed");
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(hwnd, nullptr), &info))
+        return Fail("GetGUIThreadInfo failed");
     auto value = [](HWND h) { return static_cast<long long>(reinterpret_cast<INT_PTR>(h)); };
     return OkObject()
         .Add("focus", value(info.hwndFocus))
@@ -106,7 +122,8 @@ std::string TreeParent(const Args& a) {
     };
     const LPARAM selected = send(TVM_GETNEXTITEM, TVGN_CARET, 0);
     const LPARAM parent = selected ? send(TVM_GETNEXTITEM, TVGN_PARENT, selected) : 0;
-    if (!parent) return Fail("no selected item with a parent");
+    if (!parent)
+        return Fail("no selected item with a parent");
     return send(TVM_SELECTITEM, TVGN_CARET, parent) ? Ok() : Fail("TVM_SELECTITEM failed");
 }
 
@@ -127,29 +144,18 @@ const std::map<std::string, std::function<std::string(const Args&)>>& Table() {
         {"focus", Focus},
         {"dpi", Dpi},
         {"tree_parent", TreeParent},
-        {"text",
-         [](const Args& a) { return OkObject().Add("text", Utf8FromWide(WindowText(HwndArg(a, 1)))).Str(); }},
+        {"text", [](const Args& a) { return OkObject().Add("text", Utf8FromWide(WindowText(HwndArg(a, 1)))).Str(); }},
         {"click", [](const Args& a) { return Post(HwndArg(a, 1), BM_CLICK, 0, 0); }},
         {"close", [](const Args& a) { return Post(HwndArg(a, 1), WM_CLOSE, 0, 0); }},
         {"sysclose", [](const Args& a) { return Post(HwndArg(a, 1), WM_SYSCOMMAND, SC_CLOSE, 0); }},
-        {"post_key",
-         [](const Args& a) {
-             const auto vk = static_cast<WPARAM>(NumberArg(a, 2));
-             std::string down = Post(HwndArg(a, 1), WM_KEYDOWN, vk, 1);
-             return down == Ok() ? Post(HwndArg(a, 1), WM_KEYUP, vk, 0xC0000001) : down;
-         }},
         {"key",
-         [](const Args& a) {
-             return SendKeys(HwndArg(a, 1), Arg(a, 2)) ? Ok() : Fail("unknown key in " + Arg(a, 2));
-         }},
+         [](const Args& a) { return SendKeys(HwndArg(a, 1), Arg(a, 2)) ? Ok() : Fail("unknown key in " + Arg(a, 2)); }},
         {"grab",
          [](const Args& a) {
              return SaveWindowBitmap(HwndArg(a, 1), WideFromUtf8(Arg(a, 2))) ? Ok() : Fail("capture failed");
          }},
         {"attrib",
-         [](const Args& a) {
-             return OkObject().Add("attributes", FileAttributes(WideFromUtf8(Arg(a, 1)))).Str();
-         }},
+         [](const Args& a) { return OkObject().Add("attributes", FileAttributes(WideFromUtf8(Arg(a, 1)))).Str(); }},
         {"setattrib",
          [](const Args& a) {
              return SetAttributes(WideFromUtf8(Arg(a, 1)), static_cast<unsigned long>(NumberArg(a, 2)))
@@ -161,13 +167,7 @@ const std::map<std::string, std::function<std::string(const Args&)>>& Table() {
              unsigned long error = HoldExclusive(WideFromUtf8(Arg(a, 1)));
              return error == 0 ? Ok() : Fail("CreateFile error " + std::to_string(error));
          }},
-        {"release",
-         [](const Args& a) { return Release(WideFromUtf8(Arg(a, 1))) ? Ok() : Fail("not held"); }},
-        {"sleep",
-         [](const Args& a) {
-             Sleep(static_cast<DWORD>(NumberArg(a, 1)));
-             return Ok();
-         }},
+        {"release", [](const Args& a) { return Release(WideFromUtf8(Arg(a, 1))) ? Ok() : Fail("not held"); }},
         {"ping", [](const Args&) { return Ok(); }},
     };
     return table;
@@ -176,13 +176,15 @@ const std::map<std::string, std::function<std::string(const Args&)>>& Table() {
 }  // namespace
 
 std::string RunCommand(const std::vector<std::string>& words, bool& quit) {
-    if (words.empty()) return Fail("empty command");
+    if (words.empty())
+        return Fail("empty command");
     if (words[0] == "quit") {
         quit = true;
         return Ok();
     }
     auto it = Table().find(words[0]);
-    if (it == Table().end()) return Fail("unknown command " + words[0]);
+    if (it == Table().end())
+        return Fail("unknown command " + words[0]);
     try {
         return it->second(words);
     } catch (const std::exception& e) {

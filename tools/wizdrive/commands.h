@@ -1,6 +1,22 @@
 #pragma once
 // The command language of wizdrive: one command per line, its words separated by tabs, one JSON
-// object per line in answer, always with "ok" and, when ok is false, "error".
+// object per line in answer, always with "ok" and, when ok is false, "error". Windows are given by
+// their handle in decimal; rectangles come in pixels of the screen's real DPI.
+//
+//   find CLASS TITLE TIMEOUT_MS [any]   wait for a visible (or any) top-level window -> "window"
+//   wait_gone HWND TIMEOUT_MS           wait until the window no longer exists
+//   info HWND                           class, id, text, flags, styles, owner, pid, rectangles
+//   children HWND                       every descendant, rectangles in HWND's client coordinates
+//   toplevel PID                        the process's top-level windows (0: all)
+//   focus HWND                          focus and active window of HWND's thread, the foreground
+//   text HWND                           the window text (UTF-8)
+//   click HWND / close HWND / sysclose HWND   posted BM_CLICK / WM_CLOSE / WM_SYSCOMMAND SC_CLOSE
+//   key HWND KEYS                       typed keys, e.g. TAB, CTRL+SHIFT+TAB, ALT+F4 (see input.h)
+//   tree_parent HWND                    select the parent of a tree view's selected item
+//   grab HWND FILE.bmp                  what the screen shows of the window
+//   attrib PATH / setattrib PATH N      DOS attributes of a file
+//   hold PATH / release PATH            keep a file open with no sharing, and let it go
+//   dpi, ping, quit
 
 #include <string>
 #include <vector>

@@ -8,10 +8,9 @@ namespace wizdrive {
 namespace {
 
 const std::map<std::string, WORD> kKeys = {
-    {"TAB", VK_TAB},     {"ENTER", VK_RETURN}, {"SPACE", VK_SPACE}, {"ESC", VK_ESCAPE},
-    {"F4", VK_F4},       {"LEFT", VK_LEFT},    {"RIGHT", VK_RIGHT}, {"UP", VK_UP},
-    {"DOWN", VK_DOWN},   {"PGUP", VK_PRIOR},   {"PGDN", VK_NEXT},   {"CTRL", VK_CONTROL},
-    {"SHIFT", VK_SHIFT}, {"ALT", VK_MENU},     {"BACK", VK_BACK},   {"HOME", VK_HOME},
+    {"TAB", VK_TAB},   {"ENTER", VK_RETURN}, {"SPACE", VK_SPACE}, {"ESC", VK_ESCAPE}, {"F4", VK_F4},
+    {"LEFT", VK_LEFT}, {"RIGHT", VK_RIGHT},  {"UP", VK_UP},       {"DOWN", VK_DOWN},  {"PGUP", VK_PRIOR},
+    {"PGDN", VK_NEXT}, {"CTRL", VK_CONTROL}, {"SHIFT", VK_SHIFT}, {"ALT", VK_MENU},   {"BACK", VK_BACK},
 };
 
 INPUT Key(WORD vk, bool up) {
@@ -39,11 +38,14 @@ bool SendKeys(HWND target, const std::string& spec) {
         }
         keys.push_back(vk);
     }
-    if (target) SetForegroundWindow(target);
+    if (target)
+        SetForegroundWindow(target);
     // Press in order, release in reverse, as fingers do: modifiers wrap the last key.
     std::vector<INPUT> inputs;
-    for (WORD vk : keys) inputs.push_back(Key(vk, false));
-    for (auto it = keys.rbegin(); it != keys.rend(); ++it) inputs.push_back(Key(*it, true));
+    for (WORD vk : keys)
+        inputs.push_back(Key(vk, false));
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+        inputs.push_back(Key(*it, true));
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     return true;
 }

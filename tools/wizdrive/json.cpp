@@ -7,7 +7,8 @@
 namespace wizdrive {
 
 std::string Utf8FromWide(std::wstring_view wide) {
-    if (wide.empty()) return {};
+    if (wide.empty())
+        return {};
     int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<size_t>(n), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr);
@@ -15,7 +16,8 @@ std::string Utf8FromWide(std::wstring_view wide) {
 }
 
 std::wstring WideFromUtf8(std::string_view utf8) {
-    if (utf8.empty()) return {};
+    if (utf8.empty())
+        return {};
     int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring out(static_cast<size_t>(n), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
@@ -26,11 +28,21 @@ std::string JsonString(std::string_view utf8) {
     std::string out = "\"";
     for (unsigned char c : utf8) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -45,7 +57,8 @@ std::string JsonString(std::string_view utf8) {
 }
 
 void JsonObject::Key(std::string_view key) {
-    if (!body_.empty()) body_ += ",";
+    if (!body_.empty())
+        body_ += ",";
     body_ += JsonString(key) + ":";
 }
 
@@ -74,7 +87,8 @@ JsonObject& JsonObject::AddRaw(std::string_view key, std::string_view json) {
 }
 
 void JsonArray::AddRaw(std::string_view json) {
-    if (!body_.empty()) body_ += ",";
+    if (!body_.empty())
+        body_ += ",";
     body_ += json;
 }
 

@@ -23,11 +23,14 @@ int wmain() {
 
     bool quit = false;
     for (std::string line; !quit && std::getline(std::cin, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         std::vector<std::string> words;
         std::stringstream parts(line);
-        for (std::string word; std::getline(parts, word, '\t');) words.push_back(word);
-        if (!line.empty() && line.back() == '\t') words.emplace_back();
+        for (std::string word; std::getline(parts, word, '\t');)
+            words.push_back(word);
+        if (!line.empty() && line.back() == '\t')
+            words.emplace_back();
         std::string answer = wizdrive::RunCommand(words, quit) + "\n";
         std::fwrite(answer.data(), 1, answer.size(), stdout);
         std::fflush(stdout);

@@ -18,7 +18,9 @@ std::string Rect(const RECT& r) {
         .Str();
 }
 
-long long HandleValue(HWND hwnd) { return static_cast<long long>(reinterpret_cast<INT_PTR>(hwnd)); }
+long long HandleValue(HWND hwnd) {
+    return static_cast<long long>(reinterpret_cast<INT_PTR>(hwnd));
+}
 
 struct ChildWalk {
     HWND root;
@@ -69,15 +71,19 @@ BOOL CALLBACK AddTopLevel(HWND hwnd, LPARAM param) {
     auto* w = reinterpret_cast<TopLevelWalk*>(param);
     DWORD owner_pid = 0;
     GetWindowThreadProcessId(hwnd, &owner_pid);
-    if (w->pid == 0 || owner_pid == w->pid) w->items.AddRaw(DescribeWindow(hwnd));
+    if (w->pid == 0 || owner_pid == w->pid)
+        w->items.AddRaw(DescribeWindow(hwnd));
     return TRUE;
 }
 
 BOOL CALLBACK Match(HWND hwnd, LPARAM param) {
     auto* s = reinterpret_cast<Search*>(param);
-    if (!s->cls.empty() && ClassName(hwnd) != s->cls) return TRUE;
-    if (!s->title.empty() && WindowText(hwnd) != s->title) return TRUE;
-    if (s->visible && !IsWindowVisible(hwnd)) return TRUE;
+    if (!s->cls.empty() && ClassName(hwnd) != s->cls)
+        return TRUE;
+    if (!s->title.empty() && WindowText(hwnd) != s->title)
+        return TRUE;
+    if (s->visible && !IsWindowVisible(hwnd))
+        return TRUE;
     s->found = hwnd;
     return FALSE;
 }
@@ -86,7 +92,8 @@ BOOL CALLBACK Match(HWND hwnd, LPARAM param) {
 
 std::wstring WindowText(HWND hwnd) {
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTextTimeoutMs, &length)) return {};
+    if (!SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTextTimeoutMs, &length))
+        return {};
     std::vector<wchar_t> buffer(length + 2, L'\0');
     DWORD_PTR copied = 0;
     SendMessageTimeoutW(hwnd, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), SMTO_ABORTIFHUNG,
