@@ -143,7 +143,13 @@ class Wizard:
         return self.driver.call("text", self.form)["text"] == FORM_CAPTION
 
     def close_box(self):
-        self.driver.call("sysclose", self.form)
+        """A mouse click on the title bar's close box, the rightmost button of the caption."""
+        form = self.window()
+        outer, client = form["window_rect"], form["client_rect"]
+        frame = client["x"] - outer["x"]
+        caption = client["y"] - outer["y"] - frame
+        x = outer["x"] + outer["w"] - frame - caption // 2 - 2
+        self.driver.call("click_at", x, outer["y"] + frame + caption // 2)
 
     def wait_exit(self, timeout=15):
         return self.proc.wait(timeout=timeout)

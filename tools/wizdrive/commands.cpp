@@ -150,6 +150,11 @@ const std::map<std::string, std::function<std::string(const Args&)>>& Table() {
         {"sysclose", [](const Args& a) { return Post(HwndArg(a, 1), WM_SYSCOMMAND, SC_CLOSE, 0); }},
         {"key",
          [](const Args& a) { return SendKeys(HwndArg(a, 1), Arg(a, 2)) ? Ok() : Fail("unknown key in " + Arg(a, 2)); }},
+        {"click_at",
+         [](const Args& a) {
+             ClickAt(static_cast<int>(NumberArg(a, 1)), static_cast<int>(NumberArg(a, 2)));
+             return Ok();
+         }},
         {"grab",
          [](const Args& a) {
              return SaveWindowBitmap(HwndArg(a, 1), WideFromUtf8(Arg(a, 2))) ? Ok() : Fail("capture failed");

@@ -12,6 +12,7 @@
 //   text HWND                           the window text (UTF-8)
 //   click HWND / close HWND / sysclose HWND   posted BM_CLICK / WM_CLOSE / WM_SYSCOMMAND SC_CLOSE
 //   key HWND KEYS                       typed keys, e.g. TAB, CTRL+SHIFT+TAB, ALT+F4 (see input.h)
+//   click_at X Y                        a left mouse click at a point of the screen
 //   tree_parent HWND                    select the parent of a tree view's selected item
 //   grab HWND FILE.bmp                  what the screen shows of the window
 //   attrib PATH / setattrib PATH N      DOS attributes of a file

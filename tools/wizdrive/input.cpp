@@ -50,4 +50,13 @@ bool SendKeys(HWND target, const std::string& spec) {
     return true;
 }
 
+void ClickAt(int x, int y) {
+    SetCursorPos(x, y);
+    INPUT clicks[2]{};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, clicks, sizeof(INPUT));
+}
+
 }  // namespace wizdrive

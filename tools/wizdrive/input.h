@@ -12,4 +12,7 @@ namespace wizdrive {
 // Brings target to the foreground first (when not null). Returns false for an unknown key name.
 bool SendKeys(HWND target, const std::string& spec);
 
+// A left click at a point of the screen, as the mouse would give it.
+void ClickAt(int x, int y);
+
 }  // namespace wizdrive
