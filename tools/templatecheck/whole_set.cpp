@@ -27,6 +27,7 @@ constexpr std::string_view kSmallest = "ZAKRESIMETODAEND";
 constexpr std::string_view kLargest = "HalasSrodowiskowy";
 constexpr std::size_t kDistinctContents = 415;
 constexpr int kFormulaObjects = 10;
+constexpr std::size_t kFragmentsOnOneLine = 7;
 
 constexpr std::string_view kStart = "<SZABLONSTART>";
 constexpr std::string_view kStartT = "<SZABLONSTARTT>";
@@ -203,6 +204,22 @@ Proof Families(const TemplateFiles& files) {
         proof.failures.push_back("no file: " + Join(missing));
     if (!stray.empty())
         proof.failures.push_back("in no family: " + Join(stray));
+    return proof;
+}
+
+// The short closers the host pastes after a table are single lines; every other piece is broken into lines.
+Proof OneLineFragments(const TemplateFiles& files) {
+    Proof proof{.claim = "seven fragments without a line break"};
+    std::set<std::string> oneLine;
+    for (const auto& [name, bytes] : files) {
+        if (!bytes.starts_with("{\\rtf1") && bytes.find('\n') == std::string::npos)
+            oneLine.insert(name);
+    }
+    proof.figures.push_back(std::to_string(oneLine.size()) + ": " + Join(oneLine));
+    if (oneLine.size() != kFragmentsOnOneLine) {
+        proof.failures.push_back(std::to_string(oneLine.size()) + " fragments without a line break, expected " +
+                                 std::to_string(kFragmentsOnOneLine));
+    }
     return proof;
 }
 
@@ -520,9 +537,9 @@ std::vector<Proof> ProveWholeSet(const TemplateFiles& files) {
     std::map<std::string, Document, std::less<>> docs;
     for (const auto& [name, bytes] : files)
         docs.emplace(name, Read(bytes));
-    return {EnvelopeKinds(files, docs), Families(files),    TokenVocabulary(docs),
-            IdenticalContents(files),   Sizes(files, docs), EmbeddedContent(files, docs),
-            NoProvisional(files, docs)};
+    return {EnvelopeKinds(files, docs),   OneLineFragments(files),   Families(files),
+            TokenVocabulary(docs),        IdenticalContents(files),  Sizes(files, docs),
+            EmbeddedContent(files, docs), NoProvisional(files, docs)};
 }
 
 }  // namespace templatecheck

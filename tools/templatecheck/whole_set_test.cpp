@@ -96,6 +96,8 @@ TEST(WholeSet, ReportsWhatADamagedSetNoLongerHolds) {
              f["HSROWSTEPB"] = templates::families::PlaceholderTemplate(*templates::FindRole("HSROWSTEPB"));
          },
          "HSROWSTEPB"},
+        {"a fragment written on one line", [](TemplateFiles& f) { ReplaceAll(f["HSROPODSEND"], "\r\n", ""); },
+         "fragments without a line break, expected 7"},
         {"a template missing", [](TemplateFiles& f) { f.erase("HSRTABA"); }, "no file: HSRTABA"},
         {"a marked document of the wrong marker",
          [](TemplateFiles& f) { ReplaceAll(f["HSROWSTEPC"], "<SZABLONSTART>", "<SZABLONSTARTT>"); },

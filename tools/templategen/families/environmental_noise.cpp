@@ -239,16 +239,22 @@ const std::vector<Piece>& Pieces() {
 
 // ---- closers: paragraphs outside the table that end each table ----
 
-std::string PointsCloser() {
-    return Fragment([](Writer& w) {
-        EmptyParagraph(w, RunStyle{.font = 16, .halfPoints = 18}, ParagraphStyle{.spaceAfter = 120});
+// An empty paragraph with some space after the table, its mark on a line of its own like the other closers that
+// are not shared: only the shared single-line closers are written without a line break.
+std::string SpacedCloser(int halfPoints) {
+    return Fragment([&](Writer& w) {
+        ParagraphStart(w, ParagraphStyle{.spaceAfter = 120});
+        w.NewLine();
+        ParagraphEnd(w, RunStyle{.font = 16, .halfPoints = halfPoints});
     });
 }
 
+std::string PointsCloser() {
+    return SpacedCloser(18);
+}
+
 std::string WeatherCloser() {
-    return Fragment([](Writer& w) {
-        EmptyParagraph(w, RunStyle{.font = 16, .halfPoints = 20}, ParagraphStyle{.spaceAfter = 120});
-    });
+    return SpacedCloser(20);
 }
 
 // Only the paragraph properties, for the legend that follows the results table and brings its own paragraphs: kept
@@ -256,7 +262,7 @@ std::string WeatherCloser() {
 std::string ResultsCloser() {
     return Fragment([](Writer& w) {
         ParagraphStart(w, ParagraphStyle{.spaceBefore = 60, .keepNext = true});
-        w.Control("\\tx1134");
+        w.Control("\\tx1134").NewLine();
     });
 }
 
