@@ -5,6 +5,7 @@ another program holds open, a disk that fills up part-way."""
 import os
 import shutil
 import subprocess
+import time
 import unittest
 
 import base
@@ -72,6 +73,38 @@ class DeploymentTest(base.WizardTestCase):
         self.assertAllWritten(root)
         for rel, data in UNRELATED.items():
             self.assertEqual((root / "SZABLONY" / rel).read_bytes(), data, rel)
+        self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
+
+    def test_progress_line_repaints_while_input_waits_for_the_end(self):
+        # While the run goes on the program's thread answers nothing, so the screen is watched
+        # directly; a click on Anuluj during the run must only be seen after it, when Next's
+        # handler has disabled that button.
+        self.make_host()
+        w = self.start()
+        w.next_to_page(1)
+        form, cancel, progress = w.window(), w.control("BitBtn3"), w.hwnd("StaticText4")
+        cancel_x = cancel["client_rect"]["x"] + cancel["client_rect"]["w"] // 2
+        cancel_y = cancel["client_rect"]["y"] + cancel["client_rect"]["h"] // 2
+        self.assertTrue(form["enabled"])
+        blank = w.picture(progress).rows
+        def cancel_enabled():  # asked without a message, which the busy program would not answer
+            return w.driver.call("state", cancel["hwnd"])["enabled"]
+
+        w.click("BitBtn2")
+        seen, clicked_during_run = [], False
+        deadline = time.monotonic() + 60
+        while cancel_enabled() and time.monotonic() < deadline:
+            rows = w.picture(progress).rows
+            if rows != blank and rows not in seen:
+                seen.append(rows)
+            if len(seen) == 2 and not clicked_during_run:
+                w.driver.call("click_at", cancel_x, cancel_y)
+                clicked_during_run = cancel_enabled()
+        w.wait_page(2)
+        self.assertGreaterEqual(len(seen), 3, "the progress line shows the paths as it goes")
+        self.assertTrue(clicked_during_run, "the click came while the run was going on")
+        self.assertIsNone(w.proc.poll(), "the click on Anuluj was not handled during the run")
+        self.assertEqual(w.text("StaticText6"), SUCCESS_TEXT)
         self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
 
     def test_missing_templates_folder_writes_nothing(self):

@@ -79,6 +79,17 @@ std::string Info(const Args& a) {
     return OkObject().AddRaw("window", DescribeWindow(hwnd)).Str();
 }
 
+// Unlike info, sends the window no message, so it answers at once also while the program is busy.
+std::string State(const Args& a) {
+    HWND hwnd = HwndArg(a, 1);
+    if (!IsWindow(hwnd))
+        return Fail("no such window");
+    return OkObject()
+        .AddBool("enabled", IsWindowEnabled(hwnd) != FALSE)
+        .AddBool("visible", IsWindowVisible(hwnd) != FALSE)
+        .Str();
+}
+
 std::string Children(const Args& a) {
     HWND hwnd = HwndArg(a, 1);
     if (!IsWindow(hwnd))
@@ -139,6 +150,7 @@ const std::map<std::string, std::function<std::string(const Args&)>>& Table() {
         {"find", Find},
         {"wait_gone", WaitGone},
         {"info", Info},
+        {"state", State},
         {"children", Children},
         {"toplevel", TopLevel},
         {"focus", Focus},

@@ -6,6 +6,7 @@
 //   find CLASS TITLE TIMEOUT_MS [any]   wait for a visible (or any) top-level window -> "window"
 //   wait_gone HWND TIMEOUT_MS           wait until the window no longer exists
 //   info HWND                           class, id, text, flags, styles, owner, pid, rectangles
+//   state HWND                          enabled and visible only: answers also while the program is busy
 //   children HWND                       every descendant, rectangles in HWND's client coordinates
 //   toplevel PID                        the process's top-level windows (0: all)
 //   focus HWND                          focus and active window of HWND's thread, the foreground
