@@ -192,7 +192,7 @@ class DeploymentTest(base.WizardTestCase):
         state = []
         for name in NAMES:
             data = (folder / (name + ".rtf")).read_bytes()
-            self.assertIn(data, (OLD, self.templates[name]), f"{name} is neither the old nor the new template")
+            self.assertTrue(data in (OLD, self.templates[name]), f"{name} is neither the old nor the new template")
             state.append(data == self.templates[name])
         new_count = state.index(False)
         self.assertGreater(new_count, 1, "the disk should fill up part-way, not at once")
