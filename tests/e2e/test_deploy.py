@@ -3,7 +3,6 @@ meets the faults of a real machine: no SZABLONY folder, read-only/hidden/system 
 another program holds open, a disk that fills up part-way."""
 
 import os
-import shutil
 import subprocess
 import time
 import unittest
@@ -194,8 +193,8 @@ class DeploymentTest(base.WizardTestCase):
             data = (folder / (name + ".rtf")).read_bytes()
             self.assertTrue(data in (OLD, self.templates[name]), f"{name} is neither the old nor the new template")
             state.append(data == self.templates[name])
-        new_count = state.index(False)
-        self.assertGreater(new_count, 1, "the disk should fill up part-way, not at once")
+        new_count = state.index(False) if False in state else len(state)
+        self.assertTrue(1 < new_count < len(NAMES), f"the disk should fill up part-way, not after {new_count}")
         self.assertNotIn(True, state[new_count:], "entries after the failure untouched")
         self.assertEqual(w.text("StaticText4"), relative_path(new_count + 1))
         self.assertEqual(sorted(p.name for p in folder.iterdir()), sorted(n + ".rtf" for n in NAMES),
