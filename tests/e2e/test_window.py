@@ -114,6 +114,7 @@ class WindowTest(base.WizardTestCase):
             ("BitBtn2", 1, (True, True, True)),
             ("BitBtn2", 2, (False, False, False)),
         ]
+        design_rects = {name: c["rect"] for name, c in w.controls().items()}
         for step, (button, page, states) in enumerate(walk):
             if button:
                 w.click(button)
@@ -127,6 +128,8 @@ class WindowTest(base.WizardTestCase):
                         self.assertEqual(controls[name]["visible"], index == page, name)
                 for name in ("BitBtn1", "BitBtn2", "BitBtn3"):
                     self.assertTrue(controls[name]["visible"], name)
+                # Nothing moves or resizes as the pages change.
+                self.assertEqual({name: c["rect"] for name, c in controls.items()}, design_rects)
             if step in (0, 1):
                 w.screenshot(f"page{page + 1}")
         self.assertTrue(w.enabled("BitBtn4"))
