@@ -106,6 +106,16 @@ class DeploymentTest(base.WizardTestCase):
         self.assertEqual(w.text("StaticText6"), SUCCESS_TEXT)
         self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
 
+    def test_registry_folder_with_a_trailing_backslash_still_reaches_its_templates_folder(self):
+        # The value is used unchanged, so every target path has a doubled backslash.
+        root = self.make_host(registered=False)
+        host.set_location(self.session, base.HOST_DIR + "\\")
+        w = self.start()
+        self.run_wizard(w)
+        self.assertEqual(w.text("StaticText6"), SUCCESS_TEXT)
+        self.assertAllWritten(root)
+        self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
+
     def test_missing_templates_folder_writes_nothing(self):
         root = self.make_host(with_templates_folder=False)
         w = self.start()

@@ -155,14 +155,21 @@ class Wizard:
         return self.proc.wait(timeout=timeout)
 
     def screenshot(self, name, hwnd=None, folder=None):
-        """Saves the window as <folder>/<name>.png (the test artifacts by default); returns the path."""
+        """Saves the window as <folder>/<name>.png (the test artifacts by default), once what the
+        screen shows of it has stopped changing (a new window's frame is drawn a moment later)."""
         folder = folder or winenv.ARTIFACTS
         folder.mkdir(parents=True, exist_ok=True)
-        bmp = folder / (name + ".bmp")
+        hwnd = hwnd or self.form
+        previous = None
+        deadline = time.monotonic() + 3
+        while True:
+            picture = self.picture(hwnd)
+            if (previous and picture.rows == previous.rows) or time.monotonic() > deadline:
+                break
+            previous = picture
+            time.sleep(0.1)
         png = folder / (name + ".png")
-        self.driver.call("grab", hwnd or self.form, "Z:" + str(bmp).replace("/", "\\"))
-        pictures.read_bmp(bmp).save_png(png)
-        bmp.unlink()
+        picture.save_png(png)
         print(f"screenshot: {png}")
         return png
 
