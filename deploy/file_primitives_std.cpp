@@ -25,19 +25,8 @@ void StdFilePrimitives::ResetAttributes(const std::string& path) noexcept {
     fs::permissions(Native(path), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
 }
 
-std::string StdFilePrimitives::CreateTempBeside(const std::string& target) {
-    const fs::path folder = Native(target).parent_path();
-    if (!fs::is_directory(folder))
-        throw std::runtime_error("no such folder: " + folder.string());
-    for (int n = 0;; ++n) {
-        const fs::path candidate = folder / ("~tpl" + std::to_string(n) + ".tmp");
-        if (fs::exists(candidate))
-            continue;
-        std::ofstream create(candidate, std::ios::binary);
-        if (!create)
-            throw std::runtime_error("cannot create " + candidate.string());
-        return candidate.string();
-    }
+std::string StdFilePrimitives::TempPathBeside(const std::string& target) {
+    return target + std::string(kTempSuffix);
 }
 
 void StdFilePrimitives::WriteAll(const std::string& path, std::span<const std::byte> bytes) {

@@ -42,15 +42,8 @@ void Win32FilePrimitives::ResetAttributes(const std::string& path) noexcept {
     SetFileAttributesW(forms::win32::Wide(path).c_str(), FILE_ATTRIBUTE_ARCHIVE);
 }
 
-// https://learn.microsoft.com/windows/win32/api/fileapi/nf-fileapi-gettempfilenamew
-std::string Win32FilePrimitives::CreateTempBeside(const std::string& target) {
-    const auto slash = target.find_last_of('\\');
-    const std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash);
-    wchar_t temp[MAX_PATH] = {};
-    // Creates the empty file too, with a name no template uses; fails when the folder is missing.
-    if (GetTempFileNameW(forms::win32::Wide(folder).c_str(), L"tv~", 0, temp) == 0)
-        Fail("cannot create a file in", folder);
-    return forms::win32::Narrow(temp);
+std::string Win32FilePrimitives::TempPathBeside(const std::string& target) {
+    return target + std::string(kTempSuffix);
 }
 
 void Win32FilePrimitives::WriteAll(const std::string& path, std::span<const std::byte> bytes) {

@@ -3,7 +3,7 @@
 namespace deploy {
 
 void SafeTargetFiles::Write(const std::string& path, std::span<const std::byte> bytes) {
-    const std::string temp = files_.CreateTempBeside(path);
+    const std::string temp = files_.TempPathBeside(path);
     try {
         files_.WriteAll(temp, bytes);
         files_.Replace(temp, path);

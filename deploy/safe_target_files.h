@@ -6,10 +6,14 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "deploy/template_source.h"
 
 namespace deploy {
+
+// Ends the temporary file's name: a template's name ends in ".rtf", so none can clash with it.
+inline constexpr std::string_view kTempSuffix = ".tv~";
 
 // The file operations the safe write is built from; one set over Windows, one over the
 // portable file system library for tests.
@@ -17,10 +21,11 @@ class FilePrimitives {
 public:
     virtual ~FilePrimitives() = default;
     virtual void ResetAttributes(const std::string& path) noexcept = 0;
-    // Creates a new, empty, uniquely named file in the target's folder and returns its path.
-    // Throws when that is impossible (no such folder, no rights). Never creates a folder.
-    virtual std::string CreateTempBeside(const std::string& target) = 0;
-    // Writes all bytes in one write and closes the file; throws unless every byte was written.
+    // The temporary file for a target: in the same folder, so replacing the target is one step,
+    // under a name that no template has.
+    virtual std::string TempPathBeside(const std::string& target) = 0;
+    // Creates or truncates the file, writes all bytes in one write and closes it; throws unless
+    // every byte was written. Never creates a folder.
     virtual void WriteAll(const std::string& path, std::span<const std::byte> bytes) = 0;
     // Puts source in place of target in one step; throws when the target cannot be replaced.
     virtual void Replace(const std::string& source, const std::string& target) = 0;
