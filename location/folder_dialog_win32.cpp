@@ -3,12 +3,37 @@
 #include <shlobj.h>
 #include <windows.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "forms/win32/wide.h"
 
 namespace location {
 namespace {
+
+// The shell is loaded only when the dialog is first wanted: most runs find the folder in the
+// registry, and loading the shell's library would otherwise slow every start.
+class ShellLibrary {
+public:
+    ShellLibrary() : module_(LoadLibraryW(L"shell32.dll")) {}
+    ~ShellLibrary() {
+        if (module_)
+            FreeLibrary(module_);
+    }
+    ShellLibrary(const ShellLibrary&) = delete;
+    ShellLibrary& operator=(const ShellLibrary&) = delete;
+
+    template <typename F>
+    F* Function(const char* name) const {
+        FARPROC proc = module_ ? GetProcAddress(module_, name) : nullptr;
+        if (!proc)
+            throw std::runtime_error(std::string("shell32.dll lacks ") + name);
+        return reinterpret_cast<F*>(reinterpret_cast<void*>(proc));
+    }
+
+private:
+    HMODULE module_;
+};
 
 // Suppresses the system's critical-error boxes (a drive without a medium, say) while the
 // dialog lists drives, and restores the previous mode however the dialog ends.
@@ -26,12 +51,13 @@ private:
 // The item list the dialog returns belongs to the shell's allocator.
 class ShellItemList {
 public:
-    explicit ShellItemList(PIDLIST_ABSOLUTE list) : list_(list) {}
+    ShellItemList(const ShellLibrary& shell, PIDLIST_ABSOLUTE list)
+        : get_malloc_(shell.Function<decltype(SHGetMalloc)>("SHGetMalloc")), list_(list) {}
     ~ShellItemList() {
         if (!list_)
             return;
         IMalloc* malloc = nullptr;
-        if (SUCCEEDED(SHGetMalloc(&malloc)) && malloc) {
+        if (SUCCEEDED(get_malloc_(&malloc)) && malloc) {
             malloc->Free(list_);
             malloc->Release();
         }
@@ -41,6 +67,7 @@ public:
     PIDLIST_ABSOLUTE get() const { return list_; }
 
 private:
+    decltype(SHGetMalloc)* get_malloc_;
     PIDLIST_ABSOLUTE list_;
 };
 
@@ -70,12 +97,15 @@ std::optional<std::string> Win32FolderDialog::Choose(std::string_view prompt, st
         info.lParam = reinterpret_cast<LPARAM>(start.c_str());
     }
 
+    const ShellLibrary shell;
+    const auto browse = shell.Function<decltype(SHBrowseForFolderW)>("SHBrowseForFolderW");
+    const auto path_of = shell.Function<decltype(SHGetPathFromIDListW)>("SHGetPathFromIDListW");
     CriticalErrorsSuppressed no_error_boxes;
-    ShellItemList chosen(SHBrowseForFolderW(&info));
+    ShellItemList chosen(shell, browse(&info));
     if (!chosen.get())
         return std::nullopt;
     wchar_t path[MAX_PATH] = {};
-    if (!SHGetPathFromIDListW(chosen.get(), path))
+    if (!path_of(chosen.get(), path))
         return std::string();
     return forms::win32::Narrow(path);
 }
