@@ -13,6 +13,7 @@
 #include "forms/win32/form_window.h"
 #include "forms/win32/gdi_cache.h"
 #include "forms/win32/message_loop.h"
+#include "forms/win32/wide.h"
 #include "location/folder_dialog_win32.h"
 #include "location/host_files_win32.h"
 #include "location/registry_win32.h"
@@ -20,10 +21,6 @@
 #include "wizard/unit1.h"
 
 namespace {
-
-// The folder-browse dialog is owned by the wizard window, which it disables while it is open.
-HWND g_form_window = nullptr;
-void* FolderDialogOwner() { return g_form_window; }
 
 int Run(HINSTANCE instance) {
     forms::win32::MessageErrorBox error_box;
@@ -33,7 +30,9 @@ int Run(HINSTANCE instance) {
     error_box.SetOwner(app_window.Handle());
 
     location::Win32RegistryApi registry;
-    location::Win32FolderDialog folder_dialog(&FolderDialogOwner);
+    // The folder-browse dialog is owned by the wizard window, which it disables while it is open.
+    HWND form_window = nullptr;
+    location::Win32FolderDialog folder_dialog([&form_window] { return static_cast<void*>(form_window); });
     location::Win32HostFiles host_files;
     deploy::Win32ResourceTemplates templates;
     deploy::Win32FilePrimitives file_primitives;
@@ -45,11 +44,11 @@ int Run(HINSTANCE instance) {
 
     forms::win32::GdiCache gdi(instance, forms::win32::Dpi::OfScreen());
     forms::win32::FormWindow window(form, app_window.Handle(), gdi);
-    g_form_window = window.Handle();
+    form_window = window.Handle();
     app_window.Show();
     window.Show();
     forms::win32::RunMessageLoop(app, window);
-    g_form_window = nullptr;
+    form_window = nullptr;
     return 0;
 }
 
@@ -60,9 +59,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         Run(instance);
     } catch (const std::exception& e) {
         // Start-up itself failed (a window or a resource could not be made): say so and end.
-        MessageBoxA(nullptr, e.what(), "Instalator", MB_ICONERROR | MB_OK);
+        MessageBoxW(nullptr, forms::win32::Wide(e.what()).c_str(), L"Instalator", MB_ICONERROR | MB_OK);
     } catch (...) {
-        MessageBoxA(nullptr, "Nieznany błąd", "Instalator", MB_ICONERROR | MB_OK);
+        MessageBoxW(nullptr, forms::win32::Wide("Nieznany błąd").c_str(), L"Instalator", MB_ICONERROR | MB_OK);
     }
     return 0;
 }
