@@ -1,8 +1,7 @@
 #include "whole_set_names.h"
 
-// The names of the host's placeholders, as its report set holds them. Kept apart from the per-template checks on
-// purpose: the proof over the whole set states the vocabulary once more, in the form in which it is known (the
-// method sections by their rule, everything else by name), so a slip in either list shows up as a failed proof.
+// The names of the host's placeholders: the one list that both the per-template checks and the proof over the
+// whole set read. The method sections' names follow their rule; everything else is listed by name.
 namespace templatecheck {
 namespace {
 
