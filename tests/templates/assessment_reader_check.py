@@ -102,9 +102,7 @@ def in_family(name):
     return is_method or name.startswith("OCENATAB") or name.startswith("NDS")
 
 
-def words(text):
-    # Writer shows a run of spaces with narrow fixed spaces between them; compare words, not spacing.
-    return " ".join(re.split(r"[\s\u2000-\u200a]+", text))
+words = rc.words
 
 
 def replace_block(body, form, pieces):
@@ -162,18 +160,10 @@ def check_sample(name, text, html_text, shows, one_table, rows):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    if shutil.which("soffice") is None:
-        print("assessment_reader_check: soffice not found; install LibreOffice Writer "
-              "(apt-get install --no-install-recommends libreoffice-writer-nogui)")
+    loaded = rc.family_sources("assessment_reader_check", __doc__, in_family, 130)
+    if loaded is None:
         return 1
-    folder = Path(sys.argv[1])
-    sources = {p.stem: p.read_text(encoding="ascii") for p in sorted(folder.glob("*.rtf"))}
-    family = sorted(n for n in sources if in_family(n))
-    if len(family) != 130:
-        rc.fail(f"{len(family)} documents in these families, expected 130")
+    sources, family = loaded
 
     work = Path(tempfile.mkdtemp(prefix="assessment-reader-"))
     try:
@@ -206,11 +196,8 @@ def main():
             check_sample(name, rc.read_output(work / "txt" / f"{name}.txt"),
                          rc.read_output(work / "html" / f"{name}.html"), shows, one_table, rows)
 
-        for message in rc.failures:
-            print(message)
-        print(f"assessment_reader_check: {len(complete)} documents and {len(samples)} assembled reports opened, "
-              f"{len(rc.failures)} problem(s)")
-        return 1 if rc.failures else 0
+        return rc.report("assessment_reader_check",
+                         f"{len(complete)} documents and {len(samples)} assembled reports opened")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

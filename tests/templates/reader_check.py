@@ -68,6 +68,36 @@ def convert(profile, target, files, outdir):
         subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=900, check=False)
 
 
+def words(text):
+    # Writer shows a run of spaces with narrow fixed spaces between them; compare words, not spacing.
+    return " ".join(re.split(r"[\s\u2000-\u200a]+", text))
+
+
+def family_sources(script, doc, in_family, expected_count):
+    """The templates folder given on the command line, read whole, and the names of one group of families in it;
+    None (after saying why) when the check cannot run."""
+    if len(sys.argv) != 2:
+        print(doc)
+        return None
+    if shutil.which("soffice") is None:
+        print(f"{script}: soffice not found; install LibreOffice Writer "
+              "(apt-get install --no-install-recommends libreoffice-writer-nogui)")
+        return None
+    sources = {p.stem: p.read_text(encoding="ascii") for p in sorted(Path(sys.argv[1]).glob("*.rtf"))}
+    family = sorted(n for n in sources if in_family(n))
+    if len(family) != expected_count:
+        fail(f"{len(family)} documents in these families, expected {expected_count}")
+    return sources, family
+
+
+def report(script, summary):
+    """Prints every problem found and a summary line; the exit code."""
+    for message in failures:
+        print(message)
+    print(f"{script}: {summary}, {len(failures)} problem(s)")
+    return 1 if failures else 0
+
+
 def read_output(path):
     if not path.exists() or path.stat().st_size == 0:
         return None

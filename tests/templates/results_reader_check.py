@@ -26,9 +26,7 @@ def in_family(name):
     return any(name.startswith(p + "TAB") for p in TAB_PREFIXES) or "Tabela" in name
 
 
-def words(text):
-    # Writer shows a run of spaces with narrow fixed spaces between them; compare words, not spacing.
-    return " ".join(re.split(r"[\s\u2000-\u200a]+", text))
+words = rc.words
 
 
 # Each sample: the pieces in the host's order, then texts that must all stand in one table (its heading, column
@@ -123,18 +121,10 @@ def check_whole(name, src, html_text):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    if shutil.which("soffice") is None:
-        print("results_reader_check: soffice not found; install LibreOffice Writer "
-              "(apt-get install --no-install-recommends libreoffice-writer-nogui)")
+    loaded = rc.family_sources("results_reader_check", __doc__, in_family, 215)
+    if loaded is None:
         return 1
-    folder = Path(sys.argv[1])
-    sources = {p.stem: p.read_text(encoding="ascii") for p in sorted(folder.glob("*.rtf"))}
-    family = sorted(n for n in sources if in_family(n))
-    if len(family) != 215:
-        rc.fail(f"{len(family)} documents in the results-table families, expected 215")
+    sources, family = loaded
 
     work = Path(tempfile.mkdtemp(prefix="results-reader-"))
     try:
@@ -161,11 +151,7 @@ def main():
             check_sample(name, rc.read_output(work / "txt" / f"{name}.txt"),
                          rc.read_output(work / "html" / f"{name}.html"), one_table, shows, rows)
 
-        for message in rc.failures:
-            print(message)
-        print(f"results_reader_check: {len(complete)} documents and {len(SAMPLES)} assembled tables opened, "
-              f"{len(rc.failures)} problem(s)")
-        return 1 if rc.failures else 0
+        return rc.report("results_reader_check", f"{len(complete)} documents and {len(SAMPLES)} assembled tables opened")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
