@@ -169,9 +169,7 @@ def main():
     try:
         profile, docs = work / "profile", work / "docs"
         docs.mkdir()
-        complete = [n for n in family if rc.kind_of(sources[n]) in ("marked", "whole")]
-        for n in complete:
-            (docs / f"{n}.rtf").write_text(sources[n], encoding="ascii", newline="")
+        complete = rc.write_complete(family, sources, docs)
         samples = []
         for name, (section, form, pieces, _, _, _) in SAMPLES.items():
             path = work / f"{name}.rtf"

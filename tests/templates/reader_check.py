@@ -90,6 +90,14 @@ def family_sources(script, doc, in_family, expected_count):
     return sources, family
 
 
+def write_complete(family, sources, folder):
+    """Writes the complete documents (marked and whole-layout) of a family into folder; their names."""
+    complete = [n for n in family if kind_of(sources[n]) in ("marked", "whole")]
+    for n in complete:
+        (folder / f"{n}.rtf").write_text(sources[n], encoding="ascii", newline="")
+    return complete
+
+
 def report(script, summary):
     """Prints every problem found and a summary line; the exit code."""
     for message in failures:

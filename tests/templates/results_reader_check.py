@@ -130,10 +130,8 @@ def main():
     try:
         profile, docs = work / "profile", work / "docs"
         docs.mkdir()
-        complete = [n for n in family if rc.kind_of(sources[n]) in ("marked", "whole")]
+        complete = rc.write_complete(family, sources, docs)
         wholes = [n for n in complete if rc.kind_of(sources[n]) == "whole"]
-        for n in complete:
-            (docs / f"{n}.rtf").write_text(sources[n], encoding="ascii", newline="")
         samples = []
         for name, (pieces, _, _, _) in SAMPLES.items():
             path = work / f"{name}.rtf"
