@@ -113,18 +113,30 @@ def picture_sizes(src):
     return [(int(w), int(h)) for w, h in re.findall(r"\\picwgoal(\d+)\\pichgoal(\d+)", src)]
 
 
+TWIPS_PER_UNIT = {"in": 1440.0, "cm": 1440 / 2.54, "mm": 144 / 2.54, "pt": 20.0, "pc": 240.0, "px": 15.0}
+
+
+def length_in_twips(length):
+    """An ODF length such as "1.5in", "4.743cm" or "12pt", in twips."""
+    match = re.fullmatch(r"([\d.]+)([a-z]+)", length)
+    if not match or match.group(2) not in TWIPS_PER_UNIT:
+        raise ValueError(f"unreadable length {length!r}")
+    return float(match.group(1)) * TWIPS_PER_UNIT[match.group(2)]
+
+
 def check_pictures_odt(label, odt, sizes):
     if not odt.exists():
         fail(f"{label}: the reader could not open it")
         return
     with zipfile.ZipFile(odt) as z:
         body = z.read("content.xml").decode("utf-8")
-    frames = re.findall(r'<draw:frame [^>]*svg:width="([\d.]+)in" svg:height="([\d.]+)in"[^>]*>\s*<draw:image', body)
+    # The reader writes lengths in the unit of the locale it runs in (inches, centimetres...).
+    frames = re.findall(r'<draw:frame [^>]*svg:width="([^"]+)" svg:height="([^"]+)"[^>]*>\s*<draw:image', body)
     if len(frames) != len(sizes):
         fail(f"{label}: {len(frames)} pictures shown, expected {len(sizes)}")
         return
     for number, ((width, height), (goal_w, goal_h)) in enumerate(zip(frames, sizes), 1):
-        shown = (float(width) * TWIPS_PER_INCH, float(height) * TWIPS_PER_INCH)
+        shown = (length_in_twips(width), length_in_twips(height))
         if abs(shown[0] - goal_w) > 0.05 * goal_w or abs(shown[1] - goal_h) > 0.05 * goal_h:
             fail(f"{label}: picture {number} shown {shown[0]:.0f} x {shown[1]:.0f} twips, stated {goal_w} x {goal_h}")
 
