@@ -47,6 +47,12 @@ std::wstring Widen(const std::string& utf8) {
     return wide;
 }
 
+std::string Hex(DWORD value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(value));
+    return text;
+}
+
 std::string Narrow(const std::wstring& wide) {
     if (wide.empty())
         return {};
@@ -125,7 +131,7 @@ std::string ReadOne(const wchar_t* window_class, const std::wstring& rtf_path, s
     EDITSTREAM in{reinterpret_cast<DWORD_PTR>(&source), 0, PullRtf};
     LRESULT read = SendMessageW(control.get(), EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&in));
     if (in.dwError != 0)
-        return "the control stopped reading (error " + std::to_string(in.dwError) + ")";
+        return "the control stopped reading (error " + Hex(in.dwError) + ")";
     if (read <= 0)
         return "the control read nothing of it";
 
@@ -133,7 +139,7 @@ std::string ReadOne(const wchar_t* window_class, const std::wstring& rtf_path, s
     EDITSTREAM out{reinterpret_cast<DWORD_PTR>(&utf16), 0, PushText};
     SendMessageW(control.get(), EM_STREAMOUT, SF_TEXT | SF_UNICODE, reinterpret_cast<LPARAM>(&out));
     if (out.dwError != 0)
-        return "the control could not give its text back (error " + std::to_string(out.dwError) + ")";
+        return "the control could not give its text back (error " + Hex(out.dwError) + ")";
     std::wstring wide(utf16.size() / sizeof(wchar_t), L'\0');
     std::copy_n(utf16.data(), wide.size() * sizeof(wchar_t), reinterpret_cast<char*>(wide.data()));
     text = Narrow(wide);
