@@ -76,10 +76,13 @@ class RichEditReader(unittest.TestCase):
         if code not in (0, 1):
             raise RuntimeError(f"rtfread could not run ({code}): {output}")
         cls.failed = {}  # RTF file as rtfread names it -> why it did not load
+        cls.control = "?"
         for line in output.splitlines():
             fields = line.split("\t")
             if fields[0] == "fail":
                 cls.failed[fields[1]] = fields[2]
+            elif fields[0] == "control":
+                cls.control = fields[1]
         cls.batch = batch
 
     @classmethod
@@ -98,7 +101,7 @@ class RichEditReader(unittest.TestCase):
 
     def assertNoProblems(self, problems):
         if problems:
-            self.fail(f"{len(problems)} problem(s):\n" + "\n".join(problems))
+            self.fail(f"{len(problems)} problem(s) reading with {self.control}:\n" + "\n".join(problems))
 
     def test_every_complete_document_loads_with_markers_tokens_and_polish_text(self):
         problems = []

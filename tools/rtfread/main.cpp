@@ -7,8 +7,9 @@
 // is slow, so one run reads a whole batch. Each document goes into a fresh hidden control (nothing of one
 // document can leak into the next) with EM_STREAMIN (SF_RTF); the text comes out with EM_STREAMOUT
 // (SF_TEXT | SF_UNICODE), paragraphs ending in CR LF, and is written as UTF-8 without a byte order mark.
-// For each line stdout gets "ok<TAB>file<TAB>characters" or "fail<TAB>file<TAB>reason"; the exit code is 0
-// when every document loaded, 1 when one did not, 2 when the run itself could not start.
+// stdout first names the control ("control<TAB>RICHEDIT50W"), then gives for each line "ok<TAB>file<TAB>bytes
+// of text" or "fail<TAB>file<TAB>reason". The exit code is 0 when every document loaded, 1 when one did not, 2
+// when the run itself could not start.
 
 #include <windows.h>
 
@@ -170,6 +171,7 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
 
+    Say("control\t" + Narrow(rich_edit.window_class));
     bool all_read = true;
     size_t begin = 0;
     while (begin < list.size()) {
