@@ -15,7 +15,7 @@ CASES = [
     ("Polish letters", r"C:\Pracownia Łódź\Sorvanik zażółć gęślą jaźń", "registry"),
     ("outside code page 1250", r"C:\Лабораторія Ωμέγα\Sorvanik", "registry"),
     ("outside the Basic Multilingual Plane", "C:\\Sorvanik \U0001D11E nuty", "registry"),
-    ("outside code page 1250, chosen in the dialog", r"C:\Лабораторія\Sorvanik", "dialog"),
+    ("outside code page 1250, chosen in the dialog", r"C:\Київ\Sorvanik", "dialog"),
 ]
 
 
