@@ -9,12 +9,13 @@ from PIL import Image, ImageChops
 # to run by nature, such as the folder tree of the shell's dialog, which lists the prefix's folders.
 MASK = (255, 0, 255)
 
-# A pixel differs when one of its channels is further from the reference than this. Text is drawn
-# without smoothing and Xvfb gives the same pixels every run, so this only has to absorb a nearby
-# shade; any real change of colour moves a channel much further.
-CHANNEL_TOLERANCE = 24
-# How many differing pixels a picture may have: a few, for a stray pixel at a glyph's edge. A wrong
-# font, colour or a lost transparency changes hundreds.
+# A pixel differs when one of its channels is further from the reference than this. Xvfb gives the
+# same pixels on every run, so this only absorbs a rounding of a smoothed glyph's edge; it must stay
+# below the step from the button face to white (10 here), the colour a static text shows when its
+# background is painted wrong.
+CHANNEL_TOLERANCE = 6
+# How many differing pixels a picture may have: a few stray ones. A wrong font, colour or a lost
+# transparency changes hundreds.
 PIXEL_TOLERANCE = 16
 
 
