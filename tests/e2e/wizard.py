@@ -164,13 +164,15 @@ class Wizard:
         print(f"screenshot: {png}")
         return png
 
-    def settled_picture(self, hwnd):
-        """What the screen shows of a window once it has stopped changing."""
-        previous = None
-        deadline = time.monotonic() + 3
+    def settled_picture(self, hwnd, unchanged=2):
+        """What the screen shows of a window once it has stopped changing: the same pixels
+        `unchanged` more times in a row, 0.1 s apart (a busy machine may pause a paint midway)."""
+        previous, same = None, 0
+        deadline = time.monotonic() + 5
         while True:
             picture = self.picture(hwnd)
-            if (previous and picture.same_as(previous)) or time.monotonic() > deadline:
+            same = same + 1 if previous and picture.same_as(previous) else 0
+            if same >= unchanged or time.monotonic() > deadline:
                 return picture
             previous = picture
             time.sleep(0.1)
