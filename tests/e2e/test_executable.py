@@ -3,7 +3,6 @@ and DPI awareness), the version resource, and the language and names of the embe
 
 Read back with Debian's PE reader (python3-pefile); no Wine needed."""
 
-import re
 import unittest
 import xml.etree.ElementTree as ET
 
@@ -12,7 +11,7 @@ import pefile
 import winenv
 
 POLISH = 1045
-RT_ICON, RT_GROUP_ICON, RT_RCDATA, RT_MANIFEST = 3, 14, 10, 24
+RT_ICON, RT_RCDATA, RT_MANIFEST = 3, 10, 24
 ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
 WINDOWS_SETTINGS = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
 
@@ -61,54 +60,52 @@ class ExecutableTest(unittest.TestCase):
         if not cls.built:
             raise unittest.SkipTest("no Instalator.exe is built")
 
-    def each(self):
+    def test_manifest_asks_for_the_highest_available_level_and_keeps_dpi_awareness(self):
         for bits, pe in self.built.items():
             with self.subTest(bits):
-                yield pe
-
-    def test_manifest_asks_for_the_highest_available_level_and_keeps_dpi_awareness(self):
-        for pe in self.each():
-            manifest = ET.fromstring(resource_bytes(pe, RT_MANIFEST, 1))
-            levels = manifest.findall(f".//{ASM_V3}requestedExecutionLevel")
-            self.assertEqual([(e.get("level"), e.get("uiAccess")) for e in levels],
-                             [("highestAvailable", "false")])
-            dpi = manifest.findall(f".//{ASM_V3}windowsSettings/{WINDOWS_SETTINGS}dpiAware")
-            self.assertEqual([e.text for e in dpi], ["true"])
-            # The manifest in the program is the one in the tree, whole.
-            on_disk = (winenv.REPO / "app" / "Instalator.exe.manifest").read_bytes()
-            self.assertEqual(resource_bytes(pe, RT_MANIFEST, 1), on_disk)
+                manifest = ET.fromstring(resource_bytes(pe, RT_MANIFEST, 1))
+                levels = manifest.findall(f".//{ASM_V3}requestedExecutionLevel")
+                self.assertEqual([(e.get("level"), e.get("uiAccess")) for e in levels],
+                                 [("highestAvailable", "false")])
+                dpi = manifest.findall(f".//{ASM_V3}windowsSettings/{WINDOWS_SETTINGS}dpiAware")
+                self.assertEqual([e.text for e in dpi], ["true"])
+                # The manifest in the program is the one in the tree, whole.
+                on_disk = (winenv.REPO / "app" / "Instalator.exe.manifest").read_bytes()
+                self.assertEqual(resource_bytes(pe, RT_MANIFEST, 1), on_disk)
 
     def test_version_resource(self):
-        for pe in self.each():
-            fixed = pe.VS_FIXEDFILEINFO[0]
-            version = (2 << 16 | 1, 0)
-            self.assertEqual((fixed.FileVersionMS, fixed.FileVersionLS), version)
-            self.assertEqual((fixed.ProductVersionMS, fixed.ProductVersionLS), version)
-            self.assertEqual(fixed.FileType, 1, "VFT_APP")
+        for bits, pe in self.built.items():
+            with self.subTest(bits):
+                fixed = pe.VS_FIXEDFILEINFO[0]
+                version = (2 << 16 | 1, 0)
+                self.assertEqual((fixed.FileVersionMS, fixed.FileVersionLS), version)
+                self.assertEqual((fixed.ProductVersionMS, fixed.ProductVersionLS), version)
+                self.assertEqual(fixed.FileType, 1, "VFT_APP")
 
-            tables, translations = [], []
-            for info in (i for group in pe.FileInfo for i in group):
-                if info.Key == b"StringFileInfo":
-                    tables += info.StringTable
-                elif info.Key == b"VarFileInfo":
-                    translations += [v.entry.get(b"Translation") for v in info.Var]
-            self.assertEqual(translations, ["0x0415 0x04e2"], "Polish, code page 1250")
-            self.assertEqual([t.LangID.upper() for t in tables], [b"041504E2"])
-            texts = {k.decode(): v.decode() for k, v in tables[0].entries.items()}
-            self.assertTrue(texts.pop("CompanyName").strip(), "the maker's name")
-            self.assertEqual(texts, VERSION_TEXTS)
+                tables, translations = [], []
+                for info in (i for group in pe.FileInfo for i in group):
+                    if info.Key == b"StringFileInfo":
+                        tables += info.StringTable
+                    elif info.Key == b"VarFileInfo":
+                        translations += [v.entry.get(b"Translation") for v in info.Var]
+                self.assertEqual(translations, ["0x0415 0x04e2"], "Polish, code page 1250")
+                self.assertEqual([t.LangID.upper() for t in tables], [b"041504E2"])
+                texts = {k.decode(): v.decode() for k, v in tables[0].entries.items()}
+                self.assertTrue(texts.pop("CompanyName").strip(), "the maker's name")
+                self.assertEqual(texts, VERSION_TEXTS)
 
     def test_icon_and_every_template_are_polish_and_no_template_beyond_the_manifest(self):
         expected = {f"PLIK{n}T" for n in range(1, 433)}
-        for pe in self.each():
-            found = resources(pe)
-            self.assertEqual({lang for kind, name, lang in found if name == "MAINICON"}, {POLISH})
-            icons = [lang for kind, name, lang in found if kind == RT_ICON]
-            self.assertTrue(icons and set(icons) == {POLISH}, "the icon's images")
-            templates = [(kind, name, lang) for kind, name, lang in found
-                         if isinstance(name, str) and re.match(r"PLIK", name)]
-            self.assertEqual(sorted(name for _, name, _ in templates), sorted(expected), "PLIK1T to PLIK432T only")
-            self.assertEqual({(kind, lang) for kind, _, lang in templates}, {(RT_RCDATA, POLISH)})
+        for bits, pe in self.built.items():
+            with self.subTest(bits):
+                found = resources(pe)
+                self.assertEqual({lang for kind, name, lang in found if name == "MAINICON"}, {POLISH})
+                icons = [lang for kind, name, lang in found if kind == RT_ICON]
+                self.assertTrue(icons and set(icons) == {POLISH}, "the icon's images")
+                templates = [(kind, name, lang) for kind, name, lang in found
+                             if isinstance(name, str) and name.startswith("PLIK")]
+                self.assertEqual(sorted(name for _, name, _ in templates), sorted(expected), "PLIK1T to PLIK432T only")
+                self.assertEqual({(kind, lang) for kind, _, lang in templates}, {(RT_RCDATA, POLISH)})
 
 
 if __name__ == "__main__":
