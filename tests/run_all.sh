@@ -19,7 +19,7 @@ check() {
 
 step "Packages"
 ensure_packages "${WINE_PACKAGES[@]}" libgtest-dev libreoffice-writer-nogui libreoffice-math-nogui poppler-utils \
-    python3-olefile
+    python3-olefile python3-pefile
 ensure_polish_locale
 
 step "Native build with AddressSanitizer and UBSan"
@@ -39,12 +39,12 @@ cross_build build-win64 64 Instalator
 
 step "End-to-end tests under Wine"
 export INSTALATOR_BUILD_WIN32=$PWD/build-win32 INSTALATOR_BUILD_WIN64=$PWD/build-win64
-check "end-to-end tests" python3 -m unittest discover -s tests/e2e -t tests/e2e -v
+check "end-to-end tests" /usr/bin/python3 -m unittest discover -s tests/e2e -t tests/e2e -v
 
 step "Benchmarks"
 export INSTALATOR_E2E_REUSE_PREFIX=1
-check "start-up benchmark" python3 tests/bench/startup.py
-check "deployment benchmark" python3 tests/bench/deployment.py
+check "start-up benchmark" /usr/bin/python3 tests/bench/startup.py
+check "deployment benchmark" /usr/bin/python3 tests/bench/deployment.py
 
 if [ ${#failed[@]} -gt 0 ]; then
     step "FAILED: ${failed[*]}"

@@ -31,8 +31,10 @@ ensure_polish_locale() {
 }
 
 # What building and running the program under Wine needs.
+# Carlito stands in for Calibri, which Wine lacks; Pillow reads the screenshots. Python modules from
+# Debian are seen by Debian's interpreter, so the scripts that drive Wine run under /usr/bin/python3.
 WINE_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine64 wine32:i386 xvfb fonts-wine
-               locales cmake make g++ python3)
+               fonts-crosextra-carlito locales cmake make g++ python3 python3-pil)
 
 # Configures (once) and builds a cross build of the Windows program: cross_build <dir> <32|64> [targets...]
 cross_build() {

@@ -9,4 +9,4 @@ source tools/machine_setup.sh
 ensure_packages "${WINE_PACKAGES[@]}"
 ensure_polish_locale
 cross_build build-win32 32 Instalator wizdrive
-INSTALATOR_BUILD_WIN32=$PWD/build-win32 exec python3 tests/e2e/demo.py
+INSTALATOR_BUILD_WIN32=$PWD/build-win32 exec /usr/bin/python3 tests/e2e/demo.py

@@ -1,63 +1,111 @@
-"""Screenshots as wizdrive saves them (24-bit BMP), read into pixels and written as PNG, with the
-standard library only."""
+"""Screenshots as pixels. wizdrive saves a window as a 24-bit BMP; Pillow reads it, writes the PNG
+artifacts and reference pictures, and compares a screenshot with its reference.
 
-import struct
-import zlib
+Pillow comes from Debian (python3-pil), so these modules run under /usr/bin/python3."""
+
+from PIL import Image, ImageChops
+
+# Pixels of this colour in a reference picture are not compared: they cover what differs from run
+# to run by nature, such as the folder tree of the shell's dialog, which lists the prefix's folders.
+MASK = (255, 0, 255)
+
+# A pixel differs when one of its channels is further from the reference than this. Xvfb gives the
+# same pixels on every run, so this only absorbs a rounding of a smoothed glyph's edge; it must stay
+# below the step from the button face to white (10 here), the colour a static text shows when its
+# background is painted wrong.
+CHANNEL_TOLERANCE = 6
+# How many differing pixels a picture may have: a few stray ones. A wrong font, colour or a lost
+# transparency changes hundreds.
+PIXEL_TOLERANCE = 16
 
 
 class Picture:
-    def __init__(self, width, height, rows):
-        self.width = width
-        self.height = height
-        self.rows = rows  # top row first; each row a bytes object of R, G, B triples
+    def __init__(self, image):
+        self.image = image if image.mode == "RGB" else image.convert("RGB")
+
+    @property
+    def width(self):
+        return self.image.width
+
+    @property
+    def height(self):
+        return self.image.height
+
+    @property
+    def rows(self):
+        """Top row first; each row a bytes object of R, G, B triples."""
+        data, stride = self.image.tobytes(), 3 * self.width
+        return [data[y * stride:(y + 1) * stride] for y in range(self.height)]
 
     def pixel(self, x, y):
-        row = self.rows[y]
-        return tuple(row[3 * x:3 * x + 3])
+        return self.image.getpixel((x, y))
 
     def crop(self, x, y, w, h):
-        return Picture(w, h, [bytes(r[3 * x:3 * (x + w)]) for r in self.rows[y:y + h]])
+        return Picture(self.image.crop((x, y, x + w, y + h)))
 
     def colours(self):
         """How many pixels of each colour."""
-        counts = {}
-        for row in self.rows:
-            for i in range(0, len(row), 3):
-                c = (row[i], row[i + 1], row[i + 2])
-                counts[c] = counts.get(c, 0) + 1
-        return counts
+        return {colour: count for count, colour in self.image.getcolors(self.width * self.height)}
+
+    def same_as(self, other):
+        return self.image.size == other.image.size and self.image.tobytes() == other.image.tobytes()
+
+    def masked(self, x, y, w, h):
+        """A copy with a rectangle painted in the mask colour."""
+        image = self.image.copy()
+        image.paste(MASK, (x, y, x + w, y + h))
+        return Picture(image)
 
     def save_png(self, path):
-        raw = b"".join(b"\x00" + r for r in self.rows)
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
-        with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 6))
-                    + chunk(b"IEND", b""))
+        self.image.save(path, "PNG", optimize=True)
 
 
-def read_bmp(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:2] != b"BM":
-        raise ValueError(f"{path} is not a BMP file")
-    offset = struct.unpack_from("<I", data, 10)[0]
-    width, height = struct.unpack_from("<ii", data, 18)
-    bits = struct.unpack_from("<H", data, 28)[0]
-    if bits != 24:
-        raise ValueError(f"{path}: {bits} bits per pixel, expected 24")
-    stride = (width * 3 + 3) & ~3
-    rows = []
-    for y in range(abs(height)):
-        start = offset + y * stride
-        bgr = data[start:start + width * 3]
-        rgb = bytearray(len(bgr))
-        rgb[0::3], rgb[1::3], rgb[2::3] = bgr[2::3], bgr[1::3], bgr[0::3]
-        rows.append(bytes(rgb))
-    if height > 0:  # bottom-up
-        rows.reverse()
-    return Picture(width, abs(height), rows)
+def read(path):
+    """Any picture file Pillow knows (the BMP wizdrive saves, the PNG references)."""
+    with Image.open(path) as image:
+        return Picture(image.convert("RGB"))
+
+
+
+class Comparison:
+    """How a screenshot differs from its reference, pixel by pixel, outside the masked area."""
+
+    def __init__(self, reference, picture):
+        self.reference = reference
+        self.picture = picture
+        self.same_size = reference.image.size == picture.image.size
+        self.differing = None
+        if not self.same_size:
+            return
+        r, g, b = ImageChops.difference(reference.image, picture.image).split()
+        largest = ImageChops.lighter(ImageChops.lighter(r, g), b)
+        self._differs = largest.point(lambda v: 255 if v > CHANNEL_TOLERANCE else 0)
+        self._differs.paste(0, mask=_mask_of(reference))
+        self.differing = self._differs.histogram()[255]
+
+    @property
+    def passes(self):
+        return self.same_size and self.differing <= PIXEL_TOLERANCE
+
+    def describe(self):
+        if not self.same_size:
+            return f"size {self.picture.image.size}, reference {self.reference.image.size}"
+        box = self._differs.getbbox()
+        where = f" within {box}" if box else ""
+        return f"{self.differing} pixels differ{where} (at most {PIXEL_TOLERANCE} may)"
+
+    def save_difference(self, path):
+        """The screenshot, greyed, with the differing pixels in red: what a reviewer looks at."""
+        if not self.same_size:
+            self.picture.save_png(path)
+            return
+        shown = Image.blend(self.picture.image, Image.new("RGB", self.picture.image.size, (255, 255, 255)), 0.6)
+        shown.paste((255, 0, 0), mask=self._differs)
+        shown.save(path, "PNG")
+
+
+def _mask_of(reference):
+    """255 where the reference holds the mask colour, else 0."""
+    bands = [band.point(lambda v, want=want: 255 if v == want else 0) for band, want in
+             zip(reference.image.split(), MASK)]
+    return ImageChops.multiply(ImageChops.multiply(bands[0], bands[1]), bands[2])

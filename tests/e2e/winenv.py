@@ -142,6 +142,9 @@ class Session:
         # Without a window manager Wine must draw its own frames (and then closes windows at once).
         self.wine("reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/d", "Y" if managed else "N",
                   "/f")
+        # Wine has no Calibri, the side panel's font; Carlito has its metrics, so the product name
+        # takes the room it takes on Windows.
+        self.wine("reg", "add", r"HKCU\Software\Wine\Fonts\Replacements", "/v", "Calibri", "/d", "Carlito", "/f")
         if not reuse:
             fonts = self.prefix / "drive_c" / "windows" / "Fonts"
             fonts.mkdir(parents=True, exist_ok=True)

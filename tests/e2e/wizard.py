@@ -159,19 +159,23 @@ class Wizard:
         screen shows of it has stopped changing (a new window's frame is drawn a moment later)."""
         folder = folder or winenv.ARTIFACTS
         folder.mkdir(parents=True, exist_ok=True)
-        hwnd = hwnd or self.form
-        previous = None
-        deadline = time.monotonic() + 3
-        while True:
-            picture = self.picture(hwnd)
-            if (previous and picture.rows == previous.rows) or time.monotonic() > deadline:
-                break
-            previous = picture
-            time.sleep(0.1)
         png = folder / (name + ".png")
-        picture.save_png(png)
+        self.settled_picture(hwnd or self.form).save_png(png)
         print(f"screenshot: {png}")
         return png
+
+    def settled_picture(self, hwnd, unchanged=2):
+        """What the screen shows of a window once it has stopped changing: the same pixels
+        `unchanged` more times in a row, 0.1 s apart (a busy machine may pause a paint midway)."""
+        previous, same = None, 0
+        deadline = time.monotonic() + 5
+        while True:
+            picture = self.picture(hwnd)
+            same = same + 1 if previous and picture.same_as(previous) else 0
+            if same >= unchanged or time.monotonic() > deadline:
+                return picture
+            previous = picture
+            time.sleep(0.1)
 
     def picture(self, hwnd):
         """What the screen shows of a window, as pixels."""
@@ -179,7 +183,7 @@ class Wizard:
         winenv.ARTIFACTS.mkdir(parents=True, exist_ok=True)
         self.driver.call("grab", hwnd, "Z:" + str(bmp).replace("/", "\\"))
         try:
-            return pictures.read_bmp(bmp)
+            return pictures.read(bmp)
         finally:
             bmp.unlink()
 

@@ -1,0 +1,112 @@
+"""The built executables as Windows reads them before any code runs: the manifest (execution level
+and DPI awareness), the version resource, and the language and names of the embedded resources.
+
+Read back with Debian's PE reader (python3-pefile); no Wine needed."""
+
+import unittest
+import xml.etree.ElementTree as ET
+
+import pefile
+
+import winenv
+
+POLISH = 1045
+RT_ICON, RT_RCDATA, RT_MANIFEST = 3, 10, 24
+ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
+WINDOWS_SETTINGS = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
+
+EXECUTABLES = {"32-bit": winenv.INSTALATOR_EXE, "64-bit": winenv.INSTALATOR_EXE_64}
+
+# The version resource's text fields: the maker's name in CompanyName, the rest exactly these.
+VERSION_TEXTS = {
+    "FileDescription": "",
+    "FileVersion": "2.1.0.0",
+    "InternalName": "",
+    "LegalCopyright": "",
+    "LegalTrademarks": "",
+    "OriginalFilename": "",
+    "ProductName": "Instalator",
+    "ProductVersion": "2.1.0.0",
+    "Comments": "",
+}
+
+
+def resources(pe):
+    """Every resource as (type, name, language); ids as numbers, names as upper-case text."""
+    found = []
+    for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+        kind_id = str(kind.name) if kind.name is not None else kind.id
+        for item in kind.directory.entries:
+            name = str(item.name).upper() if item.name is not None else item.id
+            for language in item.directory.entries:
+                found.append((kind_id, name, language.id))
+    return found
+
+
+def resource_bytes(pe, kind, name):
+    for entry in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+        if entry.id == kind:
+            for item in entry.directory.entries:
+                if (item.name is None and item.id == name) or str(item.name) == name:
+                    data = item.directory.entries[0].data.struct
+                    return pe.get_data(data.OffsetToData, data.Size)
+    raise KeyError((kind, name))
+
+
+class ExecutableTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.built = {bits: pefile.PE(str(path)) for bits, path in EXECUTABLES.items() if path.exists()}
+        if not cls.built:
+            raise unittest.SkipTest("no Instalator.exe is built")
+
+    def test_manifest_asks_for_the_highest_available_level_and_keeps_dpi_awareness(self):
+        for bits, pe in self.built.items():
+            with self.subTest(bits):
+                manifest = ET.fromstring(resource_bytes(pe, RT_MANIFEST, 1))
+                levels = manifest.findall(f".//{ASM_V3}requestedExecutionLevel")
+                self.assertEqual([(e.get("level"), e.get("uiAccess")) for e in levels],
+                                 [("highestAvailable", "false")])
+                dpi = manifest.findall(f".//{ASM_V3}windowsSettings/{WINDOWS_SETTINGS}dpiAware")
+                self.assertEqual([e.text for e in dpi], ["true"])
+                # The manifest in the program is the one in the tree, whole.
+                on_disk = (winenv.REPO / "app" / "Instalator.exe.manifest").read_bytes()
+                self.assertEqual(resource_bytes(pe, RT_MANIFEST, 1), on_disk)
+
+    def test_version_resource(self):
+        for bits, pe in self.built.items():
+            with self.subTest(bits):
+                fixed = pe.VS_FIXEDFILEINFO[0]
+                version = (2 << 16 | 1, 0)
+                self.assertEqual((fixed.FileVersionMS, fixed.FileVersionLS), version)
+                self.assertEqual((fixed.ProductVersionMS, fixed.ProductVersionLS), version)
+                self.assertEqual(fixed.FileType, 1, "VFT_APP")
+
+                tables, translations = [], []
+                for info in (i for group in pe.FileInfo for i in group):
+                    if info.Key == b"StringFileInfo":
+                        tables += info.StringTable
+                    elif info.Key == b"VarFileInfo":
+                        translations += [v.entry.get(b"Translation") for v in info.Var]
+                self.assertEqual(translations, ["0x0415 0x04e2"], "Polish, code page 1250")
+                self.assertEqual([t.LangID.upper() for t in tables], [b"041504E2"])
+                texts = {k.decode(): v.decode() for k, v in tables[0].entries.items()}
+                self.assertTrue(texts.pop("CompanyName").strip(), "the maker's name")
+                self.assertEqual(texts, VERSION_TEXTS)
+
+    def test_icon_and_every_template_are_polish_and_no_template_beyond_the_manifest(self):
+        expected = {f"PLIK{n}T" for n in range(1, 433)}
+        for bits, pe in self.built.items():
+            with self.subTest(bits):
+                found = resources(pe)
+                self.assertEqual({lang for kind, name, lang in found if name == "MAINICON"}, {POLISH})
+                icons = [lang for kind, name, lang in found if kind == RT_ICON]
+                self.assertTrue(icons and set(icons) == {POLISH}, "the icon's images")
+                templates = [(kind, name, lang) for kind, name, lang in found
+                             if isinstance(name, str) and name.startswith("PLIK")]
+                self.assertEqual(sorted(name for _, name, _ in templates), sorted(expected), "PLIK1T to PLIK432T only")
+                self.assertEqual({(kind, lang) for kind, _, lang in templates}, {(RT_RCDATA, POLISH)})
+
+
+if __name__ == "__main__":
+    unittest.main()

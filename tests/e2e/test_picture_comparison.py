@@ -1,0 +1,105 @@
+"""The tolerance of the visual comparison, tried on the reference pictures themselves: the noise a
+run may bring passes, and each fault the comparison is there for fails it. No Wine needed."""
+
+import random
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+import appearance
+import pictures
+
+FIXTURES = Path(__file__).resolve().parent / "fixtures"
+NAVY, YELLOW, SILVER, IMAGE2_KEY = (0, 0, 128), (255, 255, 0), (192, 192, 192), (195, 195, 195)
+CLIENT = (666, 206)  # the form's client area at 96 DPI
+
+
+def client_origin(image):
+    """Where the client area starts in a screenshot of the whole window: the frame is as wide on
+    every side, and the caption adds to the top."""
+    frame = (image.width - CLIENT[0]) // 2
+    return frame, image.height - CLIENT[1] - frame
+
+
+def recolour(mapping, left, top, width, height):
+    """A change that repaints some colours inside a rectangle of the client area."""
+    def change(image):
+        x0, y0 = client_origin(image)
+        pixels = image.load()
+        for y in range(y0 + top, y0 + top + height):
+            for x in range(x0 + left, x0 + left + width):
+                pixels[x, y] = mapping.get(pixels[x, y], pixels[x, y])
+    return change
+
+
+def paste_fixture(name, left, top):
+    def change(image):
+        x0, y0 = client_origin(image)
+        with Image.open(FIXTURES / name) as part:
+            image.paste(part.convert("RGB"), (x0 + left, y0 + top))
+    return change
+
+
+def stray_pixels(count):
+    def change(image):
+        chance = random.Random(count)
+        for _ in range(count):
+            image.putpixel((chance.randrange(image.width), chance.randrange(image.height)), (0, 0, 0))
+    return change
+
+
+def lighten(step):
+    def change(image):
+        image.paste(image.point(lambda v: min(255, v + step)))
+    return change
+
+
+def scribble_in_mask(image):
+    """Draws over everything the reference masks, as another prefix's folder tree would."""
+    pixels = image.load()
+    for y in range(image.height):
+        for x in range(image.width):
+            if pixels[x, y] == pictures.MASK:
+                pixels[x, y] = (x * 7 % 256, y * 5 % 256, 0)
+
+
+# (what happened, screen at 96 DPI, change applied to its reference, still matches)
+CASES = [
+    ("a few stray pixels", "page1", stray_pixels(10), True),
+    ("every shade a little lighter", "page1", lighten(4), True),
+    ("the folder tree shows other folders", "folder-dialog", scribble_in_mask, True),
+    ("the name in a substitute font (no Carlito)", "page1",
+     paste_fixture("name-in-a-substitute-font-96dpi.png", 48, 6), False),
+    ("the name silver on yellow", "page1", recolour({YELLOW: SILVER, SILVER: YELLOW}, 48, 6, 137, 34), False),
+    ("Image2 drawn opaque", "page1", recolour({NAVY: IMAGE2_KEY}, 132, 56, 48, 48), False),
+    ("the introduction on white", "page1", recolour({(245, 245, 245): (255, 255, 255)}, 185, 4, 473, 153), False),
+    ("the side panel in blue", "page2", recolour({NAVY: (0, 0, 255)}, 0, 0, 185, 206), False),
+]
+
+
+class PictureComparisonTest(unittest.TestCase):
+    def test_tolerance_passes_noise_and_catches_each_fault(self):
+        for what, screen, change, matches in CASES:
+            with self.subTest(what):
+                reference = pictures.read(appearance.reference_path(screen, 96))
+                if screen == "folder-dialog":
+                    self.assertIn(pictures.MASK, reference.colours(), "the reference masks the tree")
+                image = reference.image.copy()
+                change(image)
+                changed = pictures.Picture(image)
+                self.assertFalse(changed.same_as(reference), "the change changed something")
+                comparison = pictures.Comparison(reference, changed)
+                self.assertEqual(comparison.passes, matches, comparison.describe())
+
+    def test_a_picture_of_another_size_never_matches(self):
+        reference = pictures.read(appearance.reference_path("page1", 96))
+        wider = Image.new("RGB", (reference.width + 1, reference.height), NAVY)
+        wider.paste(reference.image, (0, 0))
+        comparison = pictures.Comparison(reference, pictures.Picture(wider))
+        self.assertFalse(comparison.passes)
+        self.assertIn("size", comparison.describe())
+
+
+if __name__ == "__main__":
+    unittest.main()
