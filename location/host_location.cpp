@@ -93,6 +93,7 @@ void HostLocation::RejectChosenFolder(const std::string& shown, std::string_view
     page_.next.SetEnabled(false);
 }
 
+// Every showing ends its search, so only a page that was never searched is reset here.
 void HostLocation::OnHide() {
     if (page_.sheet.Tag() != 0)
         return;

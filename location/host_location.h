@@ -33,10 +33,9 @@ struct Page2 {
 //   folder chosen       1    folder    prompt text                      on    shown, Edit1 folder
 //   folder not usable   1    empty     no-templates or no-path text     off   shown
 //
-// The search runs on the first showing only, also when it ends in an error: a value that could
-// not be read once cannot be read on a second showing either, and searching again would only
-// show the error box again and undo a folder the user has chosen since. Cancelling the dialog
-// changes no state.
+// The search runs on the first showing only, also when it ends in an error: the registry is read
+// once in a run, whatever it holds, and searching again would only show the error box a second
+// time and undo a folder the user has chosen since. Cancelling the dialog changes no state.
 class HostLocation {
 public:
     HostLocation(forms::Application& app, Page2 page, RegistryApi& registry, FolderDialog& dialog, HostFiles& files)
