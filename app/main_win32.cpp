@@ -8,6 +8,7 @@
 #include "deploy/win32_file_primitives.h"
 #include "forms/application.h"
 #include "forms/win32/application_window.h"
+#include "forms/win32/com_apartment.h"
 #include "forms/win32/dpi.h"
 #include "forms/win32/error_box_win32.h"
 #include "forms/win32/form_window.h"
@@ -23,6 +24,8 @@
 namespace {
 
 int Run(HINSTANCE instance) {
+    // First, so that it outlives everything that may use the shell.
+    const forms::win32::ComApartment com;
     forms::win32::MessageErrorBox error_box;
     forms::Application app(error_box);
     app.SetTitle("Instalator");
@@ -30,7 +33,8 @@ int Run(HINSTANCE instance) {
     error_box.SetOwner(app_window.Handle());
 
     location::Win32RegistryApi registry;
-    // The folder-browse dialog is owned by the wizard window, which it disables while it is open.
+    // The folder-browse dialog is owned by the wizard window; every window of the program is
+    // disabled while it is open.
     HWND form_window = nullptr;
     location::Win32FolderDialog folder_dialog([&form_window] { return static_cast<void*>(form_window); });
     location::Win32HostFiles host_files;

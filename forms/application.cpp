@@ -13,11 +13,21 @@ std::string ErrorBoxMessage(const std::string& message) {
 }
 
 void Application::ShowException(const std::exception& e) {
-    error_box_.Show(title_, ErrorBoxMessage(e.what()));
+    const std::string message = ErrorBoxMessage(e.what());
+    RunModal([&] { error_box_.Show(title_, message); });
 }
 
 void Application::ShowUnknownException() {
-    error_box_.Show(title_, ErrorBoxMessage("Nieznany błąd"));
+    RunModal([&] { error_box_.Show(title_, ErrorBoxMessage("Nieznany błąd")); });
+}
+
+void Application::RunModal(const std::function<void()>& box) {
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } depth(modal_depth_);
+    box();
 }
 
 }  // namespace forms

@@ -3,6 +3,7 @@
 // shown for the program), its forms, and the error box for errors that no handler catches.
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -48,6 +49,12 @@ public:
     void ShowException(const std::exception& e);
     void ShowUnknownException();
 
+    // Runs a modal box (the error box, the folder dialog). It runs a message loop of its own while
+    // every window of the program is disabled, so nothing of ours may act until it returns: no
+    // click handler runs and a close request only brings the box to the front.
+    void RunModal(const std::function<void()>& box);
+    bool InModal() const { return modal_depth_ > 0; }
+
     bool Terminated() const { return terminated_; }
     void Terminate() { terminated_ = true; }
 
@@ -56,6 +63,7 @@ private:
     std::string title_;
     std::vector<std::unique_ptr<Form>> forms_;
     bool terminated_ = false;
+    int modal_depth_ = 0;
 };
 
 }  // namespace forms

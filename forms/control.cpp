@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/application.h"
 #include "forms/form.h"
 
 namespace forms {
@@ -55,6 +56,14 @@ void Control::SetVisible(bool visible) {
         peer_->VisibleChanged();
 }
 
+bool Control::Usable() const {
+    for (const Control* c = this; c; c = c->parent_) {
+        if (!c->enabled_ || !c->visible_)
+            return false;
+    }
+    return true;
+}
+
 const Font& Control::EffectiveFont() const {
     static const Font kDefault;
     for (const Control* c = this; c; c = c->parent_) {
@@ -73,13 +82,27 @@ Color Control::EffectiveColor() const {
 }
 
 void Control::Click() {
-    if (!OnClick)
+    if (!OnClick || !Usable())
         return;
-    if (Form* form = OwningForm()) {
-        form->RunGuarded(OnClick);
-    } else {
+    Form* form = OwningForm();
+    if (!form) {
         OnClick();
+        return;
     }
+    if (form->App().InModal())
+        return;
+    form->RunGuarded(OnClick);
+}
+
+std::string ShownAsIs(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (char c : text) {
+        if (c == '&')
+            shown += '&';
+        shown += c;
+    }
+    return shown;
 }
 
 }  // namespace forms

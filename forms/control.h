@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/design.h"
@@ -50,6 +51,9 @@ public:
     void SetEnabled(bool enabled);
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
+    // Whether the user can reach the control: it and every control it lies on are enabled and
+    // visible.
+    bool Usable() const;
 
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
@@ -62,7 +66,9 @@ public:
 
     std::function<void()> OnClick;
     // Runs the click handler the way a user's click does: an error that escapes it goes to
-    // the application's error box.
+    // the application's error box. A control the user cannot reach, or any control while a
+    // modal box is open, ignores the click, whatever sent it (a message posted to a disabled
+    // button, say).
     void Click();
 
 protected:
@@ -79,6 +85,11 @@ private:
     int tag_ = 0;
     ControlPeer* peer_ = nullptr;
 };
+
+// Static texts and labels take an ampersand as the mark of a keyboard mnemonic and show two as
+// one. Text that comes from data (a folder's path, say) goes into a caption through this, so that
+// it is shown as it is; the fixed texts keep their meaning.
+std::string ShownAsIs(std::string_view text);
 
 // Controls with nothing of their own beyond the common state.
 class Panel : public Control {

@@ -30,6 +30,11 @@ void Form::SetActiveControl(Control* control) {
 void Form::Close() {
     if (closed_)
         return;
+    if (application_.InModal()) {
+        if (form_peer_)
+            form_peer_->ModalBoxToFront();
+        return;
+    }
     closed_ = true;
     showing_ = false;
     if (&application_.MainForm() == this)

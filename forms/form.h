@@ -14,6 +14,8 @@ class FormPeer : public ControlPeer {
 public:
     virtual void FocusRequested(Control& control) = 0;
     virtual void CloseRequested() = 0;
+    // A close was asked for while a modal box is open: the box is what the user must answer.
+    virtual void ModalBoxToFront() = 0;
 };
 
 class Form : public Control {
@@ -33,7 +35,9 @@ public:
     void SetActiveControl(Control* control);
 
     // Closing asks no question: a form without a close-query handler always closes, and
-    // closing the main form ends the application.
+    // closing the main form ends the application. While a modal box is open the form is
+    // disabled, and like any window disabled by a modal box it does not close: the box comes
+    // to the front and nothing else happens, so the box's answer is not thrown away.
     void Close();
     bool Closed() const { return closed_; }
 

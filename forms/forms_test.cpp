@@ -104,6 +104,85 @@ TEST(ClickHandlers, AnEscapingErrorIsShownAndTheProgramGoesOn) {
     EXPECT_FALSE(app.Terminated());
 }
 
+// The form's link to a window, reduced to what the model asks of it.
+struct RecordingFormPeer : forms::FormPeer {
+    std::vector<std::string> calls;
+    void CaptionChanged() override {}
+    void EnabledChanged() override {}
+    void VisibleChanged() override {}
+    void FocusRequested(forms::Control&) override { calls.push_back("focus"); }
+    void CloseRequested() override { calls.push_back("close"); }
+    void ModalBoxToFront() override { calls.push_back("box to front"); }
+};
+
+TEST_F(PageControlTest, AClickReachesItsHandlerOnlyWhenTheUserCouldReachTheControl) {
+    form.MarkShown();
+    forms::Panel panel(&form.three, {.name = "Panel"});
+    struct Case {
+        const char* what;
+        forms::Control* parent;
+        bool enabled, visible;
+        int page;
+        bool disabled_panel;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"enabled and visible on the active page", &form.one, true, true, 0, false, true},
+        {"disabled", &form.one, false, true, 0, false, false},
+        {"hidden", &form.one, true, false, 0, false, false},
+        {"on a page that is not shown", &form.two, true, true, 0, false, false},
+        {"on a disabled panel", &panel, true, true, 2, true, false},
+        {"on an enabled panel of the shown page", &panel, true, true, 2, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.pages.SetActivePageIndex(c.page);
+        panel.SetEnabled(!c.disabled_panel);
+        forms::Button button(c.parent, {.name = "B", .enabled = c.enabled, .visible = c.visible});
+        int runs = 0;
+        button.OnClick = [&] { ++runs; };
+        button.Click();
+        EXPECT_EQ(runs, c.runs ? 1 : 0);
+    }
+}
+
+TEST_F(PageControlTest, WhileAModalBoxIsOpenNoClickRunsAndACloseOnlyBringsTheBoxToTheFront) {
+    RecordingFormPeer peer;
+    form.AttachFormPeer(&peer);
+    form.MarkShown();
+    forms::Button button(&form.one, {.name = "B"});
+    int clicks = 0;
+    button.OnClick = [&] { ++clicks; };
+    // What the box's own message loop may dispatch while it is open: a click posted to a
+    // button, the close box, a close from the taskbar.
+    box.while_open = [&] {
+        EXPECT_TRUE(app.InModal());
+        button.Click();
+        form.Close();
+        form.Close();
+    };
+    form.pages.Page(1).OnShow = [] { throw std::runtime_error("Invalid data type for 'Lokalizacja'"); };
+    form.pages.SetActivePageIndex(1);
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(form.Closed());
+    EXPECT_FALSE(app.Terminated());
+    EXPECT_EQ(peer.calls, (std::vector<std::string>{"box to front", "box to front"}));
+    EXPECT_EQ(form.pages.ActivePageIndex(), 1) << "the page change completes";
+
+    // Once the box has returned, the program acts again.
+    EXPECT_FALSE(app.InModal());
+    button.SetVisible(false);
+    form.pages.SetActivePageIndex(0);
+    button.SetVisible(true);
+    button.Click();
+    EXPECT_EQ(clicks, 1);
+    form.Close();
+    EXPECT_TRUE(app.Terminated());
+    EXPECT_EQ(peer.calls.back(), "close");
+    form.AttachFormPeer(nullptr);
+}
+
 TEST(Utf8, PolishLettersSurviveTheRoundTripThroughUtf16) {
     const std::string text = "Nakładka dla programu \"Sorvanik\" Tovra – ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ 𝄞";
     EXPECT_EQ(forms::FromUtf16(forms::ToUtf16(text)), text);

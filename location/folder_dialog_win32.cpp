@@ -6,13 +6,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "forms/win32/modal_win32.h"
 #include "forms/win32/wide.h"
 
 namespace location {
-namespace {
 
 // The shell is loaded only when the dialog is first wanted: most runs find the folder in the
-// registry, and loading the shell's library would otherwise slow every start.
+// registry, and loading the shell's library would otherwise slow every start. Once loaded it
+// stays until the program ends: the shell keeps objects of its own alive after the dialog has
+// returned, and freeing the library under them is not safe.
 class ShellLibrary {
 public:
     ShellLibrary() : module_(LoadLibraryW(L"shell32.dll")) {}
@@ -34,6 +36,8 @@ public:
 private:
     HMODULE module_;
 };
+
+namespace {
 
 // Suppresses the system's critical-error boxes (a drive without a medium, say) while the
 // dialog lists drives, and restores the previous mode however the dialog ends.
@@ -80,6 +84,10 @@ int CALLBACK SelectStartFolder(HWND dialog, UINT message, LPARAM, LPARAM data) {
 
 }  // namespace
 
+Win32FolderDialog::Win32FolderDialog(std::function<void*()> owner) : owner_(std::move(owner)) {}
+
+Win32FolderDialog::~Win32FolderDialog() = default;
+
 // https://learn.microsoft.com/windows/win32/api/shlobj_core/nf-shlobj_core-shbrowseforfolderw
 std::optional<std::string> Win32FolderDialog::Choose(std::string_view prompt, std::string_view start_folder) {
     const std::wstring title = forms::win32::Wide(prompt);
@@ -97,10 +105,13 @@ std::optional<std::string> Win32FolderDialog::Choose(std::string_view prompt, st
         info.lParam = reinterpret_cast<LPARAM>(start.c_str());
     }
 
-    const ShellLibrary shell;
+    if (!shell_)
+        shell_ = std::make_unique<ShellLibrary>();
+    const ShellLibrary& shell = *shell_;
     const auto browse = shell.Function<decltype(SHBrowseForFolderW)>("SHBrowseForFolderW");
     const auto path_of = shell.Function<decltype(SHGetPathFromIDListW)>("SHGetPathFromIDListW");
     CriticalErrorsSuppressed no_error_boxes;
+    const forms::win32::ProgramWindowsDisabled disabled(info.hwndOwner);
     ShellItemList chosen(shell, browse(&info));
     if (!chosen.get())
         return std::nullopt;

@@ -5,17 +5,19 @@
 namespace location {
 
 void HostLocation::OnShow() {
-    try {
-        if (page_.sheet.Tag() == 0)
+    if (page_.sheet.Tag() == 0) {
+        try {
             Search();
-    } catch (...) {
-        // The error still reaches the error box through the page event, but the page must not
-        // offer Next while no folder is known.
-        if (page_.host_dir.empty())
+        } catch (...) {
+            // The error box still reports the error through the page event; the page itself
+            // says what happened and offers the browse button.
+            page_.sheet.SetTag(1);
+            page_.result.SetCaption(std::string(texts::kRegistryValueUnreadable));
             OfferBrowse();
-        throw;
+            throw;
+        }
+        page_.sheet.SetTag(1);
     }
-    page_.sheet.SetTag(1);
     // Whatever brought us here (an empty registry value, Back before any choice), page 3 is
     // never reachable without a folder.
     if (page_.host_dir.empty())
@@ -28,7 +30,7 @@ void HostLocation::Search() {
     if (registry.ValueExists(texts::kLocationValue)) {
         page_.host_dir = registry.ReadString(texts::kLocationValue);
         if (!page_.host_dir.empty()) {
-            page_.result.SetCaption(std::string(texts::kLocationPrefix) + page_.host_dir + "\r" +
+            page_.result.SetCaption(std::string(texts::kLocationPrefix) + forms::ShownAsIs(page_.host_dir) + "\r" +
                                     std::string(texts::kPressNext));
             return;
         }
@@ -46,19 +48,25 @@ void HostLocation::OfferBrowse() {
 
 void HostLocation::OnBrowseClick() {
     const std::string start = files_.OwnExecutableFolder();
-    const auto chosen = dialog_.Choose(texts::kBrowsePrompt, files_.DirectoryExists(start) ? start : std::string());
-    // A confirmed folder without a path can only be a shell oddity; treat it like a cancel.
-    if (chosen && !chosen->empty()) {
-        ApplyChosenFolder(*chosen);
+    std::optional<std::string> chosen;
+    app_.RunModal(
+        [&] { chosen = dialog_.Choose(texts::kBrowsePrompt, files_.DirectoryExists(start) ? start : std::string()); });
+    if (!chosen) {
+        // Cancelled: the page stays as it was, with the folder chosen earlier, if any.
+        page_.folder_box.SetText(page_.host_dir);
+        if (!page_.host_dir.empty()) {
+            page_.result.SetCaption(std::string(texts::kPressNext));
+            page_.next.SetEnabled(true);
+        }
         return;
     }
-    page_.folder_box.SetText(page_.host_dir);
-    if (page_.host_dir.empty()) {
-        page_.next.SetEnabled(false);
-    } else {
-        page_.result.SetCaption(std::string(texts::kPressNext));
-        page_.next.SetEnabled(true);
+    // Confirmed, but the shell could not give the path: a choice all the same, just not one
+    // that can be used.
+    if (chosen->empty()) {
+        RejectChosenFolder("", texts::kNoPath);
+        return;
     }
+    ApplyChosenFolder(*chosen);
 }
 
 void HostLocation::ApplyChosenFolder(const std::string& path) {
@@ -67,10 +75,7 @@ void HostLocation::ApplyChosenFolder(const std::string& path) {
     if (folder.back() == '\\')
         folder.pop_back();
     if (!files_.DirectoryExists(folder + "\\" + std::string(texts::kTemplatesFolder))) {
-        page_.host_dir.clear();
-        page_.folder_box.SetText(folder);
-        page_.result.SetCaption(std::string(texts::kNoTemplatesFolder));
-        page_.next.SetEnabled(false);
+        RejectChosenFolder(folder, texts::kNoTemplatesFolder);
         return;
     }
     page_.host_dir = folder;
@@ -79,6 +84,16 @@ void HostLocation::ApplyChosenFolder(const std::string& path) {
     page_.next.SetEnabled(true);
 }
 
+// A confirmed choice replaces the earlier one even when it cannot be used, so that the folder
+// the page shows is always the one Next would install into.
+void HostLocation::RejectChosenFolder(const std::string& shown, std::string_view why) {
+    page_.host_dir.clear();
+    page_.folder_box.SetText(shown);
+    page_.result.SetCaption(std::string(why));
+    page_.next.SetEnabled(false);
+}
+
+// Every showing ends its search, so only a page that was never searched is reset here.
 void HostLocation::OnHide() {
     if (page_.sheet.Tag() != 0)
         return;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "forms/application.h"
 #include "forms/control.h"
 #include "forms/page_control.h"
 #include "location/host_services.h"
@@ -21,10 +22,24 @@ struct Page2 {
     std::string& host_dir;
 };
 
+// The page's states. Every one offers a way on: Next is enabled exactly when a folder is known,
+// and whenever none is, the browse button is shown and the text says why.
+//
+//   state               Tag  HostDir   StaticText3                      Next  Edit1, BitBtn5
+//   not searched        0    empty     "Odnaleziono:"                   on    hidden
+//   found in registry   1    value     location text                    on    hidden
+//   waiting for folder  1    empty     not-found text                   off   shown, Edit1 empty
+//   registry unreadable 1    empty     unreadable-value text            off   shown, Edit1 empty
+//   folder chosen       1    folder    prompt text                      on    shown, Edit1 folder
+//   folder not usable   1    empty     no-templates or no-path text     off   shown
+//
+// The search runs on the first showing only, also when it ends in an error: the registry is read
+// once in a run, whatever it holds, and searching again would only show the error box a second
+// time and undo a folder the user has chosen since. Cancelling the dialog changes no state.
 class HostLocation {
 public:
-    HostLocation(Page2 page, RegistryApi& registry, FolderDialog& dialog, HostFiles& files)
-        : page_(page), registry_(registry), dialog_(dialog), files_(files) {}
+    HostLocation(forms::Application& app, Page2 page, RegistryApi& registry, FolderDialog& dialog, HostFiles& files)
+        : app_(app), page_(page), registry_(registry), dialog_(dialog), files_(files) {}
 
     void OnShow();         // TabSheet2Show
     void OnBrowseClick();  // BitBtn5Click
@@ -34,7 +49,9 @@ private:
     void Search();
     void OfferBrowse();
     void ApplyChosenFolder(const std::string& path);
+    void RejectChosenFolder(const std::string& shown, std::string_view why);
 
+    forms::Application& app_;
     Page2 page_;
     RegistryApi& registry_;
     FolderDialog& dialog_;

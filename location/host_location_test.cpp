@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "location/page2_texts.h"
 #include "testing/recording_peer.h"
@@ -16,6 +17,8 @@ namespace texts = location::texts;
 
 const std::string kNotFound(texts::kNotFound);
 const std::string kPressNext(texts::kPressNext);
+const std::string kUnreadable(texts::kRegistryValueUnreadable);
+const std::string kNoPath(texts::kNoPath);
 std::string FoundText(const std::string& folder) {
     return "Lokalizacja: " + folder + "\r" + kPressNext;
 }
@@ -56,13 +59,16 @@ TEST_F(HostLocation, RegistryCases) {
          "%ProgramFiles%\\S", FoundText("%ProgramFiles%\\S"), true, 1, ""},
         {"cut at a NUL", value(location::kRegSz, MemoryRegistry::Utf16(std::string("C:\\A\0C:\\B", 9))), "C:\\A",
          FoundText("C:\\A"), true, 1, ""},
+        // The static text would take "&D" as a mnemonic and show "C:\RD\Sorvanik".
+        {"an ampersand is shown as it is", value(location::kRegSz, MemoryRegistry::Utf16("C:\\R&D\\Sorvanik")),
+         "C:\\R&D\\Sorvanik", FoundText("C:\\R&&D\\Sorvanik"), true, 1, ""},
         {"REG_SZ without data", value(location::kRegSz, {}), "", kNotFound, false, 1, ""},
         {"REG_DWORD without data", value(location::kRegDword, {}), "", kNotFound, false, 1, ""},
         {"REG_BINARY without data", value(location::kRegBinary, {}), "", kNotFound, false, 1, ""},
-        {"REG_DWORD", value(location::kRegDword, {1, 0, 0, 0}), "", "Odnaleziono:", false, 0, invalid},
-        {"REG_MULTI_SZ", value(location::kRegMultiSz, MemoryRegistry::Utf16("C:\\A")), "", "Odnaleziono:", false, 0,
+        {"REG_DWORD", value(location::kRegDword, {1, 0, 0, 0}), "", kUnreadable, false, 1, invalid},
+        {"REG_MULTI_SZ", value(location::kRegMultiSz, MemoryRegistry::Utf16("C:\\A")), "", kUnreadable, false, 1,
          invalid},
-        {"REG_BINARY", value(location::kRegBinary, {0x43, 0}), "", "Odnaleziono:", false, 0, invalid},
+        {"REG_BINARY", value(location::kRegBinary, {0x43, 0}), "", kUnreadable, false, 1, invalid},
         {"key without the value", [](MemoryRegistry& r) { r.AddKey(RegistryRoot::CurrentUser, "ArSorvanik"); }, "",
          kNotFound, false, 1, ""},
         {"no key", [](MemoryRegistry&) {}, "", kNotFound, false, 1, ""},
@@ -133,25 +139,95 @@ TEST_F(HostLocation, ASecondShowingDoesNotReadTheRegistryAgain) {
     EXPECT_EQ(registry.reads, 1);
 }
 
-TEST_F(HostLocation, ASearchErrorResetsThePageWhenLeftAndTheNextShowingSearchesAgain) {
-    SetLocation("", location::kRegDword);
+TEST_F(HostLocation, AfterAnUnreadableValueEveryPathLeavesThePageConsistentAndTheErrorBoxComesOnce) {
+    const auto next = [](wizard::TForm1& f) { f.BitBtn2.Click(); };
+    const auto back = [](wizard::TForm1& f) { f.BitBtn1.Click(); };
+    const auto browse = [](wizard::TForm1& f) { f.BitBtn5.Click(); };
+    struct Case {
+        const char* what;
+        std::vector<std::optional<std::string>> answers;
+        std::vector<std::function<void(wizard::TForm1&)>> actions;
+        int page;
+        std::string host_dir, text;
+        bool next;
+    };
+    const Case cases[] = {
+        {"as the error box leaves it", {}, {}, 1, "", kUnreadable, false},
+        {"Back and Next again", {}, {back, next}, 1, "", kUnreadable, false},
+        {"dialog cancelled", {std::nullopt}, {browse}, 1, "", kUnreadable, false},
+        {"folder chosen", {"D:\\Sorvanik"}, {browse}, 1, "D:\\Sorvanik", kPressNext, true},
+        {"folder chosen, Back and Next again",
+         {"D:\\Sorvanik"},
+         {browse, back, next},
+         1,
+         "D:\\Sorvanik",
+         kPressNext,
+         true},
+        {"folder chosen, then the run", {"D:\\Sorvanik"}, {browse, next}, 2, "D:\\Sorvanik", kPressNext, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_fakes::WizardHarness w;
+        w.registry.SetValue(RegistryRoot::CurrentUser, "ArSorvanik", "Lokalizacja",
+                            {location::kRegDword, {7, 0, 0, 0}});
+        w.files.directories = {"D:\\Sorvanik\\SZABLONY"};
+        w.dialog.answers = c.answers;
+        w.Start();
+        w.form->BitBtn2.Click();
+        // A value fixed in the meantime is not read: the search ran once.
+        w.SetLocation("C:\\Fixed");
+        for (const auto& action : c.actions)
+            action(*w.form);
+        const auto& f = *w.form;
+        EXPECT_EQ(f.PageControl1.ActivePageIndex(), c.page);
+        EXPECT_EQ(f.HostDir(), c.host_dir);
+        EXPECT_EQ(f.StaticText3.Caption(), c.text);
+        EXPECT_EQ(f.BitBtn2.Enabled(), c.next);
+        EXPECT_TRUE(f.BitBtn5.Visible()) << "browsing stays possible";
+        EXPECT_TRUE(f.Edit1.Visible());
+        EXPECT_EQ(f.Edit1.Text(), c.host_dir);
+        EXPECT_EQ(w.error_box.shown.size(), 1u);
+        EXPECT_EQ(w.registry.access_masks.size(), 1u);
+        if (c.page == 2)
+            EXPECT_EQ(w.targets.written.size(), 432u);
+    }
+}
+
+TEST_F(HostLocation, AnswersOfTheModalBoxesAreKeptWhateverArrivesWhileTheyAreOpen) {
+    // While a box is open its own loop dispatches what reaches the program: a close from the
+    // taskbar or the close box, clicks posted to the buttons behind it.
+    const auto everything = [this] {
+        form->Close();
+        form->BitBtn3.Click();
+        form->BitBtn1.Click();
+        form->BitBtn2.Click();
+        form->BitBtn5.Click();
+    };
     registry.SetValue(RegistryRoot::CurrentUser, "ArSorvanik", "Lokalizacja", {location::kRegDword, {7, 0, 0, 0}});
+    error_box.while_open = everything;
     ShowPage2();
-    ASSERT_EQ(error_box.shown.size(), 1u);
-    form->BitBtn1.Click();  // back to page 1: the hide event resets the page
-    EXPECT_FALSE(form->Edit1.Visible());
-    EXPECT_FALSE(form->BitBtn5.Visible());
-    EXPECT_EQ(form->StaticText3.Caption(), "");
-    SetLocation("C:\\Fixed");
-    form->BitBtn2.Click();
-    EXPECT_EQ(form->HostDir(), "C:\\Fixed");
-    EXPECT_EQ(form->TabSheet2.Tag(), 1);
+    files.directories = {"D:\\Sorvanik\\SZABLONY"};
+    dialog.answers = {"D:\\Sorvanik"};
+    dialog.while_open = everything;
+    form->BitBtn5.Click();
+    EXPECT_FALSE(app.Terminated());
+    EXPECT_FALSE(form->Closed());
+    EXPECT_EQ(form->PageControl1.ActivePageIndex(), 1);
+    EXPECT_EQ(form->HostDir(), "D:\\Sorvanik") << "the folder just chosen is not thrown away";
+    EXPECT_EQ(form->StaticText3.Caption(), kPressNext);
     EXPECT_TRUE(form->BitBtn2.Enabled());
+    EXPECT_EQ(dialog.prompts.size(), 1u) << "no second dialog from inside the first";
+    EXPECT_EQ(error_box.shown.size(), 1u);
+    EXPECT_TRUE(targets.order.empty());
+    // Once the boxes are gone, a close is a close.
+    form->Close();
+    EXPECT_TRUE(app.Terminated());
 }
 
 TEST_F(HostLocation, BrowseSequence) {
     files.exe_folder = "C:\\Pobrane";
-    files.directories = {"C:\\Pobrane", "D:\\Sorvanik\\SZABLONY", "E:\\Inny\\SZABLONY", "R:\\SZABLONY"};
+    files.directories = {"C:\\Pobrane", "D:\\Sorvanik\\SZABLONY", "E:\\Inny\\SZABLONY", "R:\\SZABLONY",
+                         "D:\\R&D\\SZABLONY"};
     ShowPage2();
     struct Step {
         const char* what;
@@ -163,11 +239,15 @@ TEST_F(HostLocation, BrowseSequence) {
     };
     const Step steps[] = {
         {"cancel with nothing chosen", std::nullopt, "", "", kNotFound, false},
-        {"confirmed empty path counts as cancel", std::string(), "", "", kNotFound, false},
+        {"a folder whose path the shell cannot give", std::string(), "", "", kNoPath, false},
+        {"cancel then", std::nullopt, "", "", kNoPath, false},
         {"choose", "D:\\Sorvanik", "D:\\Sorvanik", "D:\\Sorvanik", kPressNext, true},
         {"cancel after a choice keeps it", std::nullopt, "D:\\Sorvanik", "D:\\Sorvanik", kPressNext, true},
         {"choose again", "E:\\Inny", "E:\\Inny", "E:\\Inny", kPressNext, true},
+        {"no path after a choice replaces it", std::string(), "", "", kNoPath, false},
         {"drive root", "R:\\", "R:", "R:", kPressNext, true},
+        // An edit box shows an ampersand as it is: nothing to double there.
+        {"ampersand", "D:\\R&D", "D:\\R&D", "D:\\R&D", kPressNext, true},
         {"folder without templates", "C:\\Windows", "", "C:\\Windows", std::string(texts::kNoTemplatesFolder), false},
         {"cancel then", std::nullopt, "", "", std::string(texts::kNoTemplatesFolder), false},
     };

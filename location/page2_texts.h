@@ -18,6 +18,16 @@ inline constexpr std::string_view kBrowsePrompt = "Wybierz folder:";
 inline constexpr std::string_view kNoTemplatesFolder =
     "W wybranym folderze nie ma folderu SZABLONY, więc nie jest to folder programu \"Sorvanik\".\r"
     "Wskaż folder, w którym zainstalowano program.";
+// Ours: the registry holds the value, but of a type that cannot be read as a folder. The error
+// box has named the fault; the page says what it means and, in the words of the not-found text,
+// what the user can do.
+inline constexpr std::string_view kRegistryValueUnreadable =
+    "Nieprawidłowy wpis w rejestrze!!!\rProblem z określeniem lokalizacji programu \"Sorvnik\". Określ "
+    "lokalizację programu na dysku lub skontaktuj się ze sprzedawcą.";
+// Ours: the dialog confirmed a folder whose path the system could not give.
+inline constexpr std::string_view kNoPath =
+    "System nie podał ścieżki wybranego folderu, więc nie można go użyć.\r"
+    "Wskaż folder, w którym zainstalowano program.";
 inline constexpr std::string_view kTemplatesFolder = "SZABLONY";
 
 }  // namespace location::texts

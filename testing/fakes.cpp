@@ -65,6 +65,8 @@ bool MemoryRegistry::ReadValueData(Key key, std::string_view name, std::vector<s
 std::optional<std::string> ScriptedFolderDialog::Choose(std::string_view prompt, std::string_view start_folder) {
     prompts.emplace_back(prompt);
     start_folders.emplace_back(start_folder);
+    if (while_open)
+        while_open();
     if (answers.empty())
         throw std::logic_error("the dialog opened more often than scripted");
     auto answer = answers.front();

@@ -53,6 +53,8 @@ private:
 class ScriptedFolderDialog : public location::FolderDialog {
 public:
     std::vector<std::optional<std::string>> answers;
+    // Runs while the dialog is open, as the messages its own loop dispatches would.
+    std::function<void()> while_open;
     std::vector<std::string> prompts;
     std::vector<std::string> start_folders;
     std::optional<std::string> Choose(std::string_view prompt, std::string_view start_folder) override;
@@ -89,7 +91,13 @@ public:
 class RecordingErrorBox : public forms::ErrorBox {
 public:
     std::vector<std::pair<std::string, std::string>> shown;
-    void Show(const std::string& caption, const std::string& message) override { shown.emplace_back(caption, message); }
+    // Runs while the box is open, as the messages its own loop dispatches would.
+    std::function<void()> while_open;
+    void Show(const std::string& caption, const std::string& message) override {
+        shown.emplace_back(caption, message);
+        if (while_open)
+            while_open();
+    }
 };
 
 }  // namespace testing_fakes

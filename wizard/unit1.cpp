@@ -131,7 +131,8 @@ TForm1::TForm1(forms::Application& application, Services& services)
           {.name = "BitBtn1", .bounds = {112, 172, 75, 25}, .caption = "<< Cofnij", .enabled = false, .tab_order = 0}),
       BitBtn2(&Panel2, {.name = "BitBtn2", .bounds = {204, 172, 75, 25}, .caption = "Dalej >>", .tab_order = 1}),
       services_(services),
-      host_location_({TabSheet2, StaticText3, Edit1, BitBtn5, BitBtn2, host_dir_},
+      host_location_(application,
+                     {TabSheet2, StaticText3, Edit1, BitBtn5, BitBtn2, host_dir_},
                      services.registry,
                      services.folder_dialog,
                      services.host_files) {

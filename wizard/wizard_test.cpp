@@ -55,6 +55,7 @@ TEST_F(Wizard, StateTable) {
     using Action = std::function<void(WizardState&)>;
     const Action next = [](WizardState& w) { w.form->BitBtn2.Click(); };
     const Action back = [](WizardState& w) { w.form->BitBtn1.Click(); };
+    const Action cancel = [](WizardState& w) { w.form->BitBtn3.Click(); };
     struct Case {
         const char* what;
         std::function<void(WizardState&)> setup;
@@ -76,6 +77,12 @@ TEST_F(Wizard, StateTable) {
         {"failed run", failing_run, {next, next}, {2, true, false, false}},
         {"failed run, Back", failing_run, {next, next, back}, {1, true, true, true}},
         {"failed run, Back, Next runs again", failing_run, {next, next, back, next}, {2, true, false, false}},
+        // Clicks that reach disabled buttons, as messages posted to them do.
+        {"successful run, then every disabled button",
+         found,
+         {next, next, next, next, back, cancel},
+         {2, false, false, false}},
+        {"no location, then Next", nothing, {next, next}, {1, true, false, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,6 +93,7 @@ TEST_F(Wizard, StateTable) {
             action(w);
         EXPECT_EQ(w.Now(), c.expected);
         EXPECT_TRUE(w.error_box.shown.empty());
+        EXPECT_FALSE(w.app.Terminated());
     }
 }
 

@@ -17,13 +17,17 @@ constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CO
 constexpr DWORD kContainerStyle = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
 constexpr DWORD kContainerExStyle = WS_EX_CONTROLPARENT;
 
-bool IsWindowless(ControlKind kind) { return kind == ControlKind::Label || kind == ControlKind::Picture; }
+bool IsWindowless(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Picture;
+}
 
 // The window menu offers only what the frame allows: move and close.
 void TrimSystemMenu(HWND hwnd) {
     HMENU menu = GetSystemMenu(hwnd, FALSE);
-    if (!menu) return;
-    for (UINT command : {SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE}) DeleteMenu(menu, command, MF_BYCOMMAND);
+    if (!menu)
+        return;
+    for (UINT command : {SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
+        DeleteMenu(menu, command, MF_BYCOMMAND);
 }
 
 }  // namespace
@@ -31,7 +35,8 @@ void TrimSystemMenu(HWND hwnd) {
 FormWindow::FormWindow(Form& form, HWND owner, GdiCache& gdi)
     : EnvironmentHolder(form.App(), gdi), ContainerWindow(form, env), form_(form) {
     int next_index = 0;
-    for (const Control* child : form.Children()) AssignIds(*child, next_index);
+    for (const Control* child : form.Children())
+        AssignIds(*child, next_index);
 
     const HINSTANCE instance = gdi.Instance();
     const std::wstring class_name = L"T" + Wide(form.Name());
@@ -69,13 +74,16 @@ FormWindow::FormWindow(Form& form, HWND owner, GdiCache& gdi)
 FormWindow::~FormWindow() {
     // The model outlives its windows: it must not call into peers that are gone.
     form_.AttachFormPeer(nullptr);
-    for (Control* control : attached_) control->AttachPeer(nullptr);
-    if (Handle()) DestroyWindow(Handle());
+    for (Control* control : attached_)
+        control->AttachPeer(nullptr);
+    if (Handle())
+        DestroyWindow(Handle());
 }
 
 void FormWindow::AssignIds(const Control& control, int& next_index) {
     ids_[&control] = ControlId(next_index++);
-    for (const Control* child : control.Children()) AssignIds(*child, next_index);
+    for (const Control* child : control.Children())
+        AssignIds(*child, next_index);
 }
 
 void FormWindow::AttachPeer(Control& control, ControlPeer* peer) {
@@ -116,50 +124,56 @@ void FormWindow::BuildChildren(Control& parent, ContainerWindow& host) {
         ContainerPeer* container = nullptr;
         ControlPeer* peer = nullptr;
         switch (child->Kind()) {
-        case ControlKind::Button: {
-            auto button = std::make_unique<ButtonPeer>(*child, env, args);
-            peer = button.get();
-            window = std::move(button);
-            break;
-        }
-        case ControlKind::StaticText: {
-            auto text = std::make_unique<StaticTextPeer>(*child, env, args);
-            peer = text.get();
-            window = std::move(text);
-            break;
-        }
-        case ControlKind::Edit: {
-            auto edit = std::make_unique<EditPeer>(*child, env, args);
-            peer = edit.get();
-            window = std::move(edit);
-            break;
-        }
-        case ControlKind::Panel:
-        case ControlKind::PageControl:
-        case ControlKind::TabSheet: {
-            const wchar_t* class_name = ContainerClassName(child->Kind());
-            RegisterContainerClass(env.Gdi().Instance(), class_name);
-            DWORD style = kContainerStyle;
-            if (child->Visible()) style |= WS_VISIBLE;
-            if (!child->Enabled()) style |= WS_DISABLED;
-            auto panel = std::make_unique<ContainerPeer>(
-                *child, env,
-                ContainerArgs{.class_name = class_name, .parent = host.Handle(), .rect = rect, .style = style,
-                              .ex_style = kContainerExStyle, .id = id});
-            container = panel.get();
-            peer = panel.get();
-            window = std::move(panel);
-            break;
-        }
-        default:
-            throw std::logic_error("Nieobsługiwany rodzaj kontrolki " + child->Name());
+            case ControlKind::Button: {
+                auto button = std::make_unique<ButtonPeer>(*child, env, args);
+                peer = button.get();
+                window = std::move(button);
+                break;
+            }
+            case ControlKind::StaticText: {
+                auto text = std::make_unique<StaticTextPeer>(*child, env, args);
+                peer = text.get();
+                window = std::move(text);
+                break;
+            }
+            case ControlKind::Edit: {
+                auto edit = std::make_unique<EditPeer>(*child, env, args);
+                peer = edit.get();
+                window = std::move(edit);
+                break;
+            }
+            case ControlKind::Panel:
+            case ControlKind::PageControl:
+            case ControlKind::TabSheet: {
+                const wchar_t* class_name = ContainerClassName(child->Kind());
+                RegisterContainerClass(env.Gdi().Instance(), class_name);
+                DWORD style = kContainerStyle;
+                if (child->Visible())
+                    style |= WS_VISIBLE;
+                if (!child->Enabled())
+                    style |= WS_DISABLED;
+                auto panel = std::make_unique<ContainerPeer>(*child, env,
+                                                             ContainerArgs{.class_name = class_name,
+                                                                           .parent = host.Handle(),
+                                                                           .rect = rect,
+                                                                           .style = style,
+                                                                           .ex_style = kContainerExStyle,
+                                                                           .id = id});
+                container = panel.get();
+                peer = panel.get();
+                window = std::move(panel);
+                break;
+            }
+            default:
+                throw std::logic_error("Nieobsługiwany rodzaj kontrolki " + child->Name());
         }
         SetWindowPos(window->Handle(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         above = window->Handle();
         windows_[child] = window.get();
         AttachPeer(*child, peer);
         peers_.push_back(std::move(window));
-        if (container) BuildChildren(*child, *container);
+        if (container)
+            BuildChildren(*child, *container);
     }
 }
 
@@ -183,48 +197,53 @@ void FormWindow::Show() {
 }
 
 bool FormWindow::PressFocusedButtonOnEnter(const MSG& msg) {
-    if (msg.message != WM_KEYDOWN || msg.wParam != VK_RETURN) return false;
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_RETURN)
+        return false;
     Window* window = env.Find(msg.hwnd);
-    if (!window || !window->PressesOnEnter() || !IsWindowEnabled(msg.hwnd)) return false;
+    if (!window || !window->PressesOnEnter() || !IsWindowEnabled(msg.hwnd))
+        return false;
     env.Guard([window] { window->OnCommand(BN_CLICKED); });
     return true;
 }
 
 bool FormWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM, LRESULT& result) {
     switch (message) {
-    case WM_CLOSE:
-        // The close box and Alt+F4 close the form as Cancel does; the window itself goes when
-        // the program ends.
-        form_.Close();
-        result = 0;
-        return true;
-    case WM_ACTIVATE:
-        // The focus leaves with the activation (to the error box, say) and comes back to the
-        // same control, not to the form itself.
-        if (LOWORD(wparam) == WA_INACTIVE) {
-            const HWND focus = GetFocus();
-            if (focus && IsChild(Handle(), focus)) saved_focus_ = focus;
+        case WM_CLOSE:
+            // The close box and Alt+F4 close the form as Cancel does; the window itself goes when
+            // the program ends.
+            form_.Close();
+            result = 0;
+            return true;
+        case WM_ACTIVATE:
+            // The focus leaves with the activation (to the error box, say) and comes back to the
+            // same place: a control, or the form itself when no control was to have it.
+            if (LOWORD(wparam) == WA_INACTIVE) {
+                const HWND focus = GetFocus();
+                if (focus && (focus == Handle() || IsChild(Handle(), focus)))
+                    saved_focus_ = focus;
+                return false;
+            }
+            if (saved_focus_ && IsWindow(saved_focus_) && IsWindowVisible(saved_focus_) &&
+                IsWindowEnabled(saved_focus_)) {
+                SetFocus(saved_focus_);
+            } else if (Control* active = form_.ActiveControl(); active && !saved_focus_) {
+                Focus(*active);
+            } else {
+                FocusFirst();
+            }
+            result = 0;
+            return true;
+        default:
             return false;
-        }
-        if (saved_focus_ && IsWindow(saved_focus_) && IsWindowVisible(saved_focus_) &&
-            IsWindowEnabled(saved_focus_)) {
-            SetFocus(saved_focus_);
-        } else if (Control* active = form_.ActiveControl(); active && !saved_focus_) {
-            Focus(*active);
-        } else {
-            FocusFirst();
-        }
-        result = 0;
-        return true;
-    default:
-        return false;
     }
 }
 
 void FormWindow::Focus(Control& control) {
-    if (!IsWindowVisible(Handle())) return;  // Show focuses the active control
+    if (!IsWindowVisible(Handle()))
+        return;  // Show focuses the active control
     auto it = windows_.find(&control);
-    if (it == windows_.end()) return;
+    if (it == windows_.end())
+        return;
     const HWND hwnd = it->second->Handle();
     if (IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
         SetFocus(hwnd);
@@ -240,6 +259,8 @@ void FormWindow::FocusFirst() {
 
 // The loop checks after each message whether the application has ended; this message makes
 // sure there is one to wake it.
-void FormWindow::WakeLoop() { PostMessageW(Handle(), WM_NULL, 0, 0); }
+void FormWindow::WakeLoop() {
+    PostMessageW(Handle(), WM_NULL, 0, 0);
+}
 
 }  // namespace forms::win32

@@ -10,6 +10,7 @@
 
 #include "forms/form.h"
 #include "forms/win32/container_window.h"
+#include "forms/win32/modal_win32.h"
 #include "forms/win32/window.h"
 
 namespace forms::win32 {
@@ -48,6 +49,7 @@ private:
         void VisibleChanged() override {}
         void FocusRequested(Control& control) override { window_.Focus(control); }
         void CloseRequested() override { window_.WakeLoop(); }
+        void ModalBoxToFront() override { BringModalBoxToFront(); }
 
     private:
         FormWindow& window_;

@@ -27,7 +27,8 @@ Window* PeerEnvironment::Find(HWND hwnd) const {
 
 // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-redrawwindow
 void PeerEnvironment::PaintPendingNow() const {
-    if (form_) RedrawWindow(form_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (form_)
+        RedrawWindow(form_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void PeerEnvironment::Guard(const std::function<void()>& work) const {
@@ -40,7 +41,9 @@ void PeerEnvironment::Guard(const std::function<void()>& work) const {
     }
 }
 
-Window::~Window() { Unbind(); }
+Window::~Window() {
+    Unbind();
+}
 
 void Window::Bind(HWND hwnd) {
     hwnd_ = hwnd;
@@ -48,44 +51,43 @@ void Window::Bind(HWND hwnd) {
 }
 
 void Window::Unbind() {
-    if (!hwnd_) return;
+    if (!hwnd_)
+        return;
     env_.Unregister(hwnd_);
     hwnd_ = nullptr;
 }
 
 void Window::ApplyCaption() {
-    if (!hwnd_) return;
+    if (!hwnd_)
+        return;
     SetWindowTextW(hwnd_, Wide(control_.Caption()).c_str());
 }
 
 void Window::ApplyEnabled() {
-    if (!hwnd_) return;
-    if (!control_.Enabled()) GiveAwayFocus();
+    if (!hwnd_)
+        return;
+    if (!control_.Enabled())
+        GiveAwayFocus();
     EnableWindow(hwnd_, control_.Enabled());
 }
 
 void Window::ApplyVisible() {
-    if (!hwnd_) return;
-    if (!control_.Visible()) GiveAwayFocus();
+    if (!hwnd_)
+        return;
+    if (!control_.Visible())
+        GiveAwayFocus();
     ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
 }
 
-// https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-getnextdlgtabitem
+// The focus goes to the form itself, never on to the next control: keys typed for this control
+// and not yet read (a second Enter on Next while the deployment runs) would otherwise press a
+// button the user never chose, such as "Zamknij." once Next and Anuluj are disabled. From the
+// form, Tab moves on as from any control, and Enter and Space press nothing.
 void Window::GiveAwayFocus() {
     const HWND focus = GetFocus();
     const HWND form = env_.FormHandle();
-    if (!focus || !form || (focus != hwnd_ && !IsChild(hwnd_, focus))) return;
-    HWND candidate = focus;
-    // Bounded: the tab cycle is finite, and GetNextDlgTabItem comes back to the start at its end.
-    for (int i = 0; i < 256; ++i) {
-        candidate = GetNextDlgTabItem(form, candidate, FALSE);
-        if (!candidate || candidate == focus) break;
-        if (candidate != hwnd_ && !IsChild(hwnd_, candidate)) {
-            SetFocus(candidate);
-            return;
-        }
-    }
-    // Nothing else can take it: the form keeps it, so Tab and Alt+F4 still work.
+    if (!focus || !form || (focus != hwnd_ && !IsChild(hwnd_, focus)))
+        return;
     SetFocus(form);
 }
 

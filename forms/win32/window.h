@@ -79,7 +79,7 @@ protected:
     void Bind(HWND hwnd);
     void Unbind();
     // Before this window is disabled or hidden: a window that cannot be used must not keep the
-    // focus, so it goes to the next control in tab order.
+    // focus, so the form takes it.
     void GiveAwayFocus();
 
 private:

@@ -13,6 +13,8 @@ import wizard
 PRESS_NEXT = "Naciśnij przycisk \"Dalej >>\" aby zainstalować nakładkę."
 NOT_FOUND = ("Nie odnaleziono rejestru!!!\rProblem z określeniem lokalizacji programu \"Sorvnik\". "
              "Określ lokalizację programu na dysku lub skontaktuj się ze sprzedawcą.")
+UNREADABLE = ("Nieprawidłowy wpis w rejestrze!!!\rProblem z określeniem lokalizacji programu \"Sorvnik\". "
+              "Określ lokalizację programu na dysku lub skontaktuj się ze sprzedawcą.")
 IDOK, IDCANCEL = 1, 2
 MESSAGE_TEXT_ID, MESSAGE_ICON_ID = 0xFFFF, 0x440  # the static texts of the platform's message box
 
@@ -25,6 +27,21 @@ def reg_sz_hex(text):
     """A .reg hex(1) list: the UTF-16LE bytes of text, which may hold NULs, plus the final NUL."""
     data = (text + "\0").encode("utf-16-le")
     return "hex(1):" + ",".join(f"{b:02x}" for b in data)
+
+
+def assertModalOverEveryWindow(test, w, box):
+    """While a modal box is open, both windows of the program are disabled, and a close asked of
+    either (WM_CLOSE, or the taskbar's close, WM_SYSCOMMAND) only brings the box to the front."""
+    app = w.window()["owner"]
+    for hwnd, name in ((w.form, "the form"), (app, "the taskbar entry's window")):
+        test.assertFalse(w.driver.call("info", hwnd)["window"]["enabled"], f"{name} is disabled")
+    for command in ("close", "sysclose"):
+        for hwnd in (w.form, app):
+            w.driver.call(command, hwnd)
+    # The box's own loop reads them in order before the click on its button that the caller posts
+    # next, so what they did shows once the box has returned.
+    winenv.wait_for(lambda: w.driver.call("focus", box["hwnd"])["active"] == box["hwnd"], what="the box in front")
+    test.assertEqual([d["hwnd"] for d in w.dialogs()], [box["hwnd"]])
 
 
 class RegistryTest(base.WizardTestCase):
@@ -103,7 +120,7 @@ class RegistryTest(base.WizardTestCase):
                 self.assertEqual(w.dialogs(), [], "no message box")
                 self.assertClosesWithZero(w, w.close_box)
 
-    def test_value_of_another_type_shows_the_error_box_and_is_searched_again(self):
+    def test_value_of_another_type_shows_the_error_box_once_and_offers_the_browse_button(self):
         s = self.session
         for kind, data in (("REG_DWORD", "1"), ("REG_MULTI_SZ", r"C:\Sorvanik")):
             with self.subTest(kind):
@@ -114,27 +131,25 @@ class RegistryTest(base.WizardTestCase):
                 box = w.wait_dialog()
                 self.assertEqual(box["text"], wizard.APP_TITLE)
                 self.assertIn(box["owner"], [t["hwnd"] for t in w.top_level()], "owned by the program")
-                self.assertFalse(w.window()["enabled"], "the box is modal")
                 parts = {c["id"]: c for c in w.dialog_children(box)}
                 self.assertEqual(parts[MESSAGE_TEXT_ID]["text"], "Invalid data type for 'Lokalizacja'")
                 self.assertEqual(parts[IDOK]["text"], "OK")
                 self.assertErrorIcon(w, parts[MESSAGE_ICON_ID], kind)
+                assertModalOverEveryWindow(self, w, box)
                 w.press_dialog_button(box, IDOK)
                 w.wait_page(1)
-                # The texts stay as before the showing; no folder is known, so Next stays off.
-                self.assertEqual(self.page_2_state(w),
-                                 {"text": "Odnaleziono:", "next": False, "back": True, "browse": (True, True)})
+                self.assertIsNone(w.proc.poll(), "the closes asked for while the box was open are not carried out")
+                expected = {"text": UNREADABLE, "next": False, "back": True, "browse": (True, True)}
+                self.assertEqual(self.page_2_state(w), expected)
 
-                # Leaving the page resets it; the next showing searches again and finds the fixed value.
-                w.click("BitBtn1")
-                w.wait_page(0)
-                self.assertEqual((w.text("StaticText3"), w.control("Edit1")["own_visible"],
-                                  w.control("BitBtn5")["own_visible"]), ("", False, False))
+                # The search is over: a value fixed in the meantime is not read, no second box.
                 host.clear_registry(s)
                 host.set_location(s, r"C:\Sorvanik")
+                w.click("BitBtn1")
+                w.wait_page(0)
                 w.next_to_page(1)
-                self.assertEqual(self.page_2_state(w), {"text": found_text(r"C:\Sorvanik"), "next": True,
-                                                        "back": True, "browse": (False, False)})
+                self.assertEqual(w.dialogs(), [])
+                self.assertEqual(self.page_2_state(w), expected)
                 self.assertClosesWithZero(w, w.close_box)
 
     def assertErrorIcon(self, w, icon, name):
@@ -190,9 +205,19 @@ class FolderDialogTest(base.WizardTestCase):
         winenv.wait_for(w.responsive, what="the program after the dialog")
         self.assertEqual(self.page(w)[0::2], ("", False))
 
-        # OK at once takes the preselected folder: the program's own.
-        self.browse(w, IDOK)
+        # OK at once takes the preselected folder: the program's own. Closes asked for while the
+        # dialog is open change nothing, and the choice is kept.
+        w.click("BitBtn5")
+        dialog = w.wait_dialog()
+        assertModalOverEveryWindow(self, w, dialog)
+        w.press_dialog_button(dialog, IDOK)
+        winenv.wait_for(w.responsive, what="the program after the dialog")
+        self.assertIsNone(w.proc.poll())
         self.assertEqual(self.page(w), (self.own, PRESS_NEXT, True))
+        self.assertTrue(w.window()["enabled"])
+        self.assertTrue(w.driver.call("info", w.window()["owner"])["window"]["enabled"])
+        # The shell, once loaded for the dialog, stays loaded.
+        self.assertIn("shell32.dll", w.driver.call("modules", w.pid)["modules"])
 
         # Up one level to the drive's root, which holds no SZABLONY: no folder, Next off.
         self.browse(w, IDOK, up=True)

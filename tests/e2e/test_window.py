@@ -166,6 +166,72 @@ class WindowTest(base.WizardTestCase):
         wait_for(lambda: w.focus() == w.hwnd("BitBtn3"), what="focus on Anuluj")
         self.assertClosesWithZero(w, lambda: w.key("ENTER"))
 
+    def test_keys_typed_before_the_result_is_shown_never_close_the_window(self):
+        # The keys come faster than the handlers: every key after the first is read only once the
+        # page it was typed on has been left (the run of page 3 takes a good half second). None
+        # may press a button the user did not choose. The keys are still read afterwards: the TAB
+        # typed last moves the focus from the form to the first button left, and only then are
+        # the page and the buttons checked.
+        failure = ("Wystąpił problem podczas instalacji, instalacja nie powiodła się!. "
+                   "Skontaktuj się ze sprzedawcą.")
+        cases = [
+            # (what, host: registered / with SZABLONY, start page, keys, page, text that must show, focus after TAB)
+            ("Enter twice on page 2", (True, True), 1, ["ENTER", "ENTER"], 2, ("StaticText6", "W2QY"), "BitBtn4"),
+            ("Space twice on page 2", (True, True), 1, ["SPACE", "SPACE"], 2, ("StaticText6", "W2QY"), "BitBtn4"),
+            ("Enter four times from page 1", (True, True), 0, ["ENTER"] * 4, 2, ("StaticText6", "W2QY"), "BitBtn4"),
+            ("Enter twice on page 2, the run fails", (True, False), 1, ["ENTER", "ENTER"], 2, ("StaticText6", failure),
+             "BitBtn1"),
+            ("Enter twice from page 1, no location", (False, True), 0, ["ENTER", "ENTER"], 1,
+             ("StaticText3", "Nie odnaleziono rejestru!!!"), "BitBtn1"),
+        ]
+        for what, (registered, templates), start, keys, page, (name, text), focus in cases:
+            with self.subTest(what):
+                host.clear_registry(self.session)
+                self.make_host(registered=registered, with_templates_folder=templates)
+                w = self.start()
+                if start:
+                    w.next_to_page(start)
+                for key in keys:
+                    w.key(key)
+                w.wait_page(page, timeout=60)
+                w.key("TAB")
+                wait_for(lambda: w.proc.poll() is not None or w.focus() == w.hwnd(focus), what=f"focus on {focus}")
+                self.assertIsNone(w.proc.poll(), "the window stays open")
+                self.assertEqual(w.page(), page)
+                self.assertIn(text, w.text(name))
+                if page == 2:
+                    self.assertEqual(w.text("StaticText6").count("W2QX"), 1, "one run only")
+                self.assertClosesWithZero(w, w.close_box)
+
+    def test_clicks_sent_to_buttons_the_user_cannot_reach_do_nothing(self):
+        # Posted BM_CLICKs, as any program may send them: to disabled buttons, to the hidden
+        # "Zamknij." on page 1 and to the hidden browse button when the registry gave the folder.
+        # Each step ends with something whose effect shows that the clicks before it have been
+        # read: a click on a usable button (posted messages are read in order), or a typed TAB
+        # (read after every posted message).
+        self.make_host()
+        w = self.start()
+        for name in ("BitBtn1", "BitBtn4"):
+            w.click(name)
+        w.next_to_page(1)
+        self.assertEqual((w.buttons(), w.dialogs()), ((True, True, True), []))
+
+        w.click("BitBtn5")
+        w.click("BitBtn1")
+        w.wait_page(0)
+        self.assertEqual((w.buttons(), w.dialogs()), ((False, True, True), []))
+
+        w.next_to_page(1)
+        w.next_to_page(2, timeout=60)
+        for name in ["BitBtn2"] * 10 + ["BitBtn3", "BitBtn1"]:
+            w.click(name)
+        w.key("TAB")
+        wait_for(lambda: w.proc.poll() is not None or w.focus() == w.hwnd("BitBtn4"), what="focus on Zamknij.")
+        self.assertIsNone(w.proc.poll())
+        self.assertEqual((w.page(), w.buttons()), (2, (False, False, False)))
+        self.assertEqual(w.text("StaticText6").count("W2QX"), 1, "one run only")
+        self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
+
     def test_close_box_and_alt_f4_end_the_program_on_every_page(self):
         self.make_host()
         for page in (0, 1, 2):

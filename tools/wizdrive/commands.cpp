@@ -1,8 +1,9 @@
 #include "commands.h"
 
 #include <windows.h>
-// After windows.h, which it needs.
+// After windows.h, which they need.
 #include <commctrl.h>
+#include <tlhelp32.h>
 
 #include <functional>
 #include <map>
@@ -138,6 +139,23 @@ std::string TreeParent(const Args& a) {
     return send(TVM_SELECTITEM, TVGN_CARET, parent) ? Ok() : Fail("TVM_SELECTITEM failed");
 }
 
+// modules PID: the base names of the modules loaded in a process, in lower case.
+std::string Modules(const Args& a) {
+    const DWORD pid = static_cast<DWORD>(NumberArg(a, 1));
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE | TH32CS_SNAPMODULE32, pid);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return Fail("CreateToolhelp32Snapshot error " + std::to_string(GetLastError()));
+    JsonArray names;
+    MODULEENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Module32FirstW(snapshot, &entry); more; more = Module32NextW(snapshot, &entry)) {
+        CharLowerW(entry.szModule);
+        names.AddRaw(JsonString(Utf8FromWide(entry.szModule)));
+    }
+    CloseHandle(snapshot);
+    return OkObject().AddRaw("modules", names.Str()).Str();
+}
+
 std::string Dpi(const Args&) {
     HDC screen = GetDC(nullptr);
     int dpi = GetDeviceCaps(screen, LOGPIXELSX);
@@ -156,6 +174,7 @@ const std::map<std::string, std::function<std::string(const Args&)>>& Table() {
         {"focus", Focus},
         {"dpi", Dpi},
         {"tree_parent", TreeParent},
+        {"modules", Modules},
         {"text", [](const Args& a) { return OkObject().Add("text", Utf8FromWide(WindowText(HwndArg(a, 1)))).Str(); }},
         {"click", [](const Args& a) { return Post(HwndArg(a, 1), BM_CLICK, 0, 0); }},
         {"close", [](const Args& a) { return Post(HwndArg(a, 1), WM_CLOSE, 0, 0); }},

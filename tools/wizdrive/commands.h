@@ -9,6 +9,7 @@
 //   state HWND                          enabled and visible only: answers also while the program is busy
 //   children HWND                       every descendant, rectangles in HWND's client coordinates
 //   toplevel PID                        the process's top-level windows (0: all)
+//   modules PID                         base names of the modules loaded in the process, lower case
 //   focus HWND                          focus and active window of HWND's thread, the foreground
 //   text HWND                           the window text (UTF-8)
 //   click HWND / close HWND / sysclose HWND   posted BM_CLICK / WM_CLOSE / WM_SYSCOMMAND SC_CLOSE
