@@ -188,8 +188,9 @@ TEST_F(HostLocation, AfterAnUnreadableValueEveryPathLeavesThePageConsistentAndTh
         EXPECT_EQ(f.Edit1.Text(), c.host_dir);
         EXPECT_EQ(w.error_box.shown.size(), 1u);
         EXPECT_EQ(w.registry.access_masks.size(), 1u);
-        if (c.page == 2)
+        if (c.page == 2) {
             EXPECT_EQ(w.targets.written.size(), 432u);
+        }
     }
 }
 
