@@ -5,6 +5,7 @@ our temporary files, a leftover of a killed run, the longest path a direct write
 a template whose size cannot be read."""
 
 import os
+import signal
 import struct
 import subprocess
 import time
@@ -119,7 +120,9 @@ class DeploymentTest(base.WizardTestCase):
     def test_progress_line_repaints_while_input_waits_for_the_end(self):
         # While the run goes on the program's thread answers nothing, so the screen is watched
         # directly; a click on Anuluj during the run must only be seen after it, when Next's
-        # handler has disabled that button.
+        # handler has disabled that button. The whole run takes less time than a few pictures
+        # of the screen, so the program is stopped while each is taken and then let run a few
+        # milliseconds: the line is seen at many points of one run.
         self.make_host()
         w = self.start()
         w.next_to_page(1)
@@ -134,13 +137,20 @@ class DeploymentTest(base.WizardTestCase):
         w.click("BitBtn2")
         seen, clicked_during_run = [], False
         deadline = time.monotonic() + 60
-        while cancel_enabled() and time.monotonic() < deadline:
-            rows = w.picture(progress).rows
-            if rows != blank and rows not in seen:
-                seen.append(rows)
-            if len(seen) == 2 and not clicked_during_run:
-                w.driver.call("click_at", cancel_x, cancel_y)
-                clicked_during_run = cancel_enabled()
+        while time.monotonic() < deadline:
+            os.kill(w.proc.pid, signal.SIGSTOP)
+            try:
+                if not cancel_enabled():
+                    break
+                rows = w.picture(progress).rows
+                if rows != blank and rows not in seen:
+                    seen.append(rows)
+                if len(seen) == 2 and not clicked_during_run:
+                    w.driver.call("click_at", cancel_x, cancel_y)
+                    clicked_during_run = cancel_enabled()
+            finally:
+                os.kill(w.proc.pid, signal.SIGCONT)
+            time.sleep(0.002)
         w.wait_page(2)
         self.assertGreaterEqual(len(seen), 3, "the progress line shows the paths as it goes")
         self.assertTrue(clicked_during_run, "the click came while the run was going on")
