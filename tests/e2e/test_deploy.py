@@ -262,7 +262,8 @@ class DeploymentTest(base.WizardTestCase):
 
     def test_longest_target_a_direct_write_could_create_is_written(self):
         # The host folder is as deep as it can be for the longest target to stay within 259
-        # characters; the temporary file beside it must fit as well.
+        # characters; the temporary file beside it must fit as well. Wine takes longer paths than
+        # Windows does, so the temporary name's length itself is checked by the native tests.
         longest = max(len(relative_path(e)) for e in range(1, 433))
         host_dir = base.HOST_DIR + "\\"
         while len(host_dir) + 51 + longest < 259:
