@@ -64,8 +64,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     clock.Step("windows of the form and its controls");
 
     app_window.Show();
+    clock.Step("taskbar entry (application window shown)");
     window.Show();
     GdiFlush();
     clock.Step("show and first paint");
+
+    // Not part of the start-up: how much of the step before is painting alone.
+    RedrawWindow(window.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
+    clock.Step("(afterwards: painting the whole form once more)");
     return 0;
 }
