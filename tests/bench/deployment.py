@@ -18,8 +18,8 @@ import host  # noqa: E402
 import winenv  # noqa: E402
 import wizard  # noqa: E402
 
-ROUNDS = 3
-BARE_ROUNDS = 7  # a bare run takes a fraction of a second
+ROUNDS = 5
+BARE_PER_ROUND = 2  # a bare run takes a fraction of a second
 BENCH_HOST = r"C:\BenchHost"
 BARE_LOOP_EXE = winenv.BUILD_WIN32 / "tests" / "bench" / "bare_deploy_loop.exe"
 
@@ -114,10 +114,13 @@ def native_cp(session):
 
 def main():
     session = winenv.session()
-    runs = [wizard_run(session) for _ in range(ROUNDS)]
+    # Taken in turns, so that a machine busy with other work slows both alike.
+    runs, bare = [], []
+    for _ in range(ROUNDS):
+        runs.append(wizard_run(session))
+        bare.extend(bare_loop(session) for _ in range(BARE_PER_ROUND))
     wizard_s = statistics.median(r[0] for r in runs)
     span_s = statistics.median(r[5] for r in runs)
-    bare = [bare_loop(session) for _ in range(BARE_ROUNDS)]
     bare_span_s = statistics.median(b[0] for b in bare)
     bare_clock_s = statistics.median(b[1] for b in bare)
     # The least of each is the one least disturbed by whatever else the machine was doing.
@@ -132,7 +135,7 @@ def main():
     print(f"  wizard, first to last file    {span_s * 1000:8.1f} ms")
     print(f"  bare loop, first to last file {bare_span_s * 1000:8.1f} ms   ratio wizard/bare loop"
           f" {span_s / bare_span_s:.2f} (goal <= 1.3), of the fastest runs {best_ratio:.2f}")
-    print(f"  bare loop by its own clock    {bare_clock_s * 1000:8.1f} ms   (median of {BARE_ROUNDS} runs)")
+    print(f"  bare loop by its own clock    {bare_clock_s * 1000:8.1f} ms   (median of {len(bare)} runs)")
     print(f"  wizard, Next to success text  {wizard_s * 1000:8.1f} ms")
     print(f"  wine cmd /c copy              {copy_s * 1000:8.1f} ms   ratio wizard/copy {wizard_s / copy_s:.2f}"
           " (goal <= 1)")
