@@ -76,13 +76,24 @@ def main():
     probe_steps = [steps(session.wine(windows_path(PROBE_EXE))[1]) for _ in range(ROUNDS)]
     print(f"Where the wizard's start-up goes (its own start-up code and resources in a probe), median of"
           f" {ROUNDS} runs, ms:")
-    print(f"  {'step':40} {'wizard':>8} {'minimal':>8}")
-    for step in probe_steps[0]:
-        wizard_ms = statistics.median(s.get(step, 0.0) for s in probe_steps)
-        minimal = [s[step] for s in minimal_steps if step in s]
-        minimal_ms = f"{statistics.median(minimal):8.1f}" if minimal else f"{'-':>8}"
-        print(f"  {step:40} {wizard_ms:8.1f} {minimal_ms}")
+    entry = "process start to the program's entry"
+    width = max(len(step) for step in probe_steps[0]) + 2
 
+    def row(step, wizard_ms, minimal_ms):
+        minimal_text = f"{minimal_ms:8.1f}" if minimal_ms is not None else f"{'-':>8}"
+        print(f"  {step:{width}} {wizard_ms:8.1f} {minimal_text}")
+
+    def median_of(runs, step):
+        found = [s[step] for s in runs if step in s]
+        return statistics.median(found) if found else None
+
+    print(f"  {'step':{width}} {'wizard':>8} {'minimal':>8}")
+    for step in probe_steps[0]:
+        row(step, median_of(probe_steps, step), median_of(minimal_steps, step))
+    # The minimal program makes its one window in a single step; compare the sums.
+    to_paint = statistics.median(
+        sum(ms for step, ms in s.items() if step != entry and not step.startswith("(")) for s in probe_steps)
+    row("entry to the first paint, in all", to_paint, median_of(minimal_steps, "window made, shown and painted"))
 
 if __name__ == "__main__":
     main()
