@@ -138,11 +138,13 @@ TEST_F(Page3Fixture, HostDirIsConcatenatedAsItIsButAnEmptyOneNeverWrites) {
 class FailingAtPath : public deploy::StdFilePrimitives {
 public:
     std::string failing_suffix;
-    void WriteAll(const std::string& path, std::span<const std::byte> bytes) override {
-        StdFilePrimitives::WriteAll(path, bytes.first(bytes.size() / 2));
-        if (armed)
-            throw std::runtime_error("disk full");
-        StdFilePrimitives::WriteAll(path, bytes);
+    // Runs out of space half-way, and like the real write removes the file it created.
+    bool WriteNew(const std::string& path, std::span<const std::byte> bytes) override {
+        if (!armed)
+            return StdFilePrimitives::WriteNew(path, bytes);
+        StdFilePrimitives::WriteNew(path, bytes.first(bytes.size() / 2));
+        Remove(path);
+        throw std::runtime_error("disk full");
     }
     void Replace(const std::string& source, const std::string& target) override {
         StdFilePrimitives::Replace(source, target);

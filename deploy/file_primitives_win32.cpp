@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -42,31 +43,64 @@ void Win32FilePrimitives::ResetAttributes(const std::string& path) noexcept {
     SetFileAttributesW(forms::win32::Wide(path).c_str(), FILE_ATTRIBUTE_ARCHIVE);
 }
 
-std::string Win32FilePrimitives::TempPathBeside(const std::string& target) {
-    return target + std::string(kTempSuffix);
-}
-
-void Win32FilePrimitives::WriteAll(const std::string& path, std::span<const std::byte> bytes) {
-    FileHandle file(CreateFileW(forms::win32::Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid())
+// https://learn.microsoft.com/windows/win32/api/fileapi/nf-fileapi-createfilew
+bool Win32FilePrimitives::WriteNew(const std::string& path, std::span<const std::byte> bytes) {
+    const std::wstring wide = forms::win32::Wide(path);
+    // CREATE_NEW never opens what is there already, a file or a folder of the user's.
+    FileHandle file(CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) {
+        const DWORD error = GetLastError();
+        // A folder under the name may fail as "access denied" rather than "exists": ask.
+        if (GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES)
+            return false;
+        SetLastError(error);
         Fail("cannot create", path);
+    }
+    // Not flushed: the one-step replace already keeps a good template from being cut short by a
+    // failed write, and a flush per file costs seconds on a hard disk. Every byte count and the
+    // close are still checked.
     DWORD written = 0;
     // One write straight from the resource; a full disk may report success with fewer bytes.
-    if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-        written != bytes.size()) {
-        Fail("cannot write", path);
+    const bool ok = WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                    written == bytes.size();
+    const DWORD error = ok ? ERROR_SUCCESS : GetLastError();
+    if (!file.Close() || !ok) {
+        const DWORD reported = ok ? GetLastError() : error;
+        DeleteFileW(wide.c_str());  // ours: it was just created new
+        SetLastError(reported);
+        Fail(ok ? "cannot close" : "cannot write", path);
     }
-    if (!FlushFileBuffers(file.get()))
-        Fail("cannot flush", path);
-    if (!file.Close())
-        Fail("cannot close", path);
+    return true;
+}
+
+bool Win32FilePrimitives::HoldsStartOf(const std::string& path, std::span<const std::byte> bytes) {
+    const std::wstring wide = forms::win32::Wide(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+        return false;
+    }
+    FileHandle file(CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size{};
+    if (!file.valid() || !GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 ||
+        static_cast<unsigned long long>(size.QuadPart) > bytes.size()) {
+        return false;
+    }
+    std::string contents(static_cast<size_t>(size.QuadPart), '\0');
+    DWORD read = 0;
+    if (!contents.empty() &&
+        (!ReadFile(file.get(), contents.data(), static_cast<DWORD>(contents.size()), &read, nullptr) ||
+         read != contents.size())) {
+        return false;
+    }
+    return contents.empty() || std::memcmp(contents.data(), bytes.data(), contents.size()) == 0;
 }
 
 // https://learn.microsoft.com/windows/win32/api/winbase/nf-winbase-movefileexw
 void Win32FilePrimitives::Replace(const std::string& source, const std::string& target) {
     if (!MoveFileExW(forms::win32::Wide(source).c_str(), forms::win32::Wide(target).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+                     MOVEFILE_REPLACE_EXISTING)) {
         Fail("cannot replace", target);
     }
 }

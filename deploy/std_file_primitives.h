@@ -9,8 +9,8 @@ namespace deploy {
 class StdFilePrimitives : public FilePrimitives {
 public:
     void ResetAttributes(const std::string& path) noexcept override;
-    std::string TempPathBeside(const std::string& target) override;
-    void WriteAll(const std::string& path, std::span<const std::byte> bytes) override;
+    bool WriteNew(const std::string& path, std::span<const std::byte> bytes) override;
+    bool HoldsStartOf(const std::string& path, std::span<const std::byte> bytes) override;
     void Replace(const std::string& source, const std::string& target) override;
     void Remove(const std::string& path) noexcept override;
 };

@@ -30,11 +30,14 @@ std::unique_ptr<TemplateStream> Win32ResourceTemplates::Open(std::string_view re
     HRSRC info = FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
     if (!info)
         throw std::runtime_error("resource not found: " + std::string(resource_name));
-    HGLOBAL loaded = LoadResource(module, info);
+    // No template is empty: a size of 0 is SizeofResource's failure, and writing it would put an
+    // empty template in place of a good one and report success.
+    const DWORD size = SizeofResource(module, info);
+    HGLOBAL loaded = size ? LoadResource(module, info) : nullptr;
     const void* data = loaded ? LockResource(loaded) : nullptr;
     if (!data)
         throw std::runtime_error("resource cannot be loaded: " + std::string(resource_name));
-    return std::make_unique<ResourceStream>(data, SizeofResource(module, info));
+    return std::make_unique<ResourceStream>(data, size);
 }
 
 }  // namespace deploy

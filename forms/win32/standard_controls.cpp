@@ -42,7 +42,7 @@ StaticTextPeer::StaticTextPeer(Control& control, PeerEnvironment& env, const Con
 
 void StaticTextPeer::CaptionChanged() {
     FitToText();
-    ApplyCaption();
+    StoreCaption();
     InvalidateRect(Handle(), nullptr, TRUE);
     Env().PaintPendingNow();
 }

@@ -1,5 +1,6 @@
 #include "forms/win32/window.h"
 
+#include <chrono>
 #include <exception>
 
 #include "forms/win32/wide.h"
@@ -27,8 +28,15 @@ Window* PeerEnvironment::Find(HWND hwnd) const {
 
 // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-redrawwindow
 void PeerEnvironment::PaintPendingNow() const {
-    if (form_)
-        RedrawWindow(form_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // No more often than the display shows a frame: a handler that sets a text hundreds of
+    // times a second would otherwise spend its time painting what nobody can see. What is
+    // skipped stays invalid, so the next frame, or the message loop after the handler, paints
+    // the latest text.
+    const auto now = std::chrono::steady_clock::now();
+    if (!form_ || now - last_paint_ < kFrame)
+        return;
+    last_paint_ = now;
+    RedrawWindow(form_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void PeerEnvironment::Guard(const std::function<void()>& work) const {
@@ -61,6 +69,15 @@ void Window::ApplyCaption() {
     if (!hwnd_)
         return;
     SetWindowTextW(hwnd_, Wide(control_.Caption()).c_str());
+}
+
+// Through the default handling, the text is stored and nothing is painted: a static control
+// paints itself at once on WM_SETTEXT, which costs more than the write of a template when the
+// progress line changes for every one. Keep the text the same as ApplyCaption's.
+void Window::StoreCaption() {
+    if (!hwnd_)
+        return;
+    DefWindowProcW(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(control_.Caption()).c_str()));
 }
 
 void Window::ApplyEnabled() {

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -38,7 +39,7 @@ public:
     Window* Find(HWND hwnd) const;
 
     // Paints every window of the form that waits for it, now, without reading input: a handler
-    // that runs long (the deployment) shows its progress this way.
+    // that runs long (the deployment) shows its progress this way. At most once a frame.
     void PaintPendingNow() const;
 
     // Runs a piece of a window procedure; an error is shown in the error box and goes no further,
@@ -50,6 +51,8 @@ private:
     GdiCache& gdi_;
     HWND form_ = nullptr;
     std::map<HWND, Window*> windows_;
+    static constexpr std::chrono::milliseconds kFrame{16};
+    mutable std::chrono::steady_clock::time_point last_paint_{};
 };
 
 class Window {
@@ -71,6 +74,8 @@ public:
     virtual bool PressesOnEnter() const { return false; }
 
     void ApplyCaption();
+    // Sets the window's text without the control painting it; the caller invalidates it.
+    void StoreCaption();
     void ApplyEnabled();
     void ApplyVisible();
 

@@ -1,7 +1,8 @@
-"""Deployment benchmark: Next on page 2 to the success text, against Wine's own `copy` of the
-same 432 files and a native `cp`, on the same disk; and the wizard's peak memory during the run
-against its size before it. Prints figures and ratios (goals: no slower than Wine's copy, no
-growth beyond the largest template)."""
+"""Deployment benchmark: the wizard's deployment span (first to last template written, read from
+the files' times) against a bare loop of the same file operations over the same embedded
+templates with no window (goal: at most 1.3 times), Next on page 2 to the success text against
+Wine's own `copy` of the same 432 files and a native `cp`, on the same disk; and the wizard's peak
+memory during the run against its size before it. Prints figures and ratios, asserts none."""
 
 import shutil
 import statistics
@@ -17,8 +18,10 @@ import host  # noqa: E402
 import winenv  # noqa: E402
 import wizard  # noqa: E402
 
-ROUNDS = 3
+ROUNDS = 5
+BARE_PER_ROUND = 2  # a bare run takes a fraction of a second
 BENCH_HOST = r"C:\BenchHost"
+BARE_LOOP_EXE = winenv.BUILD_WIN32 / "tests" / "bench" / "bare_deploy_loop.exe"
 
 
 def status_kib(pid, field):
@@ -48,13 +51,13 @@ class AnonSampler(threading.Thread):
         self.join()
 
 
-def wizard_run(session):
+def wizard_run(session, exe=None):
     """Seconds from Next on page 2 to the success text, and memory figures in KiB: anonymous
     memory before and at its peak during the run, resident size before and at its peak."""
     host.clear_registry(session)
     host.make_host(session, BENCH_HOST)
     host.set_location(session, BENCH_HOST)
-    w = wizard.Wizard(session, wizard.install(session))
+    w = wizard.Wizard(session, wizard.install(session, exe))
     try:
         w.next_to_page(1)
         pid = w.proc.pid  # the wine loader execs the program in place: this is its process
@@ -72,7 +75,23 @@ def wizard_run(session):
         rss_peak = status_kib(pid, "VmHWM")
     finally:
         w.kill()
-    return elapsed, anon_before, sampler.peak, rss_before, rss_peak
+    return elapsed, anon_before, sampler.peak, rss_before, rss_peak, write_span(session)
+
+
+def write_span(session):
+    """Seconds from the first to the last template written in the bench host, by the files'
+    modification times: the same yardstick for the wizard and the bare loop."""
+    folder = session.unix_path(BENCH_HOST) / "SZABLONY"
+    times = [(folder / (name + ".rtf")).stat().st_mtime_ns for name in host.manifest_names()]
+    return (max(times) - min(times)) / 1e9
+
+
+def bare_loop(session):
+    """The bare loop's span by the files' times, and by its own clock."""
+    host.make_host(session, BENCH_HOST)
+    exe = "Z:" + str(BARE_LOOP_EXE).replace("/", "\\")
+    _, output = session.wine(exe, BENCH_HOST)
+    return write_span(session), float(output.split()[-1]) / 1000
 
 
 def wine_copy(session):
@@ -95,8 +114,17 @@ def native_cp(session):
 
 def main():
     session = winenv.session()
-    runs = [wizard_run(session) for _ in range(ROUNDS)]
+    # Taken in turns, so that a machine busy with other work slows both alike.
+    runs, bare = [], []
+    for _ in range(ROUNDS):
+        runs.append(wizard_run(session))
+        bare.extend(bare_loop(session) for _ in range(BARE_PER_ROUND))
     wizard_s = statistics.median(r[0] for r in runs)
+    span_s = statistics.median(r[5] for r in runs)
+    bare_span_s = statistics.median(b[0] for b in bare)
+    bare_clock_s = statistics.median(b[1] for b in bare)
+    # The least of each is the one least disturbed by whatever else the machine was doing.
+    best_ratio = min(r[5] for r in runs) / min(b[0] for b in bare)
     copy_s = statistics.median(wine_copy(session) for _ in range(ROUNDS))
     cp_s = statistics.median(native_cp(session) for _ in range(ROUNDS))
     shutil.rmtree(session.unix_path(BENCH_HOST), ignore_errors=True)
@@ -104,6 +132,10 @@ def main():
     anon_growth = max(r[2] - r[1] for r in runs)
     rss_growth = max(r[4] - r[3] for r in runs)
     print(f"Deployment of 432 templates, median of {ROUNDS} runs:")
+    print(f"  wizard, first to last file    {span_s * 1000:8.1f} ms")
+    print(f"  bare loop, first to last file {bare_span_s * 1000:8.1f} ms   ratio wizard/bare loop"
+          f" {span_s / bare_span_s:.2f} (goal <= 1.3), of the fastest runs {best_ratio:.2f}")
+    print(f"  bare loop by its own clock    {bare_clock_s * 1000:8.1f} ms   (median of {len(bare)} runs)")
     print(f"  wizard, Next to success text  {wizard_s * 1000:8.1f} ms")
     print(f"  wine cmd /c copy              {copy_s * 1000:8.1f} ms   ratio wizard/copy {wizard_s / copy_s:.2f}"
           " (goal <= 1)")

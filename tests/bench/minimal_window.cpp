@@ -1,7 +1,10 @@
 // The yardstick for the start-up benchmark: a Windows program that does nothing but register a
-// class, show one window and run a message loop until the window is closed.
+// class, show one window and run a message loop until the window is closed. It prints the time
+// to its entry and to its first paint, as the start-up probe does for the wizard.
 
 #include <windows.h>
+
+#include "startup_clock.h"
 
 namespace {
 
@@ -16,6 +19,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    bench::StepClock clock;
     WNDCLASSW wc{};
     wc.lpfnWndProc = WindowProc;
     wc.hInstance = instance;
@@ -27,6 +31,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
                               CW_USEDEFAULT, 672, 235, nullptr, nullptr, instance, nullptr);
     ShowWindow(hwnd, show);
     UpdateWindow(hwnd);
+    GdiFlush();
+    clock.Step("window made, shown and painted");
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);

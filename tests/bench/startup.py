@@ -1,10 +1,13 @@
 """Start-up benchmark: time from starting the process to its main window being visible, for the
 wizard and for a minimal Win32 program that only shows a window, under the same Wine. Prints the
-figures and their ratio (goal: the wizard within 1.2 times the minimal program)."""
+figures and their ratio (goal: the wizard within 1.1 times the minimal program), and where the
+wizard's start-up goes, step by step, from a probe that runs the program's own start-up code with
+its resources, next to the same steps of the minimal program. Asserts nothing."""
 
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
@@ -14,38 +17,83 @@ import winenv  # noqa: E402
 import wizard  # noqa: E402
 
 ROUNDS = 7
+PROBE_EXE = winenv.BUILD_WIN32 / "tests" / "bench" / "startup_probe.exe"
+
+
+def windows_path(unix_path):
+    return "Z:" + str(unix_path).replace("/", "\\")
+
+
+def steps(output):
+    """The programs print one step a line: "<milliseconds> <step>"."""
+    found = {}
+    for line in output.splitlines():
+        ms, _, what = line.strip().partition(" ")
+        try:
+            found[what] = float(ms)
+        except ValueError:
+            pass
+    return found
 
 
 def time_to_visible(session, exe, window_class):
-    started = time.monotonic()
-    proc = subprocess.Popen(["wine", exe], env=session.env, stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    window = session.driver.call("find", window_class, "", 20000)["window"]
-    elapsed = time.monotonic() - started
-    session.driver.call("sysclose", window["hwnd"])
-    proc.wait(timeout=15)
-    session.driver.call("wait_gone", window["hwnd"], 5000)
-    return elapsed
+    """Seconds to a visible window, and the steps the program printed."""
+    with tempfile.TemporaryFile() as out:
+        started = time.monotonic()
+        proc = subprocess.Popen(["wine", exe], env=session.env, stdin=subprocess.DEVNULL, stdout=out,
+                                stderr=subprocess.DEVNULL)
+        window = session.driver.call("find", window_class, "", 20000)["window"]
+        elapsed = time.monotonic() - started
+        session.driver.call("sysclose", window["hwnd"])
+        proc.wait(timeout=15)
+        session.driver.call("wait_gone", window["hwnd"], 5000)
+        out.seek(0)
+        return elapsed, steps(out.read().decode("utf-8", "replace"))
 
 
 def main():
     session = winenv.session()
     programs = {
         "Instalator.exe": (wizard.install(session), "TForm1"),
-        "minimal window": ("Z:" + str(winenv.MINIMAL_EXE).replace("/", "\\"), "MinimalWindow"),
+        "minimal window": (windows_path(winenv.MINIMAL_EXE), "MinimalWindow"),
     }
     times = {name: [] for name in programs}
+    minimal_steps = []
     time_to_visible(session, *programs["minimal window"])  # warm the file cache once
     for _ in range(ROUNDS):
         for name, (exe, cls) in programs.items():
-            times[name].append(time_to_visible(session, exe, cls))
+            elapsed, printed = time_to_visible(session, exe, cls)
+            times[name].append(elapsed)
+            if name == "minimal window":
+                minimal_steps.append(printed)
     medians = {name: statistics.median(t) for name, t in times.items()}
     print(f"Start-up to a visible window, median of {ROUNDS} runs under Wine:")
     for name, median in medians.items():
         print(f"  {name:15} {median * 1000:7.1f} ms  (min {min(times[name]) * 1000:.1f} ms)")
     ratio = medians["Instalator.exe"] / medians["minimal window"]
-    print(f"  ratio wizard / minimal: {ratio:.2f}  (goal <= 1.2)")
+    print(f"  ratio wizard / minimal: {ratio:.2f}  (goal <= 1.1)")
 
+    probe_steps = [steps(session.wine(windows_path(PROBE_EXE))[1]) for _ in range(ROUNDS)]
+    print(f"Where the wizard's start-up goes (its own start-up code and resources in a probe), median of"
+          f" {ROUNDS} runs, ms:")
+    entry = "process start to the program's entry"
+    width = max(len(step) for step in probe_steps[0]) + 2
+
+    def row(step, wizard_ms, minimal_ms):
+        minimal_text = f"{minimal_ms:8.1f}" if minimal_ms is not None else f"{'-':>8}"
+        print(f"  {step:{width}} {wizard_ms:8.1f} {minimal_text}")
+
+    def median_of(runs, step):
+        found = [s[step] for s in runs if step in s]
+        return statistics.median(found) if found else None
+
+    print(f"  {'step':{width}} {'wizard':>8} {'minimal':>8}")
+    for step in probe_steps[0]:
+        row(step, median_of(probe_steps, step), median_of(minimal_steps, step))
+    # The minimal program makes its one window in a single step; compare the sums.
+    to_paint = statistics.median(
+        sum(ms for step, ms in s.items() if step != entry and not step.startswith("(")) for s in probe_steps)
+    row("entry to the first paint, in all", to_paint, median_of(minimal_steps, "window made, shown and painted"))
 
 if __name__ == "__main__":
     main()

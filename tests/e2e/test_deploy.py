@@ -1,8 +1,12 @@
 """Page 3 with real files: the whole walk writes all 432 templates byte for byte, and the run
 meets the faults of a real machine: no SZABLONY folder, read-only/hidden/system targets, a target
-another program holds open, a disk that fills up part-way."""
+another program holds open, a disk that fills up part-way, the user's own files under names like
+our temporary files, a leftover of a killed run, the longest path a direct write could create and
+a template whose size cannot be read."""
 
 import os
+import signal
+import struct
 import subprocess
 import time
 import unittest
@@ -27,6 +31,45 @@ NAMES = host.manifest_names()
 def relative_path(entry):
     """Entry numbers count from 1, as the manifest does."""
     return "\\SZABLONY\\" + NAMES[entry - 1] + ".rtf"
+
+
+def with_resource_size_zero(exe, name):
+    """A copy of the executable's bytes in which the RCDATA resource `name` has the size 0, so
+    that SizeofResource answers 0 for it while FindResource still finds it."""
+    data = bytearray(exe)
+    pe = struct.unpack_from("<I", data, 0x3C)[0]
+    sections, optional_size = struct.unpack_from("<H12xH", data, pe + 6)
+    optional = pe + 24
+    directories = optional + (96 if struct.unpack_from("<H", data, optional)[0] == 0x10B else 112)
+    resource_rva = struct.unpack_from("<I", data, directories + 2 * 8)[0]
+
+    def offset(rva):
+        for i in range(sections):
+            size, address, _, raw = struct.unpack_from("<IIII", data, optional + optional_size + 40 * i + 8)
+            if address <= rva < address + size:
+                return rva - address + raw
+        raise ValueError(f"RVA {rva:#x} is in no section")
+
+    base = offset(resource_rva)
+
+    def entries(directory):
+        named, numbered = struct.unpack_from("<HH", data, base + directory + 12)
+        for i in range(named + numbered):
+            key, target = struct.unpack_from("<II", data, base + directory + 16 + 8 * i)
+            if key & 0x80000000:
+                at = base + (key & 0x7FFFFFFF)
+                length = struct.unpack_from("<H", data, at)[0]
+                key = data[at + 2:at + 2 + 2 * length].decode("utf-16-le")
+            yield key, target
+
+    def child(directory, key):
+        return next(target for k, target in entries(directory) if k == key) & 0x7FFFFFFF
+
+    names = child(0, 10)  # RT_RCDATA
+    languages = child(names, name)
+    for _, data_entry in entries(languages):
+        struct.pack_into("<I", data, base + data_entry + 4, 0)
+    return bytes(data)
 
 
 class DeploymentTest(base.WizardTestCase):
@@ -77,7 +120,9 @@ class DeploymentTest(base.WizardTestCase):
     def test_progress_line_repaints_while_input_waits_for_the_end(self):
         # While the run goes on the program's thread answers nothing, so the screen is watched
         # directly; a click on Anuluj during the run must only be seen after it, when Next's
-        # handler has disabled that button.
+        # handler has disabled that button. The whole run takes less time than a few pictures
+        # of the screen, so the program is stopped while each is taken and then let run a few
+        # milliseconds: the line is seen at many points of one run.
         self.make_host()
         w = self.start()
         w.next_to_page(1)
@@ -92,13 +137,20 @@ class DeploymentTest(base.WizardTestCase):
         w.click("BitBtn2")
         seen, clicked_during_run = [], False
         deadline = time.monotonic() + 60
-        while cancel_enabled() and time.monotonic() < deadline:
-            rows = w.picture(progress).rows
-            if rows != blank and rows not in seen:
-                seen.append(rows)
-            if len(seen) == 2 and not clicked_during_run:
-                w.driver.call("click_at", cancel_x, cancel_y)
-                clicked_during_run = cancel_enabled()
+        while time.monotonic() < deadline:
+            os.kill(w.proc.pid, signal.SIGSTOP)
+            try:
+                if not cancel_enabled():
+                    break
+                rows = w.picture(progress).rows
+                if rows != blank and rows not in seen:
+                    seen.append(rows)
+                if len(seen) == 2 and not clicked_during_run:
+                    w.driver.call("click_at", cancel_x, cancel_y)
+                    clicked_during_run = cancel_enabled()
+            finally:
+                os.kill(w.proc.pid, signal.SIGCONT)
+            time.sleep(0.002)
         w.wait_page(2)
         self.assertGreaterEqual(len(seen), 3, "the progress line shows the paths as it goes")
         self.assertTrue(clicked_during_run, "the click came while the run was going on")
@@ -173,6 +225,76 @@ class DeploymentTest(base.WizardTestCase):
         self.assertEqual(w.buttons(), (False, False, False))
         self.assertAllWritten(root)
         self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
+
+    def test_users_files_under_temporary_names_are_left_alone(self):
+        # A file or a folder of the user's named as a temporary file is now, or was before, named:
+        # nothing of it is overwritten, moved or removed, and the run is not stopped by it.
+        root = self.make_host()
+        folder = root / "SZABLONY"
+        theirs = {"AAA.rtf.tv~": b"moje notatki", "AAA.~00": b"moje", NAMES[2] + ".~00": b"{\\rtf1 moj}"}
+        for name, data in theirs.items():
+            (folder / name).write_bytes(data)
+        for name in (NAMES[1] + ".rtf.tv~", NAMES[1] + ".~00", NAMES[1] + ".~01"):
+            (folder / name).mkdir()
+            (folder / name / "w.txt").write_bytes(b"w folderze")
+        before = host.snapshot(folder)
+        w = self.start()
+        self.run_wizard(w)
+        self.assertEqual(w.text("StaticText6"), SUCCESS_TEXT)
+        after = host.snapshot(folder)
+        self.assertEqual({k: v for k, v in after.items() if k in before}, before)
+        self.assertEqual(set(after) - set(before), {n + ".rtf" for n in NAMES} - set(before), "nothing else left")
+        self.assertEqual([n for n in NAMES if after[n + ".rtf"] != self.templates[n]], [])
+        self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
+
+    def test_leftover_of_a_killed_run_does_not_block_and_is_removed(self):
+        root = self.make_host()
+        self.put_unrelated(root)
+        folder = root / "SZABLONY"
+        first, second = NAMES[0], NAMES[1]
+        (folder / (first + ".~00")).write_bytes(self.templates[first][: len(self.templates[first]) // 2])
+        (folder / (second + ".~00")).write_bytes(b"")
+        w = self.start()
+        self.run_wizard(w)
+        self.assertEqual(w.text("StaticText6"), SUCCESS_TEXT)
+        self.assertAllWritten(root)
+        self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
+
+    def test_longest_target_a_direct_write_could_create_is_written(self):
+        # The host folder is as deep as it can be for the longest target to stay within 259
+        # characters; the temporary file beside it must fit as well. Wine takes longer paths than
+        # Windows does, so the temporary name's length itself is checked by the native tests.
+        longest = max(len(relative_path(e)) for e in range(1, 433))
+        host_dir = base.HOST_DIR + "\\"
+        while len(host_dir) + 51 + longest < 259:
+            host_dir += "G" * 50 + "\\"
+        host_dir += "g" * (259 - longest - len(host_dir))
+        self.assertEqual(len(host_dir) + longest, 259)
+        root = self.make_host(host_dir)
+        w = self.start()
+        self.run_wizard(w)
+        self.assertEqual(w.text("StaticText6"), SUCCESS_TEXT)
+        self.assertAllWritten(root)
+        self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
+
+    def test_template_whose_size_cannot_be_read_is_a_failure(self):
+        k = 5
+        exe = self.session.unix_path(r"C:\Zepsuty") / "Instalator.exe"
+        exe.parent.mkdir(exist_ok=True)
+        exe.write_bytes(with_resource_size_zero(self.exe_bytes(), f"PLIK{k}T"))
+        root = self.make_host()
+        self.target(root, k).write_bytes(OLD)
+        w = self.start(r"C:\Zepsuty\Instalator.exe")
+        self.run_wizard(w)
+        self.assertEqual(w.text("StaticText6"), FAILURE_TEXT)
+        self.assertEqual(w.text("StaticText4"), relative_path(k - 1), "the failure struck opening entry k")
+        self.assertEqual(self.target(root, k).read_bytes(), OLD)
+        self.assertEqual(sorted(p.name for p in (root / "SZABLONY").iterdir()),
+                         sorted(NAMES[e - 1] + ".rtf" for e in range(1, k + 1)))
+        self.assertClosesWithZero(w, w.close_box)
+
+    def exe_bytes(self):
+        return self.session.unix_path(self.exe).read_bytes()
 
     def test_disk_filling_up_part_way_leaves_no_template_truncated(self):
         # A small tmpfs behind drive X: fills up for real. Every target starts as a hard link to

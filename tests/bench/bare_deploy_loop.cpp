@@ -1,0 +1,65 @@
+// The yardstick for the deployment benchmark: the same file operations the wizard makes for each
+// of the 432 templates, from the same embedded resources, with no window at all: reset the
+// target's attributes, write the template to a new temporary file beside it, put that file in
+// place of the target. Takes the host folder as its one argument and prints the time the loop
+// took in milliseconds.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "deploy/template_manifest.h"
+
+namespace {
+
+std::wstring Wide(std::string_view text) {
+    std::wstring wide(text.size(), L'\0');
+    const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                      static_cast<int>(wide.size()));
+    wide.resize(static_cast<size_t>(n));
+    return wide;
+}
+
+bool WriteOne(HMODULE module, const deploy::ManifestEntry& entry, const std::wstring& host) {
+    HRSRC info = FindResourceW(module, Wide(entry.resource_name).c_str(), MAKEINTRESOURCEW(10));
+    const DWORD size = info ? SizeofResource(module, info) : 0;
+    HGLOBAL loaded = size ? LoadResource(module, info) : nullptr;
+    const void* data = loaded ? LockResource(loaded) : nullptr;
+    if (!data)
+        return false;
+    const std::wstring target = host + Wide(entry.relative_path);
+    const std::wstring temp = target.substr(0, target.size() - 3) + L"~00";
+    SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_ARCHIVE);
+    HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool ok = WriteFile(file, data, size, &written, nullptr) && written == size;
+    return CloseHandle(file) && ok && MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bare_deploy_loop <host folder>\n");
+        return 2;
+    }
+    const std::wstring host = argv[1];
+    HMODULE module = GetModuleHandleW(nullptr);
+    LARGE_INTEGER frequency, started, ended;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&started);
+    for (const deploy::ManifestEntry& entry : deploy::TemplateManifest()) {
+        if (!WriteOne(module, entry, host)) {
+            std::fprintf(stderr, "failed at %.*s (error %lu)\n", static_cast<int>(entry.relative_path.size()),
+                         entry.relative_path.data(), GetLastError());
+            return 1;
+        }
+    }
+    QueryPerformanceCounter(&ended);
+    std::printf("%.3f\n", 1000.0 * static_cast<double>(ended.QuadPart - started.QuadPart) /
+                              static_cast<double>(frequency.QuadPart));
+    return 0;
+}
