@@ -187,7 +187,7 @@ std::vector<Domain> BuildDomains() {
                      "Strategia 1 – Pomiary z podziałem na czynności (ocena ekspozycji tygodniowej)"}},
         .lead = {kLp, kActivity},
         .cells = noiseCells,
-        .assessment = noiseAssessment("Poziom ekspozycji tygodniowej LEX,w [dB]"),
+        .assessment = noiseAssessment("Poziom ekspozycji tygodniowej LEX,W [dB]"),
         .instructionOnly = noiseLines,
     });
     {
