@@ -104,15 +104,22 @@ void Punctuation(std::string_view name, const std::vector<const Paragraph*>& rep
         const char* what;
     };
     static const std::vector<Rule> kRules = {
-        {std::regex("[0-9]+ ?- ?[0-9]+(?![0-9]*:)"), "a range with a hyphen instead of an en dash"},
+        {std::regex("(?:[0-9]+|<[A-Z0-9]+>) ?- ?(?:[0-9]+|<[A-Z0-9]+>)(?![0-9]*:)"),
+         "a range with a hyphen instead of an en dash"},
         {std::regex("[A-Z\xc3\x93\xc4\x84\xc4\x86\xc4\x98\xc5\x81\xc5\x83\xc5\x9a\xc5\xb9\xc5\xbb]{3,} - "),
          "a word in capitals continued after a hyphen instead of an en dash"},
         {std::regex("[^ ]=|=[^ ]"), "\"=\" without a space on each side"},
     };
     static const std::regex kStandardNumber("(PN|EN|ISO)[- ][A-Z0-9 -]*[0-9]+-[0-9]+");
+    // The host's own wording of the assessment's workstation line: a workstation and its place, not a range.
+    static constexpr std::string_view kFixedTexts[] = {"<STANOCENA> - <POMOCENA>"};
     for (const Paragraph* p : report) {
         // Standard numbers ("PN-EN 12464-1:2012") are names, not ranges.
         std::string text = std::regex_replace(p->text, kStandardNumber, "#");
+        for (std::string_view fixed : kFixedTexts) {
+            for (std::size_t at = text.find(fixed); at != std::string::npos; at = text.find(fixed, at))
+                text.replace(at, fixed.size(), "#");
+        }
         for (const Rule& rule : kRules) {
             std::smatch m;
             if (std::regex_search(text, m, rule.pattern))

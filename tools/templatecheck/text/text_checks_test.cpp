@@ -36,6 +36,7 @@ TEST(TextChecks, FindsEachFaultInOneParagraphAndAcceptsItsMendedForm) {
         {"Sprawozdanie zawiera 4 stron.", "count \"4 stron\"", "Liczba stron: 4"},
         {"<TABEL> tabel", "count \"<TABEL> tabel\"", "Liczba tabel: <TABEL>"},
         {"Lekka 2500 - 4200", "a range with a hyphen", "Lekka 2500\\'964200"},
+        {"PRZEDZIA\\'a3 UFNO\\'8cCI <DGWC> - <GGWC>", "a range with a hyphen", "<DGWC>\\'96<GGWC>"},
         {"OCENA NARA\\'afENIA ZAWODOWEGO - podstawy prawne", "a word in capitals continued after a hyphen",
          "OCENA NARA\\'afENIA ZAWODOWEGO \\'96 podstawy prawne"},
         {"wsp\\'f3\\'b3czynnik k=2.", "\"=\" without a space", "wsp\\'f3\\'b3czynnik k = 2."},
@@ -55,6 +56,7 @@ TEST(TextChecks, LeavesTokensPolishWordsAndStandardNumbersAlone) {
              "ta jest wi\\'eaksza, Te wyniki",                // "ta" and "Te" are Polish words before no unit
              "PN-EN 12464-1:2012 i PN-EN ISO 7730:2006",      // standard numbers are not ranges
              "od -0,7 do +0,7",                               // signs, not dashes
+             "<STANOCENA> - <POMOCENA>",                      // the host's own wording of a workstation and place
          }) {
         EXPECT_EQ(Joined(CheckTemplateText("HSROPODSEND", Piece(text))), "") << text;
     }
