@@ -257,7 +257,7 @@ std::vector<std::string> CheckSymbolSpellings(const Files& files) {
 
 std::vector<std::string> CheckReportCitations(const Files& files) {
     std::vector<std::string> out;
-    std::string first, firstFile;
+    std::string first, firstFile, citingPiece;
     for (const auto& [name, bytes] : files) {
         const auto* role = RoleOf(name);
         bool noiseReport = name == "TYTULSPRAWOZDANIAHE" ||
@@ -265,9 +265,11 @@ std::vector<std::string> CheckReportCitations(const Files& files) {
         if (!noiseReport)
             continue;
         Document doc = Read(bytes);
+        bool cites = false;
         for (const Paragraph* p : ReportParagraphs(doc)) {
             if (p->text.find("Dz. U.") == std::string::npos)
                 continue;
+            cites = true;
             std::string citation = Trimmed(p->text);
             if (first.empty()) {
                 first = citation;
@@ -275,6 +277,16 @@ std::vector<std::string> CheckReportCitations(const Files& files) {
             } else if (citation != first) {
                 out.push_back(FileOf(name) + ": cites the legal basis as \"" + citation + "\" but " + firstFile +
                               " as \"" + first + "\"");
+            }
+        }
+        // The pieces all go into one report; the whole-layout report is a report of its own.
+        bool piece = role == nullptr || role->kind != Kind::kWholeLayout;
+        if (cites && piece) {
+            if (citingPiece.empty()) {
+                citingPiece = FileOf(name);
+            } else {
+                out.push_back(FileOf(name) + ": cites the legal basis that " + citingPiece +
+                              " cites already; the assembled report would cite it twice");
             }
         }
     }

@@ -25,7 +25,8 @@ std::vector<std::string> CheckPastedFonts(const Files& files);
 // One spelling for each symbol across the set ("LCpeak" and "LC,Peak" are one symbol written two ways).
 std::vector<std::string> CheckSymbolSpellings(const Files& files);
 
-// The legal basis of the environmental-noise report is cited in the same words wherever the report cites it.
+// The legal basis of the environmental-noise report is cited by one of the pieces the report is assembled from, and
+// in the same words by the whole-layout report.
 std::vector<std::string> CheckReportCitations(const Files& files);
 
 // All of the above over the files given.

@@ -132,17 +132,33 @@ TEST(TextChecks, OneSpellingPerSymbolAcrossTheSet) {
     }
 }
 
-TEST(TextChecks, TheNoiseReportCitesItsLegalBasisOneWay) {
+TEST(TextChecks, TheNoiseReportCitesItsLegalBasisOnceAndOneWay) {
     const std::string basis = Piece("Podstawa prawna: rozporz\\'b9dzenie (Dz. U. z 2021 r. poz. 1710).");
     const std::string other = Piece("Pomiary wykonano na podstawie rozporz\\'b9dzenia (Dz. U. z 2021 r. poz. 1710).");
-    EXPECT_EQ(Joined(CheckReportCitations({{"TYTULSPRAWOZDANIAHE", basis}, {"HSRTABEND", basis}})), "");
-    std::string found = Joined(CheckReportCitations({{"TYTULSPRAWOZDANIAHE", basis}, {"HSRTABEND", other}}));
-    EXPECT_NE(found.find("cites the legal basis as \"Podstawa prawna: rozporządzenie (Dz. U. z 2021 r. poz. 1710).\" "
-                         "but HSRTABEND.rtf as \"Pomiary wykonano"),
-              std::string::npos)
-        << found;
-    // Other reports cite other acts in their own words.
-    EXPECT_EQ(Joined(CheckReportCitations({{"TYTULSPRAWOZDANIAHE", basis}, {"CELBADAN", other}})), "");
+    const std::string none = Piece("Podstaw\\'ea prawn\\'b9 podaje sprawozdanie.");
+    struct Case {
+        const char* what;
+        Files files;
+        const char* expected;  // "" for none
+    } cases[] = {
+        {"one piece cites, the whole report in the same words",
+         {{"TYTULSPRAWOZDANIAHE", none}, {"HSROWSTEPA", basis}, {"HalasSrodowiskowy", basis}},
+         ""},
+        {"the whole report in other words",
+         {{"HSROWSTEPA", basis}, {"HalasSrodowiskowy", other}},
+         "HalasSrodowiskowy.rtf: cites the legal basis as \"Pomiary wykonano"},
+        {"title block and introduction both cite it",
+         {{"TYTULSPRAWOZDANIAHE", basis}, {"HSROWSTEPA", basis}},
+         "TYTULSPRAWOZDANIAHE.rtf: cites the legal basis that HSROWSTEPA.rtf cites already"},
+        {"other reports cite other acts in their own words", {{"HSROWSTEPA", basis}, {"CELBADAN", other}}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string found = Joined(CheckReportCitations(c.files));
+        if (std::string(c.expected).empty())
+            EXPECT_EQ(found, "") << c.what;
+        else
+            EXPECT_NE(found.find(c.expected), std::string::npos) << c.what << ":\n" << found;
+    }
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ std::string TitleEnvironmentalNoise() {
         TitleRow(w, "BADANIA I POMIARY EMISJI HAŁASU OD INSTALACJI I URZĄDZEŃ");
         w.Close();
         Paragraph(w, ParagraphStyle{.align = Align::kJustify, .spaceBefore = 120, .spaceAfter = 120}, Text(20),
-                  kNoiseLegalBasis);
+                  kNoiseLegalBasisInTitle);
     });
 }
 
