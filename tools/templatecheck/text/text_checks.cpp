@@ -123,7 +123,8 @@ void Punctuation(std::string_view name, const std::vector<const Paragraph*>& rep
         for (const Rule& rule : kRules) {
             std::smatch m;
             if (std::regex_search(text, m, rule.pattern))
-                out.push_back(FileOf(name) + ": " + rule.what + ": \"" + m.str(0) + "\" in \"" + Trimmed(text) + "\"");
+                out.push_back(FileOf(name) + ": " + rule.what + ": \"" + m.str(0) + "\" in \"" + Trimmed(p->text) +
+                              "\"");
         }
     }
 }
