@@ -6,10 +6,37 @@
 namespace templates::rtf {
 namespace {
 
-// Letters of UTF-8 text: ASCII letters and digits, and every byte of a multi-byte character (Polish letters).
-bool IsWordByte(char c) {
-    auto u = static_cast<unsigned char>(c);
-    return u >= 0x80 || std::isalnum(u) != 0;
+// Whether a code point belongs to a word: ASCII letters and digits, and the Latin letters beyond ASCII (Polish
+// letters among them), but not signs such as "±", "°" or "–" that may stand right before a symbol ("±U95").
+bool IsWordCodePoint(char32_t cp) {
+    if (cp < 0x80)
+        return std::isalnum(static_cast<int>(cp)) != 0;
+    return cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7;
+}
+
+char32_t Decode(std::string_view text, std::size_t i) {
+    auto byte = [&](std::size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
+    unsigned b0 = byte(i);
+    if (b0 < 0x80)
+        return b0;
+    if ((b0 & 0xE0) == 0xC0)
+        return ((b0 & 0x1F) << 6) | (byte(i + 1) & 0x3F);
+    if ((b0 & 0xF0) == 0xE0)
+        return ((b0 & 0x0F) << 12) | ((byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F);
+    return 0xFFFD;
+}
+
+// Whether the character that ends just before text[i], or the one that starts at text[i], is part of a word.
+bool WordBefore(std::string_view text, std::size_t i) {
+    if (i == 0)
+        return false;
+    std::size_t start = i - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+        --start;
+    return IsWordCodePoint(Decode(text, start));
+}
+bool WordAt(std::string_view text, std::size_t i) {
+    return i < text.size() && IsWordCodePoint(Decode(text, i));
 }
 
 // Length of a placeholder token at text[i], or 0; the same shapes the writer keeps whole.
@@ -154,14 +181,14 @@ std::vector<ScriptedPiece> Typeset(std::string_view text) {
             continue;
         }
         const Compiled* found = nullptr;
-        if (i == 0 || !IsWordByte(text[i - 1])) {
+        if (!WordBefore(text, i)) {
             for (const Compiled& form : CompiledForms()) {
                 std::string_view plain = form.plain;
                 if (text.substr(i, plain.size()) != plain)
                     continue;
                 // A form ending in a bracket already carries its right edge; the others must end a word.
                 std::size_t end = i + plain.size();
-                if (plain.back() != '[' && end < text.size() && IsWordByte(text[end]))
+                if (plain.back() != '[' && WordAt(text, end))
                     continue;
                 found = &form;
                 break;

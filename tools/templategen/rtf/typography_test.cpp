@@ -35,6 +35,8 @@ TEST(Typography, RaisesAndLowersKnownUnitsAndSymbolsOnly) {
         // "ta" and "Te" are Polish words unless a unit follows
         {"ta jest, Te wyniki; ta [°C]", "ta jest, Te wyniki; t_{a} [°C]"},
         {"<CW>Cw", "<CW>C_{w}"},
+        // signs before a symbol are no letters of it; Polish letters are
+        {"±U95, –LAmax, żEm", "±U_{95}, –L_{Amax}, żEm"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AsMarkup(c.text), c.markup) << c.text;
