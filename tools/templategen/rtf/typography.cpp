@@ -88,60 +88,25 @@ void Append(std::vector<ScriptedPiece>& out, std::string_view text, Script scrip
 }  // namespace
 
 const std::vector<std::string_view>& SymbolForms() {
+    // One group of the table to a line.
+    // clang-format off
     static const std::vector<std::string_view> kForms = {
         // units with an exponent
-        "m^{2}K/W",
-        "cm^{3}",
-        "mm^{2}",
-        "m^{3}",
-        "m^{2}",
-        "s^{2}",
+        "m^{2}K/W", "cm^{3}", "mm^{2}", "m^{3}", "m^{2}", "s^{2}",
         // noise
-        "L_{EX,8h}",
-        "L_{EX,W}",
-        "L_{Aeq,Te}",
-        "L_{AeqD}",
-        "L_{AeqN}",
-        "L_{Aeq}",
-        "L_{Amax}",
-        "L_{Cpeak}",
-        "L_{Ak}",
-        "L_{Aek,i}",
-        "L_{Aek}",
-        "T_{e} [",
-        "U_{95}",
+        "L_{EX,8h}", "L_{EX,W}", "L_{Aeq,Te}", "L_{AeqD}", "L_{AeqN}", "L_{Aeq}", "L_{Amax}", "L_{Cpeak}", "L_{Ak}",
+        "L_{Aek,i}", "L_{Aek}", "T_{e} [", "U_{95}",
         // vibration
-        "a_{hwx}",
-        "a_{hwy}",
-        "a_{hwz}",
-        "a_{hv}",
-        "a_{wx}",
-        "a_{wy}",
-        "a_{wz}",
+        "a_{hwx}", "a_{hwy}", "a_{hwz}", "a_{hv}", "a_{wx}", "a_{wy}", "a_{wz}",
         // chemical agents and dust
-        "X_{g,i}",
-        "X_{i}",
-        "GG_{i}",
-        "DG_{i}",
-        "C_{w}",
+        "X_{g,i}", "X_{i}", "GG_{i}", "DG_{i}", "C_{w}", "C_{ch}",
         // thermal environments
-        "t_{WC}",
-        "t_{a} [",
-        "t_{g} [",
-        "t_{nw} [",
-        "v_{a} [",
-        "WBGT_{eff}",
-        "I_{cl}",
-        "IREQ_{neutral}",
-        "IREQ_{min}",
+        "t_{WC}", "t_{a} [", "t_{g} [", "t_{nw} [", "v_{a} [", "WBGT_{eff}", "I_{cl}", "IREQ_{neutral}", "IREQ_{min}",
         "D_{lim}",
         // lighting
-        "E_{m}",
-        "E_{min}",
-        "E_{max}",
-        "E_{śr}",
-        "U_{o}",
+        "E_{m}", "E_{min}", "E_{max}", "E_{śr}", "U_{o}", "R_{a}",
     };
+    // clang-format on
     return kForms;
 }
 
