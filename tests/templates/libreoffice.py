@@ -36,7 +36,14 @@ def read_output(path):
 
 def tables_of(html_text):
     """The text of each table of a converted HTML document."""
-    return [html.unescape(re.sub(r"<[^>]+>", " ", t)) for t in re.findall(r"<table.*?</table>", html_text, re.S)]
+
+    # Character formatting ("a<sub><font ...>hv</font></sub>", "m/s<sup>2</sup>") joins the letters it sits
+    # between, as the page shows them; paragraph and cell tags separate words.
+    def text(table):
+        inline = re.sub(r"</?(?:font|b|i|u|s|strike|sub|sup|span|strong|em)\b[^>]*>", "", table)
+        return html.unescape(re.sub(r"<[^>]+>", " ", inline))
+
+    return [text(t) for t in re.findall(r"<table.*?</table>", html_text, re.S)]
 
 
 def pdf_text(pdf, *options):

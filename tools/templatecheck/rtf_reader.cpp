@@ -205,6 +205,12 @@ Document Read(std::string_view source) {
                     st.format.bold = !t.hasParam || t.param != 0;
                 } else if (w == "i") {
                     st.format.italic = !t.hasParam || t.param != 0;
+                } else if (w == "super" || w == "up") {
+                    st.format.script = !t.hasParam || t.param != 0 ? 1 : 0;
+                } else if (w == "sub" || w == "dn") {
+                    st.format.script = !t.hasParam || t.param != 0 ? -1 : 0;
+                } else if (w == "nosupersub") {
+                    st.format.script = 0;
                 } else if (w == "cf") {
                     st.format.color = static_cast<int>(t.param);
                 } else if (w == "tab") {

@@ -30,6 +30,7 @@ struct CharFormat {
     bool bold = false;
     bool italic = false;
     int color = 0;
+    int script = 0;  // 1 raised (\super, \up), -1 lowered (\sub, \dn), 0 on the line
 };
 
 struct Paragraph {

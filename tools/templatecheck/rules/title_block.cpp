@@ -13,7 +13,7 @@ std::vector<BodyRule> TitleBlockRules() {
     return {
         {.name = "TYTULSPRAWOZDANIA", .tokens = {"<TYTULSPRAWOZDANIA>"}, .minRows = 1, .source = {"\\trqc", "\\brdrs"}},
         {.name = "TYTULSPRAWOZDANIAHE",
-         .texts = {"BADANIA I POMIARY EMISJI HAŁASU OD INSTALACJI I URZĄDZEŃ", "ustawy"},
+         .texts = {"BADANIA I POMIARY EMISJI HAŁASU OD INSTALACJI I URZĄDZEŃ", "podstawę prawną"},
          .minRows = 1,
          .noTokens = true,
          .source = {"\\trqc", "\\brdrs"}},

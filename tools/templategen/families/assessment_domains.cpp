@@ -38,14 +38,14 @@ const std::vector<AssessmentDomain>& AssessmentDomains() {
          {
              {"LEX,8h", "85 dB", "dB", "<WSKAZNIKRUOCENA>", "<NIEPEWNOSCRUAOCENA>", "<KROTNOSCRUOCENA>"},
              {"LAmax", "115 dB", "dB", "<WSKAZNIKMAOCENA>", "<NIEPEWNOSCMAOCENA>", "<KROTNOSCMAOCENA>"},
-             {"LC,Peak", "135 dB", "dB", "<WSKAZNIKPIOCENA>", "<NIEPEWNOSCPIOCENA>", "<KROTNOSCPIOCENA>"},
+             {"LCpeak", "135 dB", "dB", "<WSKAZNIKPIOCENA>", "<NIEPEWNOSCPIOCENA>", "<KROTNOSCPIOCENA>"},
          }},
         {"OCENATABWYHW", "OCENATABLICAHW", "HAŁAS",
          "Hałas - poziom tygodniowej ekspozycji zawodowej pracownika wynosi:", "",
          {
              {"LEX,W", "85 dB", "dB", "<WSKAZNIKRUOCENAHW>", "<NIEPEWNOSCRUAOCENAHW>", "<KROTNOSCRUOCENAHW>"},
              {"LAmax", "115 dB", "dB", "<WSKAZNIKMAOCENAHW>", "<NIEPEWNOSCMAOCENAHW>", "<KROTNOSCMAOCENAHW>"},
-             {"LC,Peak", "135 dB", "dB", "<WSKAZNIKPIOCENAHW>", "<NIEPEWNOSCPIOCENAHW>", "<KROTNOSCPIOCENAHW>"},
+             {"LCpeak", "135 dB", "dB", "<WSKAZNIKPIOCENAHW>", "<NIEPEWNOSCPIOCENAHW>", "<KROTNOSCPIOCENAHW>"},
          }},
         {"OCENATABWYMG", "OCENATABLICAMG", "MIKROKLIMAT GORĄCY",
          "Mikroklimat gorący - obciążenie termiczne pracownika wynosi:", "",

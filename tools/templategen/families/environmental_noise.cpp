@@ -271,7 +271,7 @@ std::string SummaryCloser() {
         Paragraph(w, ParagraphStyle{.align = Align::kJustify, .spaceBefore = 60},
                   RunStyle{.font = 16, .halfPoints = 18, .italic = true},
                   "Podana niepewność jest niepewnością rozszerzoną dla poziomu ufności około 95 % i współczynnika "
-                  "rozszerzenia k=2.");
+                  "rozszerzenia k = 2.");
         EmptyParagraph(w, RunStyle{.font = 16, .halfPoints = 22});
     });
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "../rtf/header.h"
+#include "legal_basis.h"
 
 namespace templates::families::noise {
 namespace {
@@ -197,11 +198,7 @@ std::vector<equation::Formula> FormulasInReportOrder() {
 void Opening(Writer& w, int font) {
     Paragraph(w, ParagraphStyle{.align = Align::kCenter, .spaceAfter = 240}, Style(font, kTitleSize, true),
               "SPRAWOZDANIE Z POMIARÓW HAŁASU W ŚRODOWISKU, POCHODZĄCEGO OD INSTALACJI LUB URZĄDZEŃ");
-    TextParagraph(w, font,
-                  "Sprawozdanie sporządzono na podstawie art. 147a ustawy z dnia 27 kwietnia 2001 r. – Prawo ochrony "
-                  "środowiska, w zakresie i w formie określonych w rozporządzeniu Ministra Środowiska z dnia 2 lipca "
-                  "2010 r. w sprawie rodzajów wyników pomiarów prowadzonych w związku z eksploatacją instalacji lub "
-                  "urządzenia i innych danych oraz terminów i sposobów ich prezentacji (Dz. U. Nr 215, poz. 1416).");
+    TextParagraph(w, font, kNoiseLegalBasis);
     ItemRow(w, font, "1.", "Nazwa podmiotu eksploatującego instalację lub urządzenie", {"<KLIENTNAZWA>"});
     ItemRow(w, font, "2.", "Adres podmiotu", {"<KLIENTADRES>"});
     ItemRow(w, font, "3.", "Charakter prowadzonej działalności", {"<CHARAKTERDZIALALNOSCI>"});
@@ -254,9 +251,8 @@ void PointRow(Writer& w, int font) {
 void MethodAndEquipment(Writer& w, int font) {
     ItemRow(w, font, "10.", "Metoda referencyjna wykonania pomiarów",
             {"Pomiary wykonano metodą bezpośrednią, techniką próbkowania, zgodnie z referencyjną metodyką pomiarów "
-             "hałasu określoną w załączniku nr 7 do rozporządzenia Ministra Środowiska z dnia 30 października 2014 r. "
-             "w sprawie wymagań w zakresie prowadzenia pomiarów wielkości emisji oraz pomiarów ilości pobieranej wody "
-             "(Dz. U. z 2014 r. poz. 1542)."});
+             "hałasu określoną w rozporządzeniu w sprawie wymagań w zakresie prowadzenia pomiarów wielkości emisji, "
+             "przywołanym w podstawie prawnej sprawozdania."});
     ItemRow(w, font, "11.", "Wyposażenie pomiarowe",
             {"Pomiary wykonano przyrządami wymienionymi w tabeli poniżej, sprawdzanymi kalibratorem akustycznym przed "
              "pomiarami i po ich zakończeniu."});

@@ -35,7 +35,8 @@ struct AgentTable {
 };
 
 const AgentTable kAgentTables[] = {
-    {"CHEMIA", "czynników chemicznych",
+    {"CHEMIA",
+     "czynników chemicznych",
      "Warunki pracy uznaje się za bezpieczne, jeżeli wskaźnik narażenia nie przekracza wartości najwyższego "
      "dopuszczalnego stężenia (NDS), najwyższego dopuszczalnego stężenia chwilowego (NDSCh) ani najwyższego "
      "dopuszczalnego stężenia pułapowego (NDSP) ustalonych dla danego czynnika chemicznego.",
@@ -43,14 +44,16 @@ const AgentTable kAgentTables[] = {
      {{5670, "NDS", "<NDS>"}, {7370, "NDSCh", "<NDSCH>"}, {kTableWidth, "NDSP", "<NDSP>"}},
      {"<CZYNNIK> - nazwa czynnika chemicznego", "<NDS> - najwyższe dopuszczalne stężenie",
       "<NDSCH> - najwyższe dopuszczalne stężenie chwilowe", "<NDSP> - najwyższe dopuszczalne stężenie pułapowe"}},
-    {"PYL", "pyłów",
+    {"PYL",
+     "pyłów",
      "Warunki pracy uznaje się za bezpieczne, jeżeli wskaźniki narażenia nie przekraczają wartości najwyższego "
      "dopuszczalnego stężenia (NDS) frakcji wdychalnej i frakcji respirabilnej pyłu.",
      "Wartość dopuszczalna [mg/m3]",
      {{6800, "Frakcja wdychalna", "<NDSC>"}, {kTableWidth, "Frakcja respirabilna", "<NDSR>"}},
      {"<CZYNNIK> - rodzaj pyłu", "<NDSC> - najwyższe dopuszczalne stężenie frakcji wdychalnej",
       "<NDSR> - najwyższe dopuszczalne stężenie frakcji respirabilnej"}},
-    {"WLO", "pyłów zawierających włókna",
+    {"WLO",
+     "pyłów zawierających włókna",
      "Warunki pracy uznaje się za bezpieczne, jeżeli wskaźniki narażenia nie przekraczają wartości najwyższego "
      "dopuszczalnego stężenia (NDS) frakcji wdychalnej pyłu ani najwyższego dopuszczalnego stężenia włókien "
      "respirabilnych.",
@@ -63,7 +66,9 @@ const AgentTable kAgentTables[] = {
 constexpr int kAgentColumn = 4530;
 constexpr int kChemicalAgentColumn = 3970;
 
-int AgentColumn(const AgentTable& t) { return t.values.size() == 3 ? kChemicalAgentColumn : kAgentColumn; }
+int AgentColumn(const AgentTable& t) {
+    return t.values.size() == 3 ? kChemicalAgentColumn : kAgentColumn;
+}
 
 std::string Piece(std::string_view group, std::string_view role) {
     return "NDS" + std::string(group) + std::string(role);
@@ -76,11 +81,15 @@ std::string AssemblyNote(std::string_view group, std::string_view subject, std::
            (rowPiece == "PKT" ? "punktu pomiarowego" : "czynnika") + ", na końcu szablon " + Piece(group, "END") + ".";
 }
 
-Instructions PieceInstructions(std::string_view group, std::string_view subject, std::string_view rowPiece,
-                               std::string_view self, std::vector<std::string> identifiers) {
+Instructions PieceInstructions(std::string_view group,
+                               std::string_view subject,
+                               std::string_view rowPiece,
+                               std::string_view self,
+                               std::vector<std::string> identifiers) {
     std::vector<std::string> related;
     for (std::string_view role : {std::string_view("NAG"), rowPiece}) {
-        if (role != self) related.push_back(Piece(group, role));
+        if (role != self)
+            related.push_back(Piece(group, role));
     }
     return Instructions{.notes = {AssemblyNote(group, subject, rowPiece)},
                         .related = std::move(related),
@@ -99,7 +108,8 @@ std::string AgentHead(const TemplateRole& role, const AgentTable& t) {
                         .fallbackFont = role.calibriFont});
         Row second{.header = true, .fallbackFont = role.calibriFont};
         second.cells.push_back(Cell{.right = AgentColumn(t), .merge = Merge::kContinue});
-        for (const Column& c : t.values) second.cells.push_back(TextCell(c.right, c.head, head, Align::kCenter));
+        for (const Column& c : t.values)
+            second.cells.push_back(TextCell(c.right, c.head, head, Align::kCenter));
         TableRow(w, second);
     });
 }
@@ -109,7 +119,8 @@ std::string AgentRow(const TemplateRole& role, const AgentTable& t) {
     return MarkedDocument(role, PieceInstructions(t.group, t.subject, "WI", "WI", t.identifiers), [&](Writer& w) {
         Row row{.fallbackFont = role.calibriFont};
         row.cells.push_back(TextCell(AgentColumn(t), "<CZYNNIK>", text));
-        for (const Column& c : t.values) row.cells.push_back(TextCell(c.right, c.token, text, Align::kCenter));
+        for (const Column& c : t.values)
+            row.cells.push_back(TextCell(c.right, c.token, text, Align::kCenter));
         TableRow(w, row);
     });
 }
@@ -181,7 +192,8 @@ const FixedValues kFixedValues[] = {
       {"Ekspozycja krótkotrwała (30-minutowa) - wartość dopuszczalna", "A(30)", "3,2 m/s2"},
       {"Ekspozycja dzienna (8-godzinna) - wartość progowa działania", "A(8)", "0,5 m/s2"}},
      ""},
-    {"NDSHALSA", "Wartości dopuszczalne hałasu w środowisku pracy oraz wartości progów działania:",
+    {"NDSHALSA",
+     "Wartości dopuszczalne hałasu w środowisku pracy oraz wartości progów działania:",
      {4800, 6400, kTableWidth},
      {{"Wielkość", "Oznaczenie", "Wartość"},
       {"Poziom ekspozycji na hałas odniesiony do 8-godzinnego dnia pracy", "LEX,8h", "85 dB"},
@@ -195,8 +207,11 @@ const FixedValues kFixedValues[] = {
      "się w przedziale -2 < PMV < +2. Warunki zbliżone do komfortu termicznego występują, gdy -0,7 < PMV < +0,7, "
      "a temperatura powietrza w pomieszczeniu nie jest niższa niż 18 °C przy pracy lekkiej i 14 °C przy pozostałych "
      "pracach.",
-     {}, {}, ""},
-    {"NDSOSWAW", "Wymagania dotyczące awaryjnego oświetlenia ewakuacyjnego według normy PN-EN 1838:2005:",
+     {},
+     {},
+     ""},
+    {"NDSOSWAW",
+     "Wymagania dotyczące awaryjnego oświetlenia ewakuacyjnego według normy PN-EN 1838:2005:",
      {3600, kTableWidth},
      {{"Rodzaj oświetlenia", "Wymaganie"},
       {"Oświetlenie drogi ewakuacyjnej o szerokości do 2 m",
@@ -217,9 +232,9 @@ const FixedValues kFixedValues[] = {
      {2670, 4270, 5870, 7470, kTableWidth},
      {{"Ciężkość pracy", "Mężczyźni [kJ]", "Mężczyźni [kcal]", "Kobiety [kJ]", "Kobiety [kcal]"},
       {"Bardzo lekka", "poniżej 2500", "poniżej 600", "poniżej 1700", "poniżej 400"},
-      {"Lekka", "2500 - 4200", "600 - 1000", "1700 - 3400", "400 - 800"},
-      {"Średnio ciężka", "4200 - 6300", "1000 - 1500", "3400 - 5000", "800 - 1200"},
-      {"Ciężka", "6300 - 8400", "1500 - 2000", "5000 - 6300", "1200 - 1500"},
+      {"Lekka", "2500–4200", "600–1000", "1700–3400", "400–800"},
+      {"Średnio ciężka", "4200–6300", "1000–1500", "3400–5000", "800–1200"},
+      {"Ciężka", "6300–8400", "1500–2000", "5000–6300", "1200–1500"},
       {"Bardzo ciężka", "powyżej 8400", "powyżej 2000", "powyżej 6300", "powyżej 1500"}},
      ""},
 };
@@ -249,18 +264,26 @@ std::string FixedValuesDocument(const TemplateRole& role, const FixedValues& f) 
 
 std::optional<std::string> WritePermissibleValues(const TemplateRole& role) {
     for (const FixedValues& f : kFixedValues) {
-        if (role.name == f.name) return FixedValuesDocument(role, f);
+        if (role.name == f.name)
+            return FixedValuesDocument(role, f);
     }
     if (role.group == "OSWIETLENIE") {
-        if (role.role == "NAG") return LightingHead(role);
-        if (role.role == "PKT") return LightingPoint(role);
-        if (role.role == "END") return LightingEnd();
+        if (role.role == "NAG")
+            return LightingHead(role);
+        if (role.role == "PKT")
+            return LightingPoint(role);
+        if (role.role == "END")
+            return LightingEnd();
     }
     for (const AgentTable& t : kAgentTables) {
-        if (role.group != t.group) continue;
-        if (role.role == "NAG") return AgentHead(role, t);
-        if (role.role == "WI") return AgentRow(role, t);
-        if (role.role == "END") return std::string(kAgentTableCloser);
+        if (role.group != t.group)
+            continue;
+        if (role.role == "NAG")
+            return AgentHead(role, t);
+        if (role.role == "WI")
+            return AgentRow(role, t);
+        if (role.role == "END")
+            return std::string(kAgentTableCloser);
     }
     return std::nullopt;
 }

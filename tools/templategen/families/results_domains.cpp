@@ -187,7 +187,7 @@ std::vector<Domain> BuildDomains() {
                      "Strategia 1 – Pomiary z podziałem na czynności (ocena ekspozycji tygodniowej)"}},
         .lead = {kLp, kActivity},
         .cells = noiseCells,
-        .assessment = noiseAssessment("Poziom ekspozycji tygodniowej LEX,w [dB]"),
+        .assessment = noiseAssessment("Poziom ekspozycji tygodniowej LEX,W [dB]"),
         .instructionOnly = noiseLines,
     });
     {
@@ -323,7 +323,7 @@ std::vector<Domain> BuildDomains() {
                     {"Średnia logarytmiczna Xg,i [mg/m3]", {"<XGIC>"}},
                     {"Górna granica przedziału ufności GGi [mg/m3]", {"<GGIC>"}},
                     {"Dolna granica przedziału ufności DGi [mg/m3]", {"<DGIC>"}}},
-        .assessment = Occupational({kInhalable}, {{"PRZEDZIAŁ UFNOŚCI Cw [mg/m3]", "<DGWC> - <GGWC>"},
+        .assessment = Occupational({kInhalable}, {{"PRZEDZIAŁ UFNOŚCI Cw [mg/m3]", "<DGWC>–<GGWC>"},
                                                   kSilicaInhalable}),
         .instructionOnly = {kMassLines[0]},
     });
@@ -356,8 +356,8 @@ std::vector<Domain> BuildDomains() {
                     {"Górna granica przedziału ufności GGi [mg/m3]", {"<GGIC>", "<GGIR>"}},
                     {"Dolna granica przedziału ufności DGi [mg/m3]", {"<DGIC>", "<DGIR>"}}},
         .assessment = Occupational({kInhalable, kRespirable},
-                                   {{"PRZEDZIAŁ UFNOŚCI Cw FRAKCJI WDYCHALNEJ [mg/m3]", "<DGWC> - <GGWC>"},
-                                    {"PRZEDZIAŁ UFNOŚCI Cw FRAKCJI RESPIRABILNEJ [mg/m3]", "<DGWR> - <GGWR>"},
+                                   {{"PRZEDZIAŁ UFNOŚCI Cw FRAKCJI WDYCHALNEJ [mg/m3]", "<DGWC>–<GGWC>"},
+                                    {"PRZEDZIAŁ UFNOŚCI Cw FRAKCJI RESPIRABILNEJ [mg/m3]", "<DGWR>–<GGWR>"},
                                     kSilicaInhalable, kSilicaRespirable}),
         .instructionOnly = kMassLines,
     });

@@ -60,7 +60,7 @@ void RowSeven(Writer& w, const ShortReportStyles& s) {
 }
 
 void RowsEightNine(Writer& w, const ShortReportStyles& s) {
-    NumberedRow(w, s, "8.", "OCENA NARAŻENIA ZAWODOWEGO - podstawy prawne", {Line("<OCENAPODSTAWATXT>", s.text)});
+    NumberedRow(w, s, "8.", "OCENA NARAŻENIA ZAWODOWEGO – podstawy prawne", {Line("<OCENAPODSTAWATXT>", s.text)});
     NumberedRow(w, s, "9.", "WYNIKI POMIARÓW", {Line("<WYNIKITXT>", s.text)});
 }
 

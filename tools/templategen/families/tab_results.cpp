@@ -130,10 +130,10 @@ std::string TabCloser(const Domain& d, std::string_view suffix) {
     if (d.tab == "MIKZI") return EmptyCloser(20, false, 2);
     if (d.tab == "WEMW") return EmptyCloser(16, false, 2);
     if (d.tab == "OSW") {
-        return LightingCloser(any, 16, "TAK - spełnione wymagania dotyczące natężenia oświetlenia i równomierności "
+        return LightingCloser(any, 16, "TAK – spełnione wymagania dotyczące natężenia oświetlenia i równomierności "
                                        "oświetlenia.");
     }
-    return LightingCloser(any, 18, "TAK - spełnione wymagania dotyczące natężenia i równomierności oświetlenia "
+    return LightingCloser(any, 18, "TAK – spełnione wymagania dotyczące natężenia i równomierności oświetlenia "
                                    "awaryjnego.");
 }
 

@@ -3,6 +3,7 @@
 
 #include "../rtf/document.h"
 #include "families.h"
+#include "legal_basis.h"
 #include "text_helpers.h"
 
 // The report's title block (title, number, order, client, who did what) and its closing pieces (information,
@@ -44,9 +45,7 @@ std::string TitleEnvironmentalNoise() {
         TitleRow(w, "BADANIA I POMIARY EMISJI HAŁASU OD INSTALACJI I URZĄDZEŃ");
         w.Close();
         Paragraph(w, ParagraphStyle{.align = Align::kJustify, .spaceBefore = 120, .spaceAfter = 120}, Text(20),
-                  "Pomiary wykonano na podstawie art. 147 ustawy z dnia 27 kwietnia 2001 r. Prawo ochrony środowiska "
-                  "oraz rozporządzenia Ministra Środowiska w sprawie wymagań w zakresie prowadzenia pomiarów "
-                  "wielkości emisji, zgodnie z metodyką referencyjną pomiarów hałasu emitowanego do środowiska.");
+                  kNoiseLegalBasisInTitle);
     });
 }
 
@@ -158,14 +157,17 @@ std::string LastPageSummary(const TemplateRole& role) {
     return MarkedDocument(role, in, [&](Writer& w) {
         const RunStyle text = Calibri(role, 20);
         Paragraph(w, ParagraphStyle{.spaceBefore = 240}, Calibri(role, 22, true), "Ostatnia strona sprawozdania:");
+        // Counts as "label: number", so that no noun has to agree with a number the host or Word fills in.
+        Paragraph(w, ParagraphStyle{}, text, "Sprawozdanie zawiera:");
         ParagraphStart(w, ParagraphStyle{});
         w.Control(" ");
-        Run(w, text, "Sprawozdanie zawiera ");
+        Run(w, text, "Liczba stron: ");
         // Word fills the field in when it lays out the report; the result below is what a reader shows before that.
         w.Control("{\\field{\\*\\fldinst {" + RunControls(text) + " NUMPAGES }}{\\fldrslt {" + RunControls(text) +
                   " 1}}}");
-        Run(w, text, " stron, <TABEL> tabel i 0 rysunków.");
         ParagraphEnd(w, text);
+        Paragraph(w, ParagraphStyle{}, text, "Liczba tabel: <TABEL>");
+        Paragraph(w, ParagraphStyle{}, text, "Liczba rysunków: 0");
         EmptyParagraph(w, text);
         EmptyParagraph(w, text);
         Paragraph(w, ParagraphStyle{.align = Align::kRight}, text,

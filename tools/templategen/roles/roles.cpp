@@ -7,7 +7,8 @@ namespace {
 
 // One row per template, in deployment order. Whole-layout results tables carry Arial for their dense grids; the
 // two documents with formula objects carry Cambria; the environmental-noise pieces were laid out with Calibri
-// numbered 17 so that they keep the numbering of the report they come from.
+// numbered 17 so that they keep the numbering of the report they come from. The opening documents carry Cambria
+// too (and Calibri once more as 17), because the pieces pasted into them use both.
 constexpr TemplateRole kRoles[] = {
     {"AAA", Family::kTitleBlock, "", "AAA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
     {"CELBADAN", Family::kReportSections, "", "CELBADAN", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
@@ -393,14 +394,14 @@ constexpr TemplateRole kRoles[] = {
     {"SPTABLCD1", Family::kShortReport, "", "SPTABLCD1", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
     {"SPTABLKONIEC", Family::kShortReport, "", "SPTABLKONIEC", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
     {"SPTABLSTART", Family::kShortReport, "", "SPTABLSTART", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"START", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kNoExtraFonts},
-    {"STARTD", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kNoExtraFonts},
-    {"STARTDN", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kNoExtraFonts},
-    {"STARTDNS", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kNoExtraFonts},
-    {"STARTDS", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kNoExtraFonts},
-    {"STARTN", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kNoExtraFonts},
-    {"STARTNS", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kNoExtraFonts},
-    {"STARTS", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kNoExtraFonts},
+    {"START", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kCambria},
+    {"STARTD", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kCambria},
+    {"STARTDN", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kCambria},
+    {"STARTDNS", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kCambria},
+    {"STARTDS", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kCambria},
+    {"STARTN", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kCambria},
+    {"STARTNS", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kCambria},
+    {"STARTS", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kCambria},
     {"TYTULSPRAWOZDANIA", Family::kTitleBlock, "", "TYTULSPRAWOZDANIA", Kind::kFragment, StartMarker::kNone, FragmentOpening::kGroup, false, 16, kNoExtraFonts},
     {"TYTULSPRAWOZDANIAHE", Family::kTitleBlock, "", "TYTULSPRAWOZDANIAHE", Kind::kFragment, StartMarker::kNone, FragmentOpening::kGroup, false, 16, kNoExtraFonts},
     {"UPRAWNIENIALAB", Family::kReportSections, "", "UPRAWNIENIALAB", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},

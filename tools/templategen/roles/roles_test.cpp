@@ -54,7 +54,7 @@ TEST(Roles, CountsPerKindMarkerOpeningFamilyAndFont) {
     EXPECT_EQ(calibri17, 26);
     EXPECT_EQ(comic, 333);
     EXPECT_EQ(arial, 32);
-    EXPECT_EQ(cambria, 2);
+    EXPECT_EQ(cambria, 10);  // the two documents with formulas and the eight openings the formula text is pasted into
 }
 
 TEST(Roles, EveryMethodHasItsFiveSections) {

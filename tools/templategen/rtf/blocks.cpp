@@ -1,5 +1,7 @@
 #include "blocks.h"
 
+#include "typography.h"
+
 namespace templates::rtf {
 namespace {
 
@@ -31,6 +33,16 @@ std::string BorderControls(std::string_view prefix, const Borders& b) {
     side(b.bottom, "b");
     side(b.right, "r");
     return out;
+}
+
+// Text with its units and symbols raised or lowered where they need an exponent or an index.
+void TypesetText(Writer& w, std::string_view text) {
+    for (const ScriptedPiece& piece : Typeset(text)) {
+        if (piece.script == Script::kLine)
+            w.Text(piece.text);
+        else
+            w.Open().Control(piece.script == Script::kSuper ? "\\super" : "\\sub").Text(piece.text).Close();
+    }
 }
 
 }  // namespace
@@ -70,7 +82,9 @@ void ParagraphStart(Writer& w, const ParagraphStyle& style) {
 }
 
 void Run(Writer& w, const RunStyle& style, std::string_view text) {
-    w.Open().Control(RunControls(style)).Text(text).Close();
+    w.Open().Control(RunControls(style));
+    TypesetText(w, text);
+    w.Close();
 }
 
 void ParagraphEnd(Writer& w, const RunStyle& style) {
@@ -83,7 +97,8 @@ void Paragraph(Writer& w, const ParagraphStyle& para, const RunStyle& style, std
     if (text.empty()) {
         w.Control(" \\par ");
     } else {
-        w.Text(text).Control("\\par ");
+        TypesetText(w, text);
+        w.Control("\\par ");
     }
     w.Close();
 }

@@ -26,6 +26,11 @@ std::vector<Font> FontsOf(const TemplateRole& role) {
         fonts.push_back({kComicFont, "\\fscript", 238, "Comic Sans MS", true});
     }
     fonts.push_back({role.calibriFont, "\\fswiss", 238, "Calibri", true});
+    // The host pastes bodies and fragments into an opening document, where their font numbers are looked up in the
+    // opening's table. The environmental-noise pieces were laid out with Calibri as \f17, so every opening defines
+    // that number too (and Cambria, \f18, from its role); the second Calibri needs no variants of its own.
+    if (role.kind == Kind::kOpening)
+        fonts.push_back({kSecondCalibriFont, "\\fswiss", 238, "Calibri", false});
     if (role.extraFonts & kCambria)
         fonts.push_back({kCambriaFont, "\\froman", 238, "Cambria", true});
     return fonts;

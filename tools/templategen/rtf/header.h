@@ -17,6 +17,7 @@ inline constexpr int kArialFont = 1;
 inline constexpr int kSymbolFont = 3;
 inline constexpr int kWingdingsFont = 10;
 inline constexpr int kComicFont = 15;
+inline constexpr int kSecondCalibriFont = 17;  // Calibri as the environmental-noise pieces number it
 inline constexpr int kCambriaFont = 18;
 
 // Colour indexes in the shared colour table.

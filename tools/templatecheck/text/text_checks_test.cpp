@@ -1,0 +1,165 @@
+#include "text_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace templatecheck::text {
+namespace {
+
+std::string Joined(const std::vector<std::string>& findings) {
+    std::string all;
+    for (const auto& f : findings)
+        all += f + "\n";
+    return all;
+}
+
+// A fragment holding one paragraph of RTF source; fragments are report text from their first byte.
+std::string Piece(const std::string& source) {
+    return "\\pard \\nowidctlpar\\widctlpar\\adjustright {\\f16\\fs20 " + source + "\\par }";
+}
+
+TEST(TextChecks, FindsEachFaultInOneParagraphAndAcceptsItsMendedForm) {
+    struct Case {
+        const char* faulty;    // RTF source of the paragraph
+        const char* expected;  // part of the finding
+        const char* mended;    // the same text set right: no finding
+    } cases[] = {
+        {"St\\'eaenie [mg/m3]", "\"mg/m3\" has its exponent on the line", "St\\'eaenie [mg/m{\\super 3}]"},
+        {"a [m/s2]", "\"m/s2\" has its exponent on the line", "a [m/s{\\super 2}]"},
+        {"IREQ [m2K/W]", "\"m2K/W\" has its exponent on the line", "IREQ [m{\\super 2}K/W]"},
+        // a unit the symbol table does not list is still found by its shape
+        {"Powierzchnia [km2]", "\"km2\" has its exponent on the line", "Powierzchnia [km{\\super 2}]"},
+        {"Poziom LEX,8h [dB]", "\"LEX,8h\" has its index on the line", "Poziom L{\\sub EX,8h} [dB]"},
+        {"ahwx = <AX>", "\"ahwx\" has its index on the line", "a{\\sub hwx} = <AX>"},
+        {"ta [\\'b0C]", "\"ta\" has its index on the line", "t{\\sub a} [\\'b0C]"},
+        {"Sprawozdanie zawiera 4 stron.", "count \"4 stron\"", "Liczba stron: 4"},
+        {"<TABEL> tabel", "count \"<TABEL> tabel\"", "Liczba tabel: <TABEL>"},
+        {"Lekka 2500 - 4200", "a range with a hyphen", "Lekka 2500\\'964200"},
+        {"PRZEDZIA\\'a3 UFNO\\'8cCI <DGWC> - <GGWC>", "a range with a hyphen", "<DGWC>\\'96<GGWC>"},
+        {"OCENA NARA\\'afENIA ZAWODOWEGO - podstawy prawne", "a word in capitals continued after a hyphen",
+         "OCENA NARA\\'afENIA ZAWODOWEGO \\'96 podstawy prawne"},
+        {"wsp\\'f3\\'b3czynnik k=2.", "\"=\" without a space", "wsp\\'f3\\'b3czynnik k = 2."},
+        {"(Dz. U. z 2014 r. poz. 1542)", "emission-measurement regulation of 2014", "(Dz. U. z 2021 r. poz. 1710)"},
+        {"(Dz. U. Nr 215, poz. 1416)", "regulation of 2010", "(Dz. U. z 2021 r. poz. 1710)"},
+    };
+    for (const Case& c : cases) {
+        std::string found = Joined(CheckTemplateText("HSROPODSEND", Piece(c.faulty)));
+        EXPECT_NE(found.find(c.expected), std::string::npos) << c.faulty << ":\n" << found;
+        EXPECT_EQ(Joined(CheckTemplateText("HSROPODSEND", Piece(c.mended))), "") << c.mended;
+    }
+}
+
+TEST(TextChecks, LeavesTokensPolishWordsAndStandardNumbersAlone) {
+    for (const char* text : {
+             "<CW> <UCW> <CH2> <WBGTEFF> <<<TabPodstawa>>>",  // tokens that look like symbols
+             "ta jest wi\\'eaksza, Te wyniki",                // "ta" and "Te" are Polish words before no unit
+             "PN-EN 12464-1:2012 i PN-EN ISO 7730:2006",      // standard numbers are not ranges
+             "od -0,7 do +0,7",                               // signs, not dashes
+             "<STANOCENA> - <POMOCENA>",                      // the host's own wording of a workstation and place
+         }) {
+        EXPECT_EQ(Joined(CheckTemplateText("HSROPODSEND", Piece(text))), "") << text;
+    }
+}
+
+TEST(TextChecks, InstructionParagraphsKeepTheirTokenMeaningLines) {
+    std::string marked =
+        "{\\rtf1 {\\f16 <CZYNNIK> - nazwa czynnika\\par }{\\f16\\fs18\\cf6 <SZABLONSTART>\\par }"
+        "{\\f16 Lekka 2500 - 4200\\par }{\\f16\\fs18\\cf6 <SZABLONSTOP>\\par }}";
+    std::string found = Joined(CheckTemplateText("NDSWYDATEK", marked));
+    EXPECT_NE(found.find("\"2500 - 4200\""), std::string::npos) << found;
+    EXPECT_EQ(found.find("CZYNNIK"), std::string::npos) << found;
+}
+
+std::string FontTable(const std::string& entries) {
+    return "{\\rtf1\\ansi{\\fonttbl{\\f0\\froman\\fcharset238\\fprq2 Times New Roman;}" + entries + "}";
+}
+
+TEST(TextChecks, PastedPiecesUseOnlyFontsEveryOpeningDefines) {
+    const std::string calibri16 = "{\\f16\\fswiss\\fcharset238\\fprq2 Calibri;}";
+    const std::string calibri17 = "{\\f17\\fswiss\\fcharset238\\fprq2 Calibri;}";
+    const std::string cambria17 = "{\\f17\\froman\\fcharset238\\fprq2 Cambria;}";
+    const std::string fragment = "\\pard {\\f17\\fs16 tekst\\par }";
+    const std::string marked = FontTable(calibri17) + "{\\f17 instrukcja\\par }{\\f17\\cf6 <SZABLONSTART>\\par }" +
+                               "{\\f17 tekst\\par }{\\f17\\cf6 <SZABLONSTOP>\\par }}";
+    struct Case {
+        const char* what;
+        Files files;
+        const char* expected;  // "" for none
+    } cases[] = {
+        {"fragment, opening without \\f17",
+         {{"START", FontTable(calibri16) + "\\pard "}, {"HSRTABEND", fragment}},
+         "HSRTABEND.rtf: font \\f17 of the pasted piece is not defined in START.rtf"},
+        {"fragment, every opening with \\f17",
+         {{"START", FontTable(calibri16 + calibri17)},
+          {"STARTN", FontTable(calibri16 + calibri17)},
+          {"HSRTABEND", fragment}},
+         ""},
+        {"one opening of two without it",
+         {{"START", FontTable(calibri16 + calibri17)}, {"STARTN", FontTable(calibri16)}, {"HSRTABEND", fragment}},
+         "not defined in STARTN.rtf"},
+        {"marked body, the opening's \\f17 is another font",
+         {{"START", FontTable(calibri16 + cambria17)}, {"HSROWSTEPA", marked}},
+         "HSROWSTEPA.rtf: font \\f17 is Calibri here but Cambria in START.rtf"},
+        {"marked body, the same font", {{"START", FontTable(calibri16 + calibri17)}, {"HSROWSTEPA", marked}}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string found = Joined(CheckPastedFonts(c.files));
+        if (std::string(c.expected).empty())
+            EXPECT_EQ(found, "") << c.what;
+        else
+            EXPECT_NE(found.find(c.expected), std::string::npos) << c.what << ":\n" << found;
+    }
+}
+
+TEST(TextChecks, OneSpellingPerSymbolAcrossTheSet) {
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* expected;  // "" for none
+    } cases[] = {
+        {"Szczytowy poziom LCpeak [dB]", "LC,Peak 135 dB", "\"LC,Peak\" (B.rtf) \"LCpeak\" (A.rtf)"},
+        {"Poziom LEX,W [dB]", "LEX,w = 85 dB", "\"LEX,W\" (A.rtf) \"LEX,w\" (B.rtf)"},
+        {"WBGTeff [\\'b0C]", "Efektywny WBGTeff", ""},
+        {"WYNIKI POMIAR\\'d3W", "Wyniki pomiar\\'f3w", ""},  // capitals of a heading are no other spelling
+    };
+    for (const Case& c : cases) {
+        std::string found = Joined(CheckSymbolSpellings({{"A", Piece(c.first)}, {"B", Piece(c.second)}}));
+        if (std::string(c.expected).empty())
+            EXPECT_EQ(found, "") << c.first;
+        else
+            EXPECT_NE(found.find(c.expected), std::string::npos) << c.first << ":\n" << found;
+    }
+}
+
+TEST(TextChecks, TheNoiseReportCitesItsLegalBasisOnceAndOneWay) {
+    const std::string basis = Piece("Podstawa prawna: rozporz\\'b9dzenie (Dz. U. z 2021 r. poz. 1710).");
+    const std::string other = Piece("Pomiary wykonano na podstawie rozporz\\'b9dzenia (Dz. U. z 2021 r. poz. 1710).");
+    const std::string none = Piece("Podstaw\\'ea prawn\\'b9 podaje sprawozdanie.");
+    struct Case {
+        const char* what;
+        Files files;
+        const char* expected;  // "" for none
+    } cases[] = {
+        {"one piece cites, the whole report in the same words",
+         {{"TYTULSPRAWOZDANIAHE", none}, {"HSROWSTEPA", basis}, {"HalasSrodowiskowy", basis}},
+         ""},
+        {"the whole report in other words",
+         {{"HSROWSTEPA", basis}, {"HalasSrodowiskowy", other}},
+         "HalasSrodowiskowy.rtf: cites the legal basis as \"Pomiary wykonano"},
+        {"title block and introduction both cite it",
+         {{"TYTULSPRAWOZDANIAHE", basis}, {"HSROWSTEPA", basis}},
+         "TYTULSPRAWOZDANIAHE.rtf: cites the legal basis that HSROWSTEPA.rtf cites already"},
+        {"other reports cite other acts in their own words", {{"HSROWSTEPA", basis}, {"CELBADAN", other}}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string found = Joined(CheckReportCitations(c.files));
+        if (std::string(c.expected).empty())
+            EXPECT_EQ(found, "") << c.what;
+        else
+            EXPECT_NE(found.find(c.expected), std::string::npos) << c.what << ":\n" << found;
+    }
+}
+
+}  // namespace
+}  // namespace templatecheck::text
