@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "checks.h"
+#include "layout/layout_checks.h"
 #include "roles/manifest.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         for (const std::string& p : problems)
             std::cerr << argv[1] << ": " << p << "\n";
         std::vector<std::string> found = templatecheck::CheckFolder(argv[2]);
+        std::vector<std::string> layout = templatecheck::layout::CheckFolderLayout(argv[2]);
+        found.insert(found.end(), layout.begin(), layout.end());
         for (const std::string& p : found)
             std::cerr << p << "\n";
         std::size_t total = problems.size() + found.size();
