@@ -16,30 +16,11 @@ constexpr int kTableLine = 10;
 // How far a table edge may stray from the text edge of the page before the step shows (about 0.1 mm).
 constexpr int kEdgeTolerance = 5;
 
-// The page of the opening documents, for fragments that carry no page setup of their own.
-struct Page {
-    int width = 11906;
-    int marginLeft = 1417;
-    int marginRight = 1417;
-    int TextWidth() const { return width - marginLeft - marginRight; }
-};
-constexpr Page kPortrait{11906, 1417, 1417};
-constexpr Page kLandscape{16840, 1418, 1418};
-
-Page PageOf(const TemplateRole& role, std::string_view bytes) {
-    Page page = role.landscape ? kLandscape : kPortrait;
-    for (const Token& t : Tokenize(bytes)) {
-        if (t.kind != TokenKind::kWord || !t.hasParam)
-            continue;
-        if (t.word == "paperw")
-            page.width = static_cast<int>(t.param);
-        else if (t.word == "margl")
-            page.marginLeft = static_cast<int>(t.param);
-        else if (t.word == "margr")
-            page.marginRight = static_cast<int>(t.param);
-    }
-    return page;
-}
+// The text widths of the two pages of a report (A4 within the margins of the opening documents and of the landscape
+// section breaks). A piece may be written on a portrait page and still hold a landscape table: the host pastes it
+// after a landscape section break.
+constexpr int kPortraitText = 11906 - 1417 - 1417;
+constexpr int kLandscapeText = 16840 - 1418 - 1418;
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t';
@@ -67,7 +48,7 @@ public:
                 std::string_view bytes,
                 const std::map<int, std::string>& openingFonts,
                 FontMetrics& metrics)
-        : role_(role), layout_(ReadLayout(bytes)), page_(PageOf(role, bytes)), metrics_(metrics) {
+        : role_(role), layout_(ReadLayout(bytes)), metrics_(metrics) {
         // The document's own table decides; numbers it lacks are those of the opening it is pasted into.
         fonts_ = openingFonts;
         for (const auto& [number, name] : layout_.fonts)
@@ -118,9 +99,12 @@ private:
         // lines lie `gap` outside, as Word draws a table inserted across the page.
         int textLeft = row.left + row.gap;
         int textRight = row.cells.back().right - row.gap;
-        if (std::abs(textLeft) > kEdgeTolerance || std::abs(textRight - page_.TextWidth()) > kEdgeTolerance)
+        bool across = std::abs(textRight - kPortraitText) <= kEdgeTolerance ||
+                      std::abs(textRight - kLandscapeText) <= kEdgeTolerance;
+        if (std::abs(textLeft) > kEdgeTolerance || !across)
             Fail("the table's text runs from " + std::to_string(textLeft) + " to " + std::to_string(textRight) +
-                 " twips, not across the page's text width 0 to " + std::to_string(page_.TextWidth()) + Where(t, r));
+                 " twips, not across the text width of a portrait (" + std::to_string(kPortraitText) +
+                 ") or landscape (" + std::to_string(kLandscapeText) + ") page" + Where(t, r));
     }
 
     void CheckWordsFit(const TableRow& row, const TableCell& cell, std::size_t t, std::size_t r) {
@@ -208,7 +192,6 @@ private:
 
     const TemplateRole& role_;
     Layout layout_;
-    Page page_;
     FontMetrics& metrics_;
     std::map<int, std::string> fonts_;
     std::vector<std::string> problems_;

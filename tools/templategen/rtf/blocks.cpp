@@ -117,6 +117,8 @@ void RowDefinition(Writer& w, const Row& row) {
         controls += "\\trqc";
     if (row.header)
         controls += "\\trhdr";
+    if (row.keep)
+        controls += "\\trkeep";
     if (row.height != 0)
         controls += "\\trrh" + std::to_string(row.height);
     w.Control(controls);
@@ -154,6 +156,8 @@ void TableRow(Writer& w, const Row& row) {
                 ParagraphEnd(w, spans.empty() ? mark : spans.back().style);
         }
         RunStyle last = mark;
+        if (cell.paragraphs.empty())
+            last.halfPoints = row.emptyHalfPoints;
         if (!cell.paragraphs.empty() && !cell.paragraphs.back().empty())
             last = cell.paragraphs.back().back().style;
         w.Open().Control(RunControls(last)).Control(" \\cell ").Close();
