@@ -6,7 +6,7 @@ checks of reader_check.py) and what its role puts in the report: each method's h
 headings, each assessment domain's label and norms, the permissible values. Then, as the host program does it, an
 assessment is assembled in each form in place of <OCENA> in OCENAWYNIKOW (start piece, two domain pieces, closing
 piece) and a permissible-values table in place of <WARTOSCIDOP> in OCENAPODSTAWAIDOP; each report must open and
-show its pieces' rows as one table.
+show its pieces' rows as one table (in the table form, under the small table of the workstation and place).
 
 usage: assessment_reader_check.py <templates folder>
 """
@@ -129,7 +129,9 @@ SAMPLES = {
                          ["OCENATABLICASTAN", "OCENATABLICAHS", "OCENATABLICAPL", "OCENATABLICAENDSTAN"],
                          HEADS + ["HAŁAS", "LEX,8h", "85 dB", "<WSKAZNIKRUOCENA> <NIEPEWNOSCRUAOCENA>",
                                   "<KROTNOSCRUOCENA>", "PYŁ", "<RODZAJOCENAP>", "<NDSRE> mg/m3"],
-                         ["<STANOCENA>", "Wskaźnik oceny", "HAŁAS", "<KROTNOSCPIOCENA>", "PYŁ", "<KROTNOSCREOCENA>"], 11),
+                         # The workstation and place stand in a small table above: the column headings open the
+                         # table of the rows, so that Word repeats them on a new page.
+                         ["Wskaźnik oceny", "HAŁAS", "<KROTNOSCPIOCENA>", "PYŁ", "<KROTNOSCREOCENA>"], 9),
     "permissible_chemical": ("OCENAPODSTAWAIDOP", "{\\fs22 <WARTOSCIDOP>\\par }",
                              ["NDSCHEMIANAG", "NDSCHEMIAWI", "NDSCHEMIAWI", "NDSCHEMIAEND"],
                              ["Warunki pracy uznaje się za bezpieczne", "Czynnik", "Wartość dopuszczalna [mg/m3]",
