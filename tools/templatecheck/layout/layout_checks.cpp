@@ -1,5 +1,6 @@
 #include "layout_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,8 @@ using templates::TemplateRole;
 constexpr int kTableLine = 10;
 // How far a table edge may stray from the text edge of the page before the step shows (about 0.1 mm).
 constexpr int kEdgeTolerance = 5;
+// The tallest empty line a row may show under cells that run down into the rows below: 1 pt.
+constexpr int kBandHalfPoints = 2;
 
 // The text widths of the two pages of a report (A4 within the margins of the opening documents and of the landscape
 // section breaks). A piece may be written on a portrait page and still hold a landscape table: the host pastes it
@@ -82,6 +85,7 @@ public:
                 }
                 if (row.heading)
                     CheckHeadingsDiffer(row, t, r);
+                CheckNoBlankBand(row, t, r);
             }
             if (headed)
                 CheckNoBlankColumn(table, t);
@@ -155,6 +159,26 @@ private:
                  " twips in " + fonts_[f.font] + " " + Points(f.halfPoints) + (f.bold ? " bold" : "") +
                  ") is wider than its cell (" + std::to_string(room) + " twips) and breaks" + Where(t, r));
         }
+    }
+
+    // A row whose only texts run down into the rows below (a workstation's cells over its activities) is as tall as
+    // its empty cells: at the size of a text line they print an empty band above the first activity.
+    void CheckNoBlankBand(const TableRow& row, std::size_t t, std::size_t r) {
+        bool runsDown = false;
+        int tallest = 0;
+        for (const TableCell& cell : row.cells) {
+            if (cell.mergeFirst) {
+                runsDown = runsDown || !cell.Blank();
+            } else if (!cell.mergeContinue) {
+                if (!cell.Blank())
+                    return;
+                for (const TextRun& p : cell.paragraphs)
+                    tallest = std::max(tallest, p.markHalfPoints);
+            }
+        }
+        if (runsDown && tallest > kBandHalfPoints)
+            Fail("a row with text only in cells merged downwards prints an empty band " + Points(tallest) +
+                 " high above the rows it heads" + Where(t, r));
     }
 
     void CheckHeadingsDiffer(const TableRow& row, std::size_t t, std::size_t r) {

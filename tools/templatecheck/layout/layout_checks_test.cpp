@@ -18,6 +18,7 @@ struct CellSpec {
     int right;
     std::string text;  // RTF source of the cell's text
     int border = 10;
+    std::string merge;  // "\\clvmgf" or "\\clvmrg"
 };
 
 struct RowSpec {
@@ -30,7 +31,7 @@ std::string RowSource(const RowSpec& row) {
     std::string s = "\\trowd \\trgaph70\\trleft" + std::to_string(row.left) + row.flags + "\r\n";
     for (const CellSpec& c : row.cells) {
         std::string b = "\\brdrs\\brdrw" + std::to_string(c.border) + " ";
-        s += "\\clbrdrt" + b + "\\clbrdrl" + b + "\\clbrdrb" + b + "\\clbrdrr" + b + "\\cellx" +
+        s += c.merge + "\\clbrdrt" + b + "\\clbrdrl" + b + "\\clbrdrb" + b + "\\clbrdrr" + b + "\\cellx" +
              std::to_string(c.right) + "\r\n";
     }
     for (const CellSpec& c : row.cells)
@@ -87,6 +88,12 @@ TEST(Layout, ReportsEachFault) {
         {"blank column", Table({kHeads, {{{4000, "<WYNIK>"}, {9140, ""}}, "\\trkeep"}}),
          "the column \"Norma\" is blank in every row"},
         {"a dash fills a column", Table({kHeads, {{{4000, "<WYNIK>"}, {9140, "\\'96"}}, "\\trkeep"}}), ""},
+        // A workstation row: its texts run down over its activities; its empty cells set the row's height.
+        {"empty band above the rows", Table({{{{2000, "<STANOWISKOH>", 10, "\\clvmgf"}, {9140, ""}}}}),
+         "prints an empty band 8 pt high"},
+        {"empty cells of 1 pt", Table({{{{2000, "<STANOWISKOH>", 10, "\\clvmgf"}, {9140, "\\fs2 "}}}}), ""},
+        {"a row with text of its own is no band", Table({{{{2000, "<STANOWISKOH>", 10, "\\clvmgf"}, {9140, "a"}}}}),
+         ""},
         {"same heading twice", Table({{{{4000, "{\\b Wydatek}"}, {9140, "{\\b Wydatek}"}}, "\\trhdr"}, kValues}),
          "two headings of a row are both \"Wydatek\""},
     };

@@ -111,6 +111,7 @@ Layout ReadLayout(std::string_view source) {
         return cellIndex < filling.cells.size() ? &filling.cells[cellIndex] : nullptr;
     };
     auto endParagraph = [&](bool cell) {
+        paragraph.markHalfPoints = stack.back().format.halfPoints;
         if (inTable || cell) {
             if (TableCell* c = cellAt()) {
                 c->paragraphs.push_back(std::move(paragraph));
@@ -230,6 +231,8 @@ Layout ReadLayout(std::string_view source) {
                     cellDefinition.maxBorder = std::max(cellDefinition.maxBorder, static_cast<int>(t.param));
                 } else if (w.starts_with("trbrdr")) {
                     borderSide = false;
+                } else if (w == "clvmgf") {
+                    cellDefinition.mergeFirst = true;
                 } else if (w == "clvmrg" || w == "clmrg") {
                     cellDefinition.mergeContinue = true;
                 } else if (w == "clpadl") {

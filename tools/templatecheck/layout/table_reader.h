@@ -15,6 +15,7 @@ namespace templatecheck::layout {
 struct TextRun {
     std::string text;                // UTF-8
     std::vector<CharFormat> format;  // per byte of text
+    int markHalfPoints = 24;         // size of the paragraph's mark: the height of an empty paragraph
 };
 
 struct TableCell {
@@ -23,6 +24,7 @@ struct TableCell {
     int padLeft = -1;                 // \clpadl when given (twips), else -1: the row's gap applies
     int padRight = -1;                // \clpadr
     int maxBorder = 0;                // widest border of the cell in twips; 0 when it has none
+    bool mergeFirst = false;          // \clvmgf: the text runs down into the rows below
     bool mergeContinue = false;       // \clvmrg or \clmrg: the text belongs to the cell it continues
     std::vector<TextRun> paragraphs;  // with the paragraph's indents folded into the cell below
     int indentLeft = 0;               // \li of the cell's widest-indented paragraph

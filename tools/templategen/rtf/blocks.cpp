@@ -143,7 +143,7 @@ void RowDefinition(Writer& w, const Row& row) {
 
 void TableRow(Writer& w, const Row& row) {
     RowDefinition(w, row);
-    RunStyle mark{.font = row.fallbackFont};
+    RunStyle mark{.font = row.fallbackFont, .halfPoints = row.emptyHalfPoints};
     for (const Cell& cell : row.cells) {
         ParagraphStyle para{.align = cell.align, .inTable = true};
         ParagraphStart(w, para);
@@ -156,8 +156,6 @@ void TableRow(Writer& w, const Row& row) {
                 ParagraphEnd(w, spans.empty() ? mark : spans.back().style);
         }
         RunStyle last = mark;
-        if (cell.paragraphs.empty())
-            last.halfPoints = row.emptyHalfPoints;
         if (!cell.paragraphs.empty() && !cell.paragraphs.back().empty())
             last = cell.paragraphs.back().back().style;
         w.Open().Control(RunControls(last)).Control(" \\cell ").Close();
