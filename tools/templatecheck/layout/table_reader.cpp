@@ -95,7 +95,6 @@ Layout ReadLayout(std::string_view source) {
     TableRow filling;
     std::size_t cellIndex = 0;
     TextRun paragraph;
-    bool paragraphHasText = false;
 
     Table current;
     bool continueNext = false;  // a table start marker was just read
@@ -123,13 +122,9 @@ Layout ReadLayout(std::string_view source) {
         } else {
             bool marker = paragraph.text.find("<SZABLONSTARTT>") != std::string::npos;
             endTable();
-            if (!marker && paragraphHasText)
-                continueNext = false;
-            if (marker)
-                continueNext = true;
+            continueNext = marker;
         }
         paragraph = TextRun{};
-        paragraphHasText = false;
     };
     auto addText = [&](const std::string& utf8) {
         if (stack.back().skip)
@@ -138,8 +133,6 @@ Layout ReadLayout(std::string_view source) {
             paragraph.text += ch;
             paragraph.format.push_back(stack.back().format);
         }
-        if (utf8.find_first_not_of(' ') != std::string::npos)
-            paragraphHasText = true;
     };
 
     for (std::size_t k = 0; k < tokens.size(); ++k) {
@@ -205,14 +198,14 @@ Layout ReadLayout(std::string_view source) {
                         if (!current.rows.empty() && current.inHeaderOrFooter != st.headerOrFooter)
                             endTable();
                         current.inHeaderOrFooter = st.headerOrFooter;
-                        filling.continuesPiece = current.rows.empty() && continueNext;
+                        // A piece that opens with heading rows is the head of its table.
+                        filling.continuesPiece = current.rows.empty() && continueNext && !filling.heading;
                         current.rows.push_back(std::move(filling));
                         continueNext = false;
                     }
                     filling = TableRow{};
                     cellIndex = 0;
                     paragraph = TextRun{};
-                    paragraphHasText = false;
                 } else if (w == "trowd") {
                     definition = TableRow{.offset = t.offset};
                     cellDefinition = TableCell{};

@@ -40,7 +40,7 @@ struct TableRow {
     bool heading = false;  // \trhdr
     bool keep = false;     // \trkeep
     std::vector<TableCell> cells;
-    bool continuesPiece = false;  // the first row after a table start marker: it continues another piece's table
+    bool continuesPiece = false;  // first row right after a table start marker, not a heading: continues a table
     std::size_t offset = 0;       // source offset of \trowd
 };
 
