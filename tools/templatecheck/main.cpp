@@ -1,4 +1,5 @@
-// Checks the report templates in a folder against the roles table and the family rules.
+// Checks the report templates in a folder against the roles table and the family rules, and measures the layout
+// of their tables.
 //
 //   templatecheck <manifest> <folder>
 //
