@@ -114,7 +114,9 @@ private:
     void CheckWordsFit(const TableRow& row, const TableCell& cell, std::size_t t, std::size_t r) {
         if (cell.mergeContinue)
             return;
-        int padding = (cell.padLeft >= 0 ? cell.padLeft : row.gap) + (cell.padRight >= 0 ? cell.padRight : row.gap);
+        // The cell's own padding, else the row's, else the gap on each side (Word 97 knows only the gap).
+        auto pad = [&](int own, int ofRow) { return own >= 0 ? own : ofRow >= 0 ? ofRow : row.gap; };
+        int padding = pad(cell.padLeft, row.padLeft) + pad(cell.padRight, row.padRight);
         // Half of each side's line lies inside the cell in LibreOffice's layout; Word keeps it in the gap. Count it.
         int room = cell.right - cell.left - padding - cell.indentLeft - cell.indentRight - cell.maxBorder;
         for (const TextRun& p : cell.paragraphs) {

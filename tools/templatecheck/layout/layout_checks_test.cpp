@@ -18,7 +18,7 @@ struct CellSpec {
     int right;
     std::string text;  // RTF source of the cell's text
     int border = 10;
-    std::string merge;  // "\\clvmgf" or "\\clvmrg"
+    std::string definition;  // words of the cell definition: "\\clvmgf", "\\clpadl0"...
 };
 
 struct RowSpec {
@@ -31,7 +31,7 @@ std::string RowSource(const RowSpec& row) {
     std::string s = "\\trowd \\trgaph70\\trleft" + std::to_string(row.left) + row.flags + "\r\n";
     for (const CellSpec& c : row.cells) {
         std::string b = "\\brdrs\\brdrw" + std::to_string(c.border) + " ";
-        s += c.merge + "\\clbrdrt" + b + "\\clbrdrl" + b + "\\clbrdrb" + b + "\\clbrdrr" + b + "\\cellx" +
+        s += c.definition + "\\clbrdrt" + b + "\\clbrdrl" + b + "\\clbrdrb" + b + "\\clbrdrr" + b + "\\cellx" +
              std::to_string(c.right) + "\r\n";
     }
     for (const CellSpec& c : row.cells)
@@ -74,6 +74,10 @@ TEST(Layout, ReportsEachFault) {
          "the word \"Ręka\" (327 twips in Calibri 8 pt bold) is wider than its cell (320 twips)"},
         {"regular fits where bold does not", Table({{{{400, "R\\'eaka"}, {9140, ""}}}}), ""},
         {"a word built of two runs counts whole", Table({{{{380, "R\\'e{\\b ka}"}, {9140, ""}}}}), "wider"},
+        {"row padding replaces the gap", Table({{{{500, "{\\b R\\'eaka}"}, {9140, ""}}, "\\trpaddl100\\trpaddr100"}}),
+         "wider than its cell (360 twips)"},
+        {"cell padding replaces the row's",
+         Table({{{{500, "{\\b R\\'eaka}", 10, "\\clpadl0\\clpadr0"}, {9140, ""}}, "\\trpaddl100\\trpaddr100"}}), ""},
         {"a token's value is not a fixed word", Table({{{{300, "<MAKSYMALNY>"}, {9140, ""}}}}), ""},
         {"a larger size", Table({{{{700, "{\\fs28 Wymagane}"}, {9140, ""}}}}), "14 pt"},
         {"unknown font", Table({{{{9140, "{\\f99 Tekst}"}}}}), "whose widths are not known"},

@@ -228,6 +228,10 @@ Layout ReadLayout(std::string_view source) {
                     cellDefinition.mergeFirst = true;
                 } else if (w == "clvmrg" || w == "clmrg") {
                     cellDefinition.mergeContinue = true;
+                } else if (w == "trpaddl") {
+                    definition.padLeft = static_cast<int>(t.param);
+                } else if (w == "trpaddr") {
+                    definition.padRight = static_cast<int>(t.param);
                 } else if (w == "clpadl") {
                     cellDefinition.padLeft = static_cast<int>(t.param);
                 } else if (w == "clpadr") {

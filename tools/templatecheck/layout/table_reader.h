@@ -21,7 +21,7 @@ struct TextRun {
 struct TableCell {
     int left = 0;                     // twips from the left margin: the previous cell's edge, or the row's left edge
     int right = 0;                    // \cellx
-    int padLeft = -1;                 // \clpadl when given (twips), else -1: the row's gap applies
+    int padLeft = -1;                 // \clpadl when given (twips), else -1: the row's padding applies
     int padRight = -1;                // \clpadr
     int maxBorder = 0;                // widest border of the cell in twips; 0 when it has none
     bool mergeFirst = false;          // \clvmgf: the text runs down into the rows below
@@ -36,6 +36,8 @@ struct TableCell {
 
 struct TableRow {
     int gap = 0;           // \trgaph: half the space between the texts of two cells
+    int padLeft = -1;      // \trpaddl: the left padding of every cell, in place of the gap; -1 when not given
+    int padRight = -1;     // \trpaddr
     int left = 0;          // \trleft
     bool heading = false;  // \trhdr
     bool keep = false;     // \trkeep
