@@ -79,6 +79,9 @@ TEST(Layout, ReportsEachFault) {
         {"cell padding replaces the row's",
          Table({{{{450, "{\\b R\\'eaka}", 10, "\\clpadl0\\clpadr0"}, {9140, ""}}, "\\trpaddl100\\trpaddr100"}}), ""},
         {"a token's value is not a fixed word", Table({{{{300, "<MAKSYMALNY>"}, {9140, ""}}}}), ""},
+        // "m/s2" with a raised 2: the raised figure is smaller, so the unit fits where a full-size one would not.
+        {"a superscript is smaller", Table({{{{400, "m/s{\\super 2}"}, {9140, ""}}}}), ""},
+        {"a full-size figure is not", Table({{{{400, "m/s2"}, {9140, ""}}}}), "the word \"m/s2\" (334 twips"},
         {"a larger size", Table({{{{700, "{\\fs28 Wymagane}"}, {9140, ""}}}}), "14 pt"},
         {"unknown font", Table({{{{9140, "{\\f99 Tekst}"}}}}), "whose widths are not known"},
         {"heading after a body row", Table({kValues, kHeads, kValues}), "a heading row follows other rows"},

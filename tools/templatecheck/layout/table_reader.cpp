@@ -77,6 +77,7 @@ Layout ReadLayout(std::string_view source) {
     struct State {
         bool skip = false;
         bool headerOrFooter = false;
+        bool script = false;  // superscript or subscript: set smaller than the run's size
         CharFormat format;
     };
     std::vector<State> stack{State{}};
@@ -131,7 +132,11 @@ Layout ReadLayout(std::string_view source) {
             return;
         for (char ch : utf8) {
             paragraph.text += ch;
-            paragraph.format.push_back(stack.back().format);
+            CharFormat f = stack.back().format;
+            // Word and LibreOffice set raised and lowered text at about two thirds of the size.
+            if (stack.back().script)
+                f.halfPoints = f.halfPoints * 2 / 3;
+            paragraph.format.push_back(f);
         }
     };
 
@@ -254,6 +259,11 @@ Layout ReadLayout(std::string_view source) {
                     indentRight = static_cast<int>(t.param);
                 } else if (w == "plain") {
                     st.format = CharFormat{};
+                    st.script = false;
+                } else if (w == "super" || w == "sub") {
+                    st.script = true;
+                } else if (w == "nosupersub") {
+                    st.script = false;
                 } else if (w == "f") {
                     st.format.font = static_cast<int>(t.param);
                 } else if (w == "fs") {
