@@ -19,7 +19,7 @@ check() {
 
 step "Packages"
 ensure_packages "${WINE_PACKAGES[@]}" libgtest-dev libreoffice-writer-nogui libreoffice-math-nogui poppler-utils \
-    python3-olefile python3-pefile
+    python3-olefile python3-pefile libfreetype-dev fonts-crosextra-carlito fonts-liberation
 ensure_polish_locale
 
 step "Native build with AddressSanitizer and UBSan"

@@ -4,7 +4,8 @@ Every complete document of these families must show its markers, tokens and Poli
 in the report: each method's heading and numbered section headings, each assessment domain's label and norms, the
 permissible values. Then, as the host program does it, an assessment is assembled in each form in place of <OCENA>
 in OCENAWYNIKOW (start piece, two domain pieces, closing piece) and a permissible-values table in place of
-<WARTOSCIDOP> in OCENAPODSTAWAIDOP; each report must show its pieces' rows as one table.
+<WARTOSCIDOP> in OCENAPODSTAWAIDOP; each report must show its pieces' rows as one table (in the table form,
+under the small table of the workstation and place).
 """
 
 import re
@@ -103,8 +104,9 @@ SAMPLES = {
                         ["<STANOCENA> - <POMOCENA>", "Hałas - poziom", "Pył (<RODZAJOCENAP>)"], 3),
     "assessment_table": (HEADS + ["HAŁAS", "LEX,8h", "85 dB", "<WSKAZNIKRUOCENA> <NIEPEWNOSCRUAOCENA>",
                                   "<KROTNOSCRUOCENA>", "PYŁ", "<RODZAJOCENAP>", "<NDSRE> mg/m3"],
-                         ["<STANOCENA>", "Wskaźnik oceny", "HAŁAS", "<KROTNOSCPIOCENA>", "PYŁ", "<KROTNOSCREOCENA>"],
-                         11),
+                         # The workstation and place stand in a small table above: the column headings open the
+                         # table of the rows, so that Word repeats them on a new page.
+                         ["Wskaźnik oceny", "HAŁAS", "<KROTNOSCPIOCENA>", "PYŁ", "<KROTNOSCREOCENA>"], 9),
     "permissible_chemical": (["Warunki pracy uznaje się za bezpieczne", "Czynnik", "Wartość dopuszczalna [mg/m3]",
                               "NDSCh", "<CZYNNIK>", "<NDSCH>"],
                              ["Czynnik", "Wartość dopuszczalna", "NDSP", "<CZYNNIK>", "<NDSP>"], 4),

@@ -1,4 +1,5 @@
-// Checks the report templates in a folder against the roles table and the family rules.
+// Checks the report templates in a folder against the roles table and the family rules, and measures the layout
+// of their tables.
 //
 //   templatecheck <manifest> <folder>
 //
@@ -7,6 +8,7 @@
 #include <iostream>
 
 #include "checks.h"
+#include "layout/layout_checks.h"
 #include "roles/manifest.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
         for (const std::string& p : problems)
             std::cerr << argv[1] << ": " << p << "\n";
         std::vector<std::string> found = templatecheck::CheckFolder(argv[2]);
+        std::vector<std::string> layout = templatecheck::layout::CheckFolderLayout(argv[2]);
+        found.insert(found.end(), layout.begin(), layout.end());
         for (const std::string& p : found)
             std::cerr << p << "\n";
         std::size_t total = problems.size() + found.size();

@@ -12,7 +12,7 @@ namespace {
 
 using namespace templates::rtf;
 
-constexpr int kTableWidth = 9070;
+constexpr int kTableWidth = 9140;
 // Column edges of the table form: indicator, norm, exposure, multiple of the norm.
 constexpr int kColumns[] = {3300, 5200, 7400, kTableWidth};
 constexpr int kSilver = 16;  // colour table index of the label rows' shading
@@ -49,7 +49,7 @@ std::string Exposure(const AssessmentIndicator& i) {
 
 Row FramelessRow(const TemplateRole& role, std::vector<Span> spans, Align align = Align::kJustify) {
     Cell cell{.right = kTableWidth, .paragraphs = {std::move(spans)}, .align = align, .borders = Borders::None()};
-    return Row{.cells = {cell}, .fallbackFont = role.calibriFont};
+    return Row{.cells = {cell}, .keep = true, .fallbackFont = role.calibriFont};
 }
 
 // "LEX,8h = <V> <U> dB, krotność normy <K> (norma: 85 dB)"
@@ -100,7 +100,7 @@ std::string TextDomain(const TemplateRole& role, const AssessmentDomain& d) {
 Row LabelRow(const TemplateRole& role, std::string_view text, bool bold, int shading) {
     Cell cell = TextCell(kTableWidth, text, Calibri(role, 20, bold));
     cell.shading = shading;
-    return Row{.cells = {cell}, .fallbackFont = role.calibriFont};
+    return Row{.cells = {cell}, .keep = true, .fallbackFont = role.calibriFont};
 }
 
 Row ColumnHeads(const TemplateRole& role) {
@@ -110,12 +110,15 @@ Row ColumnHeads(const TemplateRole& role) {
                          TextCell(kColumns[2], "Narażenie zawodowe", head, Align::kCenter),
                          TextCell(kColumns[3], "Krotność normy", head, Align::kCenter)},
                .header = true,
+               .keep = true,
                .fallbackFont = role.calibriFont};
 }
 
 void StartRows(Writer& w, const TemplateRole& role) {
     TableRow(w, LabelRow(role, "<STANOCENA>", true, 0));
     TableRow(w, LabelRow(role, "<POMOCENA>", false, 0));
+    // The column headings open a table of their own, so that Word repeats them on every page of the assessment.
+    EmptyParagraph(w, Calibri(role, 4));
     TableRow(w, ColumnHeads(role));
 }
 
@@ -131,6 +134,7 @@ void DomainRows(Writer& w, const TemplateRole& role, const AssessmentDomain& d) 
                                   TextCell(kColumns[1], i.norm, text, Align::kCenter),
                                   TextCell(kColumns[2], Exposure(i), text, Align::kCenter),
                                   TextCell(kColumns[3], i.multiple.empty() ? "-" : i.multiple, text, Align::kCenter)},
+                        .keep = true,
                         .fallbackFont = role.calibriFont});
     }
 }

@@ -91,7 +91,7 @@ std::string SectionBreak(const TemplateRole& role) {
     std::string_view suffix = role.name.substr(landscape ? 6 : 7);
     const bool header = suffix == "N" || suffix == "NIS";
     const bool footer = suffix == "S" || suffix == "NIS";
-    const int landscapeEdges[3] = {3899, 11100, 13935};
+    const int landscapeEdges[3] = {3899, 11100, 14074};
     const int portraitEdges[3] = {3119, 7088, 9140};
     const int(&edges)[3] = landscape ? landscapeEdges : portraitEdges;
 

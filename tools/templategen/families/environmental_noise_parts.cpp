@@ -21,14 +21,15 @@ constexpr int kTextSize = 22;
 // Edges of the numbered-item table: number, heading, content. The page is 9072 twips wide between the margins.
 constexpr int kNumberEdge = 567;
 constexpr int kHeadingEdge = 3969;
-constexpr int kFullEdge = 9070;
+constexpr int kFullEdge = 9140;
 
 RunStyle Style(int font, int halfPoints, bool bold = false, bool italic = false) {
     return RunStyle{.font = font, .halfPoints = halfPoints, .bold = bold, .italic = italic};
 }
 
-Row TableOf(int font, std::vector<Cell> cells, bool header = false) {
-    return Row{.cells = std::move(cells), .header = header, .fallbackFont = font};
+// Rows of the report's tables keep together on a page; the numbered items of free text may break.
+Row TableOf(int font, std::vector<Cell> cells, bool header = false, bool keep = true) {
+    return Row{.cells = std::move(cells), .header = header, .keep = keep, .fallbackFont = font};
 }
 
 Cell Plain(int right, std::string_view text, int font, Merge merge = Merge::kNone, Align align = Align::kCenter) {
@@ -54,10 +55,12 @@ Cell Lines(int right, std::vector<std::string> lines, const RunStyle& style, Ali
 }
 
 // One numbered item of the report: its number, its heading in bold and what it says.
-void ItemRow(Writer& w, int font, std::string_view number, std::string_view heading, std::vector<std::string> content) {
+void ItemRow(Writer& w, int font, std::string_view number, std::string_view heading, std::vector<std::string> content,
+             bool keep = false) {
     TableRow(w, TableOf(font, {TextCell(kNumberEdge, number, Style(font, kItemSize, true)),
                                TextCell(kHeadingEdge, heading, Style(font, kItemSize, true)),
-                               Lines(kFullEdge, std::move(content), Style(font, kItemSize))}));
+                               Lines(kFullEdge, std::move(content), Style(font, kItemSize))},
+                        false, keep));
 }
 
 // A lettered point of an item: the number cell stays empty and the heading cell holds the letter.
@@ -87,18 +90,18 @@ struct ResultColumn {
 };
 
 constexpr std::array<ResultColumn, 11> kResultColumns = {{
-    {700, "Nr punktu", Extent::kPoint, "<NRPKT>", "<NRPKT>", "numer punktu pomiarowego"},
+    {650, "Nr punktu", Extent::kPoint, "<NRPKT>", "<NRPKT>", "numer punktu pomiarowego"},
     {1150, "Pora", Extent::kSeries, "D", "N", ""},
     {2600, "Źródło hałasu", Extent::kSource, "<ZRODLOD>", "<ZRODLON>", "źródło hałasu"},
     {3300, "Czas pracy źródła [h]", Extent::kSource, "<TPD>", "<TPN>", "czas pracy źródła w czasie odniesienia"},
     {4050, "Poziom dźwięku LAk [dB]", Extent::kMeasurement, "<LAKD>", "<LAKN>",
      "poziom dźwięku A zmierzony przy pracy źródła"},
-    {4750, "Czas pomiaru [min]", Extent::kMeasurement, "<TOD>", "<TON>", "czas pomiaru"},
+    {4780, "Czas pomiaru [min]", Extent::kMeasurement, "<TOD>", "<TON>", "czas pomiaru"},
     {5500, "Poziom tła [dB]", Extent::kMeasurement, "<TLOID>", "<TLOIN>", "poziom tła akustycznego"},
     {6250, "Średni poziom źródła [dB]", Extent::kSource, "<LSRD>", "<LSRN>", "średni poziom dźwięku A źródła"},
     {6950, "Średni poziom tła [dB]", Extent::kSource, "<LTD>", "<LTN>", "średni poziom tła akustycznego"},
     {7650, "Poziom emisji LAek [dB]", Extent::kSource, "<LED>", "<LEN>", "poziom emisji źródła po odjęciu tła"},
-    {9070, "Poziom hałasu LAeqD / LAeqN [dB]", Extent::kSeries, "<LHD> <ULHD>", "<LHN> <ULHN>",
+    {kFullEdge, "Poziom hałasu LAeqD / LAeqN [dB]", Extent::kSeries, "<LHD> <ULHD>", "<LHN> <ULHN>",
      "poziom hałasu w punkcie pomiarowym i jego niepewność rozszerzona"},
 }};
 
@@ -142,7 +145,7 @@ constexpr std::array<WeatherColumn, 7> kWeatherColumns = {{
     {4649, "Wilgotność względna [%]", "<RHD>", "<RHN>"},
     {6123, "Ciśnienie atmosferyczne [hPa]", "<PD>", "<PN>"},
     {7597, "Prędkość wiatru [m/s]", "<WAD>", "<WAN>"},
-    {9070, "Kierunek wiatru", "<KWD>", "<KWN>"},
+    {kFullEdge, "Kierunek wiatru", "<KWD>", "<KWN>"},
 }};
 
 struct SummaryColumn {
@@ -158,7 +161,7 @@ constexpr std::array<SummaryColumn, 6> kSummaryColumns = {{
     {4536, "Równoważny poziom dźwięku A LAeq [dB]", "<LHD>", "<LHN>"},
     {6237, "Przekroczenie poziomu dopuszczalnego [dB]", "Nie dotyczy", "Nie dotyczy"},
     {7655, "Niepewność rozszerzona", "±U95", "±U95"},
-    {9070, "Wartość niepewności [dB]", "<ULHD>", "<ULHN>"},
+    {kFullEdge, "Wartość niepewności [dB]", "<ULHD>", "<ULHN>"},
 }};
 
 // A formula object on a centred line of its own, after the sentence that says what it computes.
@@ -208,7 +211,9 @@ void Opening(Writer& w, int font) {
 }
 
 void SourcesHead(Writer& w, int font) {
-    ItemRow(w, font, "7.", "Źródła hałasu i czas ich pracy", {"<OPISZRODEL>"});
+    ItemRow(w, font, "7.", "Źródła hałasu i czas ich pracy", {"<OPISZRODEL>"}, true);
+    // The headings open a table of their own, so that a long list of sources repeats them on the next page.
+    EmptyParagraph(w, Style(font, 4));
     TableRow(w, TableOf(font,
                         {Head(5670, "Źródło hałasu (instalacja lub urządzenie)", font),
                          Head(kFullEdge, "Czas pracy źródła w porze dnia i w porze nocy", font)},

@@ -10,7 +10,7 @@ namespace {
 
 using namespace templates::rtf;
 
-constexpr int kTableWidth = 9070;
+constexpr int kTableWidth = 9140;
 
 // The closer after the three agent tables: a justified empty paragraph in Calibri 11 pt. It differs from the
 // equipment table's closer in ending its line, and the three copies must stay identical.
@@ -105,8 +105,9 @@ std::string AgentHead(const TemplateRole& role, const AgentTable& t) {
         agent.merge = Merge::kFirst;
         TableRow(w, Row{.cells = {agent, TextCell(kTableWidth, t.valueHead, head, Align::kCenter)},
                         .header = true,
+                        .keep = true,
                         .fallbackFont = role.calibriFont});
-        Row second{.header = true, .fallbackFont = role.calibriFont};
+        Row second{.header = true, .keep = true, .fallbackFont = role.calibriFont};
         second.cells.push_back(Cell{.right = AgentColumn(t), .merge = Merge::kContinue});
         for (const Column& c : t.values)
             second.cells.push_back(TextCell(c.right, c.head, head, Align::kCenter));
@@ -117,7 +118,7 @@ std::string AgentHead(const TemplateRole& role, const AgentTable& t) {
 std::string AgentRow(const TemplateRole& role, const AgentTable& t) {
     const RunStyle text = Calibri(role, 20);
     return MarkedDocument(role, PieceInstructions(t.group, t.subject, "WI", "WI", t.identifiers), [&](Writer& w) {
-        Row row{.fallbackFont = role.calibriFont};
+        Row row{.keep = true, .fallbackFont = role.calibriFont};
         row.cells.push_back(TextCell(AgentColumn(t), "<CZYNNIK>", text));
         for (const Column& c : t.values)
             row.cells.push_back(TextCell(c.right, c.token, text, Align::kCenter));
@@ -246,7 +247,7 @@ std::string FixedValuesDocument(const TemplateRole& role, const FixedValues& f) 
         Paragraph(w, {.align = Align::kJustify, .spaceAfter = 120}, Calibri(role, 22), f.paragraph);
         for (std::size_t r = 0; r < f.rows.size(); ++r) {
             const bool head = r == 0;
-            Row row{.header = head, .fallbackFont = role.calibriFont};
+            Row row{.header = head, .keep = true, .fallbackFont = role.calibriFont};
             for (std::size_t c = 0; c < f.columns.size(); ++c) {
                 const Align align = head || c > 0 ? Align::kCenter : Align::kLeft;
                 row.cells.push_back(TextCell(f.columns[c], f.rows[r][c], Calibri(role, 20, head), align));

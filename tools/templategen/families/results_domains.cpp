@@ -13,6 +13,12 @@ const Column kActivity{"Czynność", "<CZYNNOSCH>", 5};
 const Column kSampleNo{"Nr próbki", "<NRPROBKI>", 2};
 const Column kSamplingTime{"Czas pobierania próbki [min]", "<TIPOB>", 2};
 
+// The thermal indices are compared with their limits, not divided by them: no multiple of a norm.
+Assessment WithoutMultiple(Assessment a) {
+    a.multipleHead = "";
+    return a;
+}
+
 Assessment Occupational(std::vector<Indicator> indicators, std::vector<Detail> descriptions = {}) {
     return Assessment{.heading = kOccupational,
                       .normHead = kNormHead,
@@ -21,9 +27,11 @@ Assessment Occupational(std::vector<Indicator> indicators, std::vector<Detail> d
                       .descriptions = std::move(descriptions)};
 }
 
+// The class of the work is read from the results against the classes of the permissible values; no row has a
+// criterion of its own, so the table has no criterion column.
 Assessment Heaviness(std::vector<Detail> descriptions) {
     return Assessment{.heading = "OCENA CIĘŻKOŚCI PRACY FIZYCZNEJ",
-                      .normHead = "Kryterium oceny",
+                      .normHead = "",
                       .exposureHead = "Wynik",
                       .multipleHead = "Ocena",
                       .indicators = {{"Wydatek energetyczny brutto na zmianę roboczą [kJ]", "", "<WECB> <UWECB>", ""},
@@ -72,11 +80,11 @@ std::vector<Domain> BuildDomains() {
     };
 
     const std::vector<Column> noiseCells = {
-        {"Czas ekspozycji Te [min]", "<TEH>", 2},
-        {"Równoważny poziom dźwięku LAeq,Te [dB]", "<WRH>", 2},
-        {"Maksymalny poziom dźwięku LAmax [dB]", "<WMH>", 2},
-        {"Szczytowy poziom dźwięku LCpeak [dB]", "<WPH>", 2},
-        {"Udział w ekspozycji [%]", "<WUDH>", 2},
+        {"Czas ekspozycji Te [min]", "<TEH>", 3},
+        {"Równoważny poziom dźwięku LAeq,Te [dB]", "<WRH>", 3},
+        {"Maksymalny poziom dźwięku LAmax [dB]", "<WMH>", 3},
+        {"Szczytowy poziom dźwięku LCpeak [dB]", "<WPH>", 3},
+        {"Udział w ekspozycji [%]", "<WUDH>", 3},
     };
     const std::vector<std::string> noiseLines = {
         "<WYPOMMH>, <WYPOMPH> - cząstkowe wyniki pomiarów wartości maksymalnej i szczytowej",
@@ -140,9 +148,9 @@ std::vector<Domain> BuildDomains() {
         .tab = "DRGMI",
         .title = "Wyniki pomiarów drgań mechanicznych działających na organizm przez kończyny górne.",
         .lead = {kLp, {"Czynność / narzędzie", "<CZYNNOSCH>", 4}},
-        .cells = {{"Ręka", "lewa\nprawa", 1},
-                  {"Lokalizacja przetwornika", "<LOKALIZACJAL>\n<LOKALIZACJAP>", 3},
-                  {"Czas ekspozycji [min]", "<TERL>\n<TERP>", 2},
+        .cells = {{"Ręka", "lewa\nprawa", 2},
+                  {"Lokalizacja przetwornika", "<LOKALIZACJAL>\n<LOKALIZACJAP>", 4},
+                  {"Czas ekspozycji [min]", "<TERL>\n<TERP>", 3},
                   {"ahwx [m/s2]", "<AXL>\n<AXP>", 2},
                   {"ahwy [m/s2]", "<AYL>\n<AYP>", 2},
                   {"ahwz [m/s2]", "<AZL>\n<AZP>", 2},
@@ -159,7 +167,7 @@ std::vector<Domain> BuildDomains() {
         .title = "Wyniki pomiarów drgań mechanicznych o ogólnym działaniu na organizm.",
         .lead = {kLp, {"Czynność / maszyna", "<CZYNNOSCH>", 4}},
         .cells = {{"Lokalizacja pomiaru", "<LOKALIZACJA>", 3},
-                  {"Czas ekspozycji [min]", "<TIPOB>", 2},
+                  {"Czas ekspozycji [min]", "<TIPOB>", 3},
                   {"awx [m/s2]", "<AX> <UAX>", 3},
                   {"awy [m/s2]", "<AY> <UAY>", 3},
                   {"awz [m/s2]", "<AZ> <UAZ>", 3}},
@@ -196,7 +204,7 @@ std::vector<Domain> BuildDomains() {
         cells.push_back({"M [W]", "<METABOLIZMI>", 2});
         cells.push_back({"WBGT [°C]", "<WBGTI> <UWBGTI>", 3});
         cells.push_back({"CAV [°C]", "<CAVI>", 2});
-        cells.push_back({"WBGTeff [°C]", "<WBGTEFFI>", 2});
+        cells.push_back({"WBGTeff [°C]", "<WBGTEFFI>", 3});
         std::vector<Detail> descriptions = clothing;
         descriptions.insert(descriptions.begin(), {{"OSOBA ZAAKLIMATYZOWANA", "<OSOBAZAAKLIMATYZOWANA>"},
                                                    {"ŚRODOWISKO JEDNORODNE", "<SRODOWISKOJEDNORODNE>"},
@@ -207,11 +215,12 @@ std::vector<Domain> BuildDomains() {
             .title = "Wyniki pomiarów obciążenia termicznego WBGT na stanowisku pracy.",
             .lead = {kLp, kActivity},
             .cells = cells,
-            .assessment = Occupational({{"Wskaźnik WBGT [°C]", "<WBGTODNIESIENIA>", "<WBGT> <UWBGT>", ""},
-                                        {"Efektywny wskaźnik WBGTeff [°C]", "<WBGTODNIESIENIA>", "<WBGTEFF>", ""},
-                                        {"Tempo metabolizmu M [W]", "", "<METABOLIZM>", ""},
-                                        {"Dopuszczalny czas pracy [min]", "", "<TDOP>", ""}},
-                                       descriptions),
+            .assessment = WithoutMultiple(
+                Occupational({{"Wskaźnik WBGT [°C]", "<WBGTODNIESIENIA>", "<WBGT> <UWBGT>", ""},
+                              {"Efektywny wskaźnik WBGTeff [°C]", "<WBGTODNIESIENIA>", "<WBGTEFF>", ""},
+                              {"Tempo metabolizmu M [W]", "", "<METABOLIZM>", ""},
+                              {"Dopuszczalny czas pracy [min]", "", "<TDOP>", ""}},
+                             descriptions)),
             .instructionOnly = {"<WBGTGI>, <WBGTBI>, <WBGTKI> - WBGT na wysokości głowy, brzucha i kostek",
                                 "<TAGI>, <TABI>, <TAKI> - temperatura powietrza na wysokości głowy, brzucha i kostek",
                                 "<TGGI>, <TGBI>, <TGKI> - temperatura poczerniałej kuli",
@@ -236,7 +245,7 @@ std::vector<Domain> BuildDomains() {
             .assessment = Assessment{.heading = "OCENA KOMFORTU TERMICZNEGO Z ZASTOSOWANIEM WSKAŹNIKÓW PMV I PPD",
                                      .normHead = "Zakres komfortu termicznego",
                                      .exposureHead = "Wynik pomiaru",
-                                     .multipleHead = "Ocena",
+                                     .multipleHead = "",
                                      .indicators = {{"PMV", "od -0,7 do +0,7", "<PMV> <UPMV>", ""},
                                                     {"PPD [%]", "poniżej 10", "<PPD> <UPPD>", ""}},
                                      .descriptions = descriptions},
@@ -259,23 +268,24 @@ std::vector<Domain> BuildDomains() {
                   {"Icl [clo]", "<ICLM>", 2},
                   {"IREQmin [clo]", "<IREQ1M> <UIREQ1M>", 3},
                   {"IREQneutral [clo]", "<IREQN> <UIREQN>", 3}},
-        .assessment = Occupational({{"IREQmin [m2K/W]", "", "<IREQ2M> <UIREQ2M>", ""},
-                                    {"IREQneutral [m2K/W]", "", "<IREQN2J> <UIREQN2J>", ""},
-                                    {"Temperatura chłodu powietrza tWC [°C]", "Do - 59", "<TWC> <UTWC>", ""}},
-                                   clothing),
+        .assessment = WithoutMultiple(
+            Occupational({{"IREQmin [m2K/W]", "", "<IREQ2M> <UIREQ2M>", ""},
+                          {"IREQneutral [m2K/W]", "", "<IREQN2J> <UIREQN2J>", ""},
+                          {"Temperatura chłodu powietrza tWC [°C]", "Do - 59", "<TWC> <UTWC>", ""}},
+                         clothing)),
         .instructionOnly = {"<ICLN> - wymagana izolacyjność odzieży"},
     });
     d.push_back(Domain{
         .tab = "OSW",
         .title = "Wyniki pomiarów oświetlenia elektrycznego na stanowisku pracy.",
         .details = {{"Pomieszczenie:", "<BADANEPOMIESZCZENIE>"}, {"Rodzaj oświetlenia:", "<RODZAJOSW>"}},
-        .lead = {kLp, {"Czynność / miejsce pomiaru", "<CZYNNOSCH>\n<MIEJSCEBADOSW>", 7}},
-        .cells = {{"Płaszczyzna pomiarowa", "<RODZAJPLAN>", 3},
+        .lead = {kLp, {"Czynność / miejsce pomiaru", "<CZYNNOSCH>\n<MIEJSCEBADOSW>", 5}},
+        .cells = {{"Płaszczyzna pomiarowa", "<RODZAJPLAN>", 4},
                   {"Oświetlenie ogólne / miejscowe", "<OSWIETLENIEOGOLNE>\n<OSWOETLENIEMIEJSCOWE>", 5},
                   {"Eśr [lx]", "<ESR>\n<UESR>", 3},
                   {"Emin [lx]", "<EMIN>\n<UEMIN>", 3},
                   {"Uo", "<RSR>\n<URSR>", 3},
-                  {"Wymagane Em [lx] / Uo", "<ENDN>\n<RNDN>", 3},
+                  {"Wymagane Em [lx] / Uo", "<ENDN>\n<RNDN>", 4},
                   {"Wg PN Eśr / Emin [lx]", "<ESRPN>\n<EMINPN>", 3},
                   {"Ocena Em / Uo", "<EOCENA>\n<ROCENA>", 3}},
         .hasAssessment = false,
@@ -381,13 +391,13 @@ std::vector<Domain> BuildDomains() {
         .title = energyTitle,
         .details = {{"Metoda:", "Metoda tablicowa według składowych pracy"}},
         .lead = {kLp, kActivity},
-        .cells = {{"Czas trwania czynności [min]", "<TIPOB>", 2},
+        .cells = {{"Czas trwania czynności [min]", "<TIPOB>", 3},
                   {"Pozycja ciała", "<POSTAWA>", 3},
-                  {"Wydatek [kJ/min]", "<MPI>", 2},
+                  {"Wydatek dla pozycji [kJ/min]", "<MPI>", 3},
                   {"Rodzaj pracy", "<MIESNIE>", 3},
-                  {"Wydatek [kJ/min]", "<MMI>", 2},
-                  {"Wydatek energetyczny brutto [kJ]", "<WEJB> <UWEJB>", 3},
-                  {"Wydatek energetyczny netto [kJ]", "<WEJN> <UWEJN>", 3}},
+                  {"Wydatek dla rodzaju pracy [kJ/min]", "<MMI>", 3},
+                  {"Wydatek energetyczny brutto [kJ]", "<WEJB> <UWEJB>", 4},
+                  {"Wydatek energetyczny netto [kJ]", "<WEJN> <UWEJN>", 4}},
         .assessment = Heaviness({}),
     });
     d.push_back(Domain{

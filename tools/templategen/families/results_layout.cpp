@@ -14,8 +14,6 @@ using rtf::Row;
 using rtf::RunStyle;
 using rtf::Span;
 
-constexpr int kRule = 20;  // 1 pt: the line that closes a group of rows
-
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
     while (true) {
@@ -27,8 +25,13 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
-Row MakeRow(const TemplateRole& role, std::vector<Cell> cells) {
-    return Row{.cells = std::move(cells), .fallbackFont = role.calibriFont};
+Row MakeRow(const TemplateRole& role, std::vector<Cell> cells, bool keep = false) {
+    return Row{.cells = std::move(cells), .keep = keep, .fallbackFont = role.calibriFont};
+}
+
+// Ends the table above with a paragraph of 2 pt, so that the rows that follow open a table of their own.
+void TableBreak(Writer& w, const TemplateRole& role) {
+    rtf::EmptyParagraph(w, rtf::Calibri(role, 4));
 }
 
 // Edges for two columns of the given weights (label and value rows of the small tables).
@@ -95,16 +98,21 @@ void DetailRows(Writer& w, const TemplateRole& role, const std::vector<Detail>& 
 }
 
 void BandRow(Writer& w, const TemplateRole& role, std::string_view text, int width, bool bold) {
-    rtf::TableRow(w, MakeRow(role, {LinesCell(width, text, TableText(role, bold), Align::kCenter)}));
+    rtf::TableRow(w, MakeRow(role, {LinesCell(width, text, TableText(role, bold), Align::kCenter)}, true));
 }
 
-void HeadRow(Writer& w, const TemplateRole& role, const std::vector<Column>& columns, int width) {
+void HeadingRows(Writer& w, const TemplateRole& role, std::string_view band, const std::vector<Column>& columns,
+                 int width) {
+    TableBreak(w, role);
+    Row bandRow = MakeRow(role, {LinesCell(width, band, TableText(role, true), Align::kCenter)}, true);
+    bandRow.header = true;
+    rtf::TableRow(w, bandRow);
     std::vector<int> edges = Edges(columns, width);
     std::vector<Cell> cells;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         cells.push_back(LinesCell(edges[i], columns[i].head, TableText(role, true), Align::kCenter));
     }
-    Row row = MakeRow(role, std::move(cells));
+    Row row = MakeRow(role, std::move(cells), true);
     row.header = true;
     rtf::TableRow(w, row);
 }
@@ -119,10 +127,11 @@ void ValueRow(Writer& w, const TemplateRole& role, const std::vector<Column>& co
         Cell cell = LinesCell(edges[i], text ? columns[i].cell : "", TableText(role), Align::kCenter);
         if (use == CellUse::kMergeFirst) cell.merge = Merge::kFirst;
         if (use == CellUse::kMergeContinue) cell.merge = Merge::kContinue;
-        if (options.ruleBelow) cell.borders.width = kRule;
         cells.push_back(std::move(cell));
     }
-    rtf::TableRow(w, MakeRow(role, std::move(cells)));
+    Row row = MakeRow(role, std::move(cells), true);
+    if (options.lowEmptyCells) row.emptyHalfPoints = 2;
+    rtf::TableRow(w, row);
 }
 
 void LabelRow(Writer& w, const TemplateRole& role, const std::vector<Column>& columns, int width, int labelColumns,
@@ -136,7 +145,7 @@ void LabelRow(Writer& w, const TemplateRole& role, const std::vector<Column>& co
         int right = labelEdge + (width - labelEdge) * (i + 1) / count;
         cells.push_back(LinesCell(right, values[static_cast<std::size_t>(i)], TableText(role), Align::kCenter));
     }
-    rtf::TableRow(w, MakeRow(role, std::move(cells)));
+    rtf::TableRow(w, MakeRow(role, std::move(cells), true));
 }
 
 void LegendParagraph(Writer& w, const TemplateRole& role) {
@@ -148,18 +157,23 @@ void LegendParagraph(Writer& w, const TemplateRole& role) {
 void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& a, int width) {
     const std::string normHead =
         a.tabPodstawa ? std::string(a.normHead) + "\n<<<TabPodstawa>>>" : std::string(a.normHead);
-    const std::vector<Column> columns = {
-        {"Wskaźnik oceny", "", 3}, {normHead, "", 3}, {a.exposureHead, "", 3}, {a.multipleHead, "", 2}};
+    // A column that no indicator fills is left out, and a cell that does not apply to its indicator shows a dash:
+    // a blank cell would look as if the value had been forgotten.
+    std::vector<Column> columns = {{"Wskaźnik oceny", "", 3}};
+    if (!normHead.empty()) columns.push_back({normHead, "", 3});
+    columns.push_back({a.exposureHead, "", 3});
+    if (!a.multipleHead.empty()) columns.push_back({a.multipleHead, "", 2});
     // A paragraph of its own first: pasted after a results table's last row, the block must start a new table.
     rtf::EmptyParagraph(w, TableText(role));
-    BandRow(w, role, a.heading, width);
-    HeadRow(w, role, columns, width);
+    HeadingRows(w, role, a.heading, columns, width);
     for (const Indicator& i : a.indicators) {
         std::vector<Column> row = columns;
-        row[0].cell = i.name;
-        row[1].cell = i.norm;
-        row[2].cell = i.exposure;
-        row[3].cell = i.multiple;
+        std::size_t at = 0;
+        auto fill = [&](std::string_view text) { row[at++].cell = text.empty() ? std::string_view("–") : text; };
+        fill(i.name);
+        if (!normHead.empty()) fill(i.norm);
+        fill(i.exposure);
+        if (!a.multipleHead.empty()) fill(i.multiple);
         ValueRow(w, role, row, width);
     }
     LegendParagraph(w, role);

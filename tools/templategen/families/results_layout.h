@@ -14,8 +14,10 @@ namespace templates::families::results {
 using rtf::Writer;
 
 // Right edge of the last cell: portrait A4 and landscape A4 within 2.5 cm margins.
-inline constexpr int kPortraitWidth = 9070;
-inline constexpr int kLandscapeWidth = 14000;
+// The text spans the page between the margins and the lines lie the cell gap outside it, as in the other tables of
+// a report, so that all tables of a report share their edges.
+inline constexpr int kPortraitWidth = 9140;
+inline constexpr int kLandscapeWidth = 14074;
 
 // One column: its heading, the text of its cell in a value row, and its share of the table's width. Lines within
 // a heading or a cell are separated by '\n' and become paragraphs of the cell.
@@ -57,11 +59,14 @@ void TitleParagraph(Writer& w, const TemplateRole& role, std::string_view title)
 void DetailRows(Writer& w, const TemplateRole& role, const std::vector<Detail>& own, int width,
                 bool workstation = true);
 
-// A row of one cell across the whole table, e.g. "BADANE CZYNNOŚCI ZAWODOWE".
+// A row of one cell across the whole table, e.g. a zone "Strefa nr <NR>: <STREFAOSWE>".
 void BandRow(Writer& w, const TemplateRole& role, std::string_view text, int width, bool bold = true);
 
-// The column heading row: each column's heading, bold and centred.
-void HeadRow(Writer& w, const TemplateRole& role, const std::vector<Column>& columns, int width);
+// The heading rows of a table: a band such as "BADANE CZYNNOŚCI ZAWODOWE" and the column headings, each bold and
+// centred. They begin a table of their own (after a small paragraph that ends the table above), since Word repeats
+// heading rows on a new page only when they open their table.
+void HeadingRows(Writer& w, const TemplateRole& role, std::string_view band, const std::vector<Column>& columns,
+                 int width);
 
 // What a value row does with each column's cell.
 enum class CellUse {
@@ -73,7 +78,7 @@ enum class CellUse {
 
 struct RowOptions {
     std::vector<CellUse> uses;  // one per column; missing entries are kValue
-    bool ruleBelow = false;     // a heavier line under the row, closing a group of rows
+    bool lowEmptyCells = false;  // empty cells take a 1 pt line: the row is as tall as its merged texts need
 };
 
 void ValueRow(Writer& w, const TemplateRole& role, const std::vector<Column>& columns, int width,
@@ -91,10 +96,10 @@ void LegendParagraph(Writer& w, const TemplateRole& role);
 // description rows of the workstation.
 struct Assessment {
     std::string_view heading;   // "OCENA NARAŻENIA ZAWODOWEGO" and the like
-    std::string_view normHead;  // "Normatyw higieniczny" or the family's own criterion
+    std::string_view normHead;  // "Normatyw higieniczny" or the family's own criterion; empty: no such column
     bool tabPodstawa = false;   // the norm heading carries the legal basis identifier <<<TabPodstawa>>>
     std::string_view exposureHead = "Narażenie zawodowe";
-    std::string_view multipleHead = "Krotność normy";
+    std::string_view multipleHead = "Krotność normy";  // empty where no multiple of a norm is computed: no column
     std::vector<Indicator> indicators;
     std::vector<Detail> descriptions;  // the family's own rows before the common ones
 };

@@ -72,6 +72,7 @@ void ScopeRow(Writer& w, const RunStyle& style, std::string_view scope, std::str
     TableRow(w, Row{.cells = {TextCell(kScope, scope, style, head ? Align::kCenter : Align::kLeft),
                               TextCell(kRight, method, style, head ? Align::kCenter : Align::kLeft)},
                     .header = head,
+                    .keep = true,
                     .fallbackFont = style.font});
 }
 
@@ -86,14 +87,14 @@ void EquipmentHead(Writer& w, const RunStyle& head) {
                             "Data wzorcowania / numer świadectwa",
                             "Wynik sprawdzenia przed / po pomiarach",
                             "Stan po pomiarach"};
-    Row row{.header = true, .fallbackFont = head.font};
+    Row row{.header = true, .keep = true, .fallbackFont = head.font};
     for (int i = 0; i < 6; ++i)
         row.cells.push_back(TextCell(kEquipmentEdges[i], titles[i], head, Align::kCenter));
     TableRow(w, row);
 }
 
 void EquipmentRow(Writer& w, const RunStyle& text) {
-    Row row{.fallbackFont = text.font};
+    Row row{.keep = true, .fallbackFont = text.font};
     std::vector<std::vector<std::string_view>> cells = {
         {"<LP>"},       {"<WYPNAZWA>"}, {"<WYPNUMER>"}, {"<WYPDATAWZ>", "<WYPNRSW>"}, {"<WYPSPRPP>", "<WYPSPRPO>"},
         {"<WYPSTANPO>"}};

@@ -77,12 +77,10 @@ void TabPieceBody(Writer& w, const TemplateRole& role, const Domain& d, std::str
         DetailRows(w, role, d.details, width);
         if (d.tab == "OSWEW") {
             // The emergency lighting table first lists the luminaires, then the results zone by zone (WYNAG).
-            BandRow(w, role, "OPRAWY OŚWIETLENIA AWARYJNEGO", width);
-            HeadRow(w, role, LuminaireColumns(), width);
+            HeadingRows(w, role, "OPRAWY OŚWIETLENIA AWARYJNEGO", LuminaireColumns(), width);
             return;
         }
-        BandRow(w, role, "BADANE CZYNNOŚCI ZAWODOWE", width);
-        HeadRow(w, role, columns, width);
+        HeadingRows(w, role, "BADANE CZYNNOŚCI ZAWODOWE", columns, width);
     } else if (suffix == "OZN") {
         LabelRow(w, role, columns, width, static_cast<int>(columns.size() - d.limits.size()), d.limitLabel,
                  d.limits);
@@ -91,7 +89,7 @@ void TabPieceBody(Writer& w, const TemplateRole& role, const Domain& d, std::str
                  RowOptions{.uses = LeadUses(d, d.shape == Shape::kUnmergedSamples ? CellUse::kValue
                                                                                     : CellUse::kMergeFirst)});
     } else if (suffix == "OWYCH") {
-        ValueRow(w, role, columns, width, RowOptions{.ruleBelow = true});
+        ValueRow(w, role, columns, width);
     } else if (suffix == "WYSCAL") {
         ValueRow(w, role, columns, width, RowOptions{.uses = LeadUses(d, CellUse::kMergeContinue)});
     } else if (suffix == "WYPODS") {
@@ -100,19 +98,17 @@ void TabPieceBody(Writer& w, const TemplateRole& role, const Domain& d, std::str
         SummaryRows(w, role, d, width, {d.shortTerm});
     } else if (suffix == "WYZERO") {
         ValueRow(w, role, columns, width,
-                 RowOptions{.uses = std::vector<CellUse>(columns.size(), CellUse::kEmpty), .ruleBelow = true});
+                 RowOptions{.uses = std::vector<CellUse>(columns.size(), CellUse::kEmpty)});
     } else if (suffix == "WY") {
         ValueRow(w, role, columns, width);
     } else if (suffix == "WIDMONAG") {
-        BandRow(w, role, "CHARAKTERYSTYKA WIDMOWA", width);
-        HeadRow(w, role, OctaveBandColumns(), width);
+        HeadingRows(w, role, "CHARAKTERYSTYKA WIDMOWA", OctaveBandColumns(), width);
     } else if (suffix == "WIDMOWY") {
         ValueRow(w, role, OctaveBandColumns(), width);
     } else if (suffix == "OPR") {
         ValueRow(w, role, LuminaireColumns(), width);
     } else if (suffix == "WYNAG") {
-        BandRow(w, role, "WYNIKI POMIARÓW OŚWIETLENIA EWAKUACYJNEGO", width);
-        HeadRow(w, role, columns, width);
+        HeadingRows(w, role, "WYNIKI POMIARÓW OŚWIETLENIA EWAKUACYJNEGO", columns, width);
     } else if (suffix == "WYSTREFA") {
         BandRow(w, role, "Strefa nr <NR>: <STREFAOSWE>", width);
     } else if (suffix == "OCENA") {

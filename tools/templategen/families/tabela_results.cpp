@@ -85,7 +85,7 @@ const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
             texts.push_back(head);
             std::string_view h = texts.back();
             texts.push_back(cell);
-            c.all.push_back({h, texts.back(), 3});
+            c.all.push_back({h, texts.back(), 4});
             ++c.station;
         }
     }
@@ -127,10 +127,11 @@ void Tabela3Body(Writer& w, const TemplateRole& role, const Tabela3Family& f, st
     if (code == "3A") {
         TitleParagraph(w, role, f.title.empty() ? d.title : f.title);
         DetailRows(w, role, d.details, width, false);
-        BandRow(w, role, "BADANE CZYNNOŚCI ZAWODOWE", width);
-        HeadRow(w, role, c.all, width);
+        HeadingRows(w, role, "BADANE CZYNNOŚCI ZAWODOWE", c.all, width);
     } else if (code == "3B") {
-        ValueRow(w, role, c.all, width, RowOptions{.uses = Uses(c, kMergeFirst, kEmpty, kEmpty, kMergeFirst)});
+        // The workstation's texts run down into the activity rows; its own row is as low as a line can be.
+        ValueRow(w, role, c.all, width,
+                 RowOptions{.uses = Uses(c, kMergeFirst, kEmpty, kEmpty, kMergeFirst), .lowEmptyCells = true});
     } else if (code == "3C") {
         ValueRow(w, role, c.all, width,
                  RowOptions{.uses = Uses(c, kMergeContinue, merged ? kMergeFirst : kValue, kValue, kMergeContinue)});
@@ -141,8 +142,7 @@ void Tabela3Body(Writer& w, const TemplateRole& role, const Tabela3Family& f, st
         ValueRow(w, role, c.all, width, RowOptions{.uses = Uses(c, kMergeContinue, kEmpty, kEmpty, kMergeContinue)});
     } else if (code == "3CCC") {
         ValueRow(w, role, c.all, width,
-                 RowOptions{.uses = Uses(c, kMergeContinue, kMergeContinue, kValue, kMergeContinue),
-                            .ruleBelow = true});
+                 RowOptions{.uses = Uses(c, kMergeContinue, kMergeContinue, kValue, kMergeContinue)});
     } else if (code == "3CZ") {
         ValueRow(w, role, c.all, width, RowOptions{.uses = Uses(c, kEmpty, kEmpty, kEmpty, kEmpty)});
     } else if (code == "3D" && f.prefix == "ChemiaGt") {
@@ -166,13 +166,11 @@ void Tabela2Body(Writer& w, const TemplateRole& role, const Domain& d, std::stri
     if (code == "2A") {
         TitleParagraph(w, role, d.title);
         DetailRows(w, role, d.details, width);
-        BandRow(w, role, "BADANE CZYNNOŚCI ZAWODOWE", width);
-        HeadRow(w, role, Tabela2Columns(d), width);
+        HeadingRows(w, role, "BADANE CZYNNOŚCI ZAWODOWE", Tabela2Columns(d), width);
     } else if (code == "2B") {
         ValueRow(w, role, Tabela2Columns(d), width);
     } else if (code == "2C") {
-        BandRow(w, role, "CHARAKTERYSTYKA WIDMOWA", width);
-        HeadRow(w, role, OctaveBandColumns(), width);
+        HeadingRows(w, role, "CHARAKTERYSTYKA WIDMOWA", OctaveBandColumns(), width);
     } else if (code == "2D") {
         ValueRow(w, role, OctaveBandColumns(), width);
     } else if (code == "2E") {

@@ -132,6 +132,8 @@ void RowDefinition(Writer& w, const Row& row) {
         controls += "\\trqc";
     if (row.header)
         controls += "\\trhdr";
+    if (row.keep)
+        controls += "\\trkeep";
     if (row.height != 0)
         controls += "\\trrh" + std::to_string(row.height);
     w.Control(controls);
@@ -156,7 +158,7 @@ void RowDefinition(Writer& w, const Row& row) {
 
 void TableRow(Writer& w, const Row& row) {
     RowDefinition(w, row);
-    RunStyle mark{.font = row.fallbackFont};
+    RunStyle mark{.font = row.fallbackFont, .halfPoints = row.emptyHalfPoints};
     for (const Cell& cell : row.cells) {
         ParagraphStyle para{.align = cell.align, .inTable = true};
         ParagraphStart(w, para);

@@ -1,0 +1,256 @@
+#include "layout_checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "layout/table_reader.h"
+
+namespace templatecheck::layout {
+namespace {
+
+using templates::TemplateRole;
+
+// The lines of a results table, 0.5 pt; title boxes and page frames may be heavier.
+constexpr int kTableLine = 10;
+// How far a table edge may stray from the text edge of the page before the step shows (about 0.1 mm).
+constexpr int kEdgeTolerance = 5;
+// The tallest empty line a row may show under cells that run down into the rows below: 1 pt.
+constexpr int kBandHalfPoints = 2;
+
+// The text widths of the two pages of a report (A4 within the margins of the opening documents and of the landscape
+// section breaks). A piece may be written on a portrait page and still hold a landscape table: the host pastes it
+// after a landscape section break.
+constexpr int kPortraitText = 11906 - 1417 - 1417;
+constexpr int kLandscapeText = 16840 - 1418 - 1418;
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// A word in the host's hands is not fixed: a token is replaced by a value of unknown length.
+bool HoldsToken(std::string_view word) {
+    return word.find('<') != std::string_view::npos || word.find('>') != std::string_view::npos;
+}
+
+std::string Where(std::size_t table, std::size_t row) {
+    return " (table " + std::to_string(table + 1) + ", row " + std::to_string(row + 1) + ")";
+}
+
+std::string Points(int halfPoints) {
+    std::string s = std::to_string(halfPoints / 2);
+    if (halfPoints % 2)
+        s += ",5";
+    return s + " pt";
+}
+
+class LayoutCheck {
+public:
+    LayoutCheck(const TemplateRole& role,
+                std::string_view bytes,
+                const std::map<int, std::string>& openingFonts,
+                FontMetrics& metrics)
+        : role_(role), layout_(ReadLayout(bytes)), metrics_(metrics) {
+        // The document's own table decides; numbers it lacks are those of the opening it is pasted into.
+        fonts_ = openingFonts;
+        for (const auto& [number, name] : layout_.fonts)
+            fonts_[number] = name;
+    }
+
+    std::vector<std::string> Run() {
+        for (std::size_t t = 0; t < layout_.tables.size(); ++t) {
+            const Table& table = layout_.tables[t];
+            bool headed = false;
+            for (const TableRow& row : table.rows)
+                headed = headed || row.heading;
+            bool continues = !table.rows.empty() && table.rows.front().continuesPiece;
+            bool results = headed || continues;
+            bool headingsOver = false;
+            for (std::size_t r = 0; r < table.rows.size(); ++r) {
+                const TableRow& row = table.rows[r];
+                if (!row.heading)
+                    headingsOver = true;
+                else if (headingsOver)
+                    Fail("a heading row follows other rows; Word repeats heading rows only at the start of a table" +
+                         Where(t, r));
+                if (results && !row.heading && !row.keep)
+                    Fail("a row of a results table may split across pages (no \\trkeep)" + Where(t, r));
+                CheckEdges(row, t, r);
+                for (const TableCell& cell : row.cells) {
+                    if (results && cell.maxBorder > kTableLine)
+                        Fail("a cell draws " + std::to_string(cell.maxBorder) + "-twip lines where the table has " +
+                             std::to_string(kTableLine) + Where(t, r));
+                    CheckWordsFit(row, cell, t, r);
+                }
+                if (row.heading)
+                    CheckHeadingsDiffer(row, t, r);
+                CheckNoBlankBand(row, t, r);
+            }
+            if (headed)
+                CheckNoBlankColumn(table, t);
+        }
+        return std::move(problems_);
+    }
+
+private:
+    void Fail(const std::string& message) { problems_.push_back(std::string(role_.name) + ".rtf: " + message); }
+
+    void CheckEdges(const TableRow& row, std::size_t t, std::size_t r) {
+        if (row.cells.empty())
+            return;
+        // The text of the first cell starts at the margin and that of the last ends at the right text edge; the
+        // lines lie `gap` outside, as Word draws a table inserted across the page.
+        int textLeft = row.left + row.gap;
+        int textRight = row.cells.back().right - row.gap;
+        bool across = std::abs(textRight - kPortraitText) <= kEdgeTolerance ||
+                      std::abs(textRight - kLandscapeText) <= kEdgeTolerance;
+        if (std::abs(textLeft) > kEdgeTolerance || !across)
+            Fail("the table's text runs from " + std::to_string(textLeft) + " to " + std::to_string(textRight) +
+                 " twips, not across the text width of a portrait (" + std::to_string(kPortraitText) +
+                 ") or landscape (" + std::to_string(kLandscapeText) + ") page" + Where(t, r));
+    }
+
+    void CheckWordsFit(const TableRow& row, const TableCell& cell, std::size_t t, std::size_t r) {
+        if (cell.mergeContinue)
+            return;
+        // The cell's own padding, else the row's, else the gap on each side (Word 97 knows only the gap).
+        auto pad = [&](int own, int ofRow) { return own >= 0 ? own : ofRow >= 0 ? ofRow : row.gap; };
+        int padding = pad(cell.padLeft, row.padLeft) + pad(cell.padRight, row.padRight);
+        // Half of each side's line lies inside the cell in LibreOffice's layout; Word keeps it in the gap. Count it.
+        int room = cell.right - cell.left - padding - cell.indentLeft - cell.indentRight - cell.maxBorder;
+        for (const TextRun& p : cell.paragraphs) {
+            std::size_t i = 0;
+            while (i < p.text.size()) {
+                while (i < p.text.size() && IsSpace(p.text[i]))
+                    ++i;
+                std::size_t end = i;
+                while (end < p.text.size() && !IsSpace(p.text[end]))
+                    ++end;
+                if (end > i)
+                    CheckWord(p, i, end, room, t, r);
+                i = end;
+            }
+        }
+    }
+
+    void CheckWord(const TextRun& p, std::size_t from, std::size_t to, int room, std::size_t t, std::size_t r) {
+        std::string_view word = std::string_view(p.text).substr(from, to - from);
+        if (HoldsToken(word))
+            return;
+        double width = 0;
+        // Measure run by run: one word may change weight or size in the middle.
+        for (std::size_t i = from; i < to;) {
+            const CharFormat& f = p.format[i];
+            std::size_t j = i;
+            while (j < to && p.format[j].font == f.font && p.format[j].halfPoints == f.halfPoints &&
+                   p.format[j].bold == f.bold && p.format[j].italic == f.italic)
+                ++j;
+            auto font = fonts_.find(f.font);
+            if (font == fonts_.end() || !metrics_.Knows(font->second)) {
+                Fail("the word \"" + std::string(word) + "\" is in font \\f" + std::to_string(f.font) +
+                     ", whose widths are not known" + Where(t, r));
+                return;
+            }
+            width += metrics_.Width(font->second, f.bold, f.italic, f.halfPoints, p.text.substr(i, j - i));
+            i = j;
+        }
+        if (width > room) {
+            const CharFormat& f = p.format[from];
+            Fail("the word \"" + std::string(word) + "\" (" + std::to_string(static_cast<int>(std::ceil(width))) +
+                 " twips in " + fonts_[f.font] + " " + Points(f.halfPoints) + (f.bold ? " bold" : "") +
+                 ") is wider than its cell (" + std::to_string(room) + " twips) and breaks" + Where(t, r));
+        }
+    }
+
+    // A row whose only texts run down into the rows below (a workstation's cells over its activities) is as tall as
+    // its empty cells: at the size of a text line they print an empty band above the first activity.
+    void CheckNoBlankBand(const TableRow& row, std::size_t t, std::size_t r) {
+        bool runsDown = false;
+        int tallest = 0;
+        for (const TableCell& cell : row.cells) {
+            if (cell.mergeFirst) {
+                runsDown = runsDown || !cell.Blank();
+            } else if (!cell.mergeContinue) {
+                if (!cell.Blank())
+                    return;
+                for (const TextRun& p : cell.paragraphs)
+                    tallest = std::max(tallest, p.markHalfPoints);
+            }
+        }
+        if (runsDown && tallest > kBandHalfPoints)
+            Fail("a row with text only in cells merged downwards prints an empty band " + Points(tallest) +
+                 " high above the rows it heads" + Where(t, r));
+    }
+
+    void CheckHeadingsDiffer(const TableRow& row, std::size_t t, std::size_t r) {
+        for (std::size_t a = 0; a < row.cells.size(); ++a)
+            for (std::size_t b = a + 1; b < row.cells.size(); ++b)
+                if (!row.cells[a].Blank() && row.cells[a].Text() == row.cells[b].Text())
+                    Fail("two headings of a row are both \"" + row.cells[a].Text() + "\"" + Where(t, r));
+    }
+
+    // A column is judged by the cells that sit exactly under a heading of the last heading row.
+    void CheckNoBlankColumn(const Table& table, std::size_t t) {
+        const TableRow* heads = nullptr;
+        for (const TableRow& row : table.rows)
+            if (row.heading)
+                heads = &row;
+        for (const TableCell& head : heads->cells) {
+            if (head.Blank())
+                continue;
+            int under = 0;
+            bool filled = false;
+            for (const TableRow& row : table.rows) {
+                if (row.heading)
+                    continue;
+                for (const TableCell& cell : row.cells) {
+                    if (cell.left != head.left || cell.right != head.right)
+                        continue;
+                    ++under;
+                    filled = filled || cell.mergeContinue || !cell.Blank();
+                }
+            }
+            if (under > 0 && !filled)
+                Fail("the column \"" + head.Text() + "\" is blank in every row" + Where(t, 0));
+        }
+    }
+
+    const TemplateRole& role_;
+    Layout layout_;
+    FontMetrics& metrics_;
+    std::map<int, std::string> fonts_;
+    std::vector<std::string> problems_;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+}  // namespace
+
+std::vector<std::string> CheckLayout(const TemplateRole& role,
+                                     std::string_view bytes,
+                                     const std::map<int, std::string>& openingFonts,
+                                     FontMetrics& metrics) {
+    return LayoutCheck(role, bytes, openingFonts, metrics).Run();
+}
+
+std::vector<std::string> CheckFolderLayout(const std::filesystem::path& folder) {
+    FontMetrics metrics;
+    std::map<int, std::string> openingFonts = ReadFontTable(ReadFile(folder / "START.rtf"));
+    std::vector<std::string> problems;
+    for (const TemplateRole& role : templates::AllRoles()) {
+        std::filesystem::path path = folder / (std::string(role.name) + ".rtf");
+        if (!std::filesystem::exists(path))
+            continue;  // the convention checks report the missing file
+        auto found = CheckLayout(role, ReadFile(path), openingFonts, metrics);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    return problems;
+}
+
+}  // namespace templatecheck::layout

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layout/font_metrics.h"
+#include "roles/roles.h"
+
+// How the tables of a template will look once the host has filled it, judged from the RTF itself:
+// - every fixed word fits its cell at its font, size and weight (a word never breaks in the middle);
+// - heading rows begin their table, so that a table running onto the next page repeats them;
+// - the rows of a table with heading rows, and rows that continue another piece's table, do not split across pages
+//   and draw the same 0.5 pt lines as the headings;
+// - every table spans the text width of the page, so the tables of one report share their edges;
+// - no column is blank in every row, and no two headings of one row are the same.
+namespace templatecheck::layout {
+
+// Fragments name fonts by number only; they get the numbers of the opening documents (`openingFonts`).
+std::vector<std::string> CheckLayout(const templates::TemplateRole& role,
+                                     std::string_view bytes,
+                                     const std::map<int, std::string>& openingFonts,
+                                     FontMetrics& metrics);
+
+// Every template of the roles table in `folder`; the opening fonts are those of START.rtf there.
+std::vector<std::string> CheckFolderLayout(const std::filesystem::path& folder);
+
+}  // namespace templatecheck::layout

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "layout/layout_checks.h"
+#include "roles/roles.h"
+
+namespace templatecheck::layout {
+namespace {
+
+// A portrait fragment: it names fonts by number and takes them from the opening documents.
+const templates::TemplateRole& Portrait() {
+    return *templates::FindRole("HALASTABWYEND");
+}
+
+struct CellSpec {
+    int right;
+    std::string text;  // RTF source of the cell's text
+    int border = 10;
+    std::string definition;  // words of the cell definition: "\\clvmgf", "\\clpadl0"...
+};
+
+struct RowSpec {
+    std::vector<CellSpec> cells;
+    std::string flags;  // "\\trhdr", "\\trkeep"...
+    int left = -70;
+};
+
+std::string RowSource(const RowSpec& row) {
+    std::string s = "\\trowd \\trgaph70\\trleft" + std::to_string(row.left) + row.flags + "\r\n";
+    for (const CellSpec& c : row.cells) {
+        std::string b = "\\brdrs\\brdrw" + std::to_string(c.border) + " ";
+        s += c.definition + "\\clbrdrt" + b + "\\clbrdrl" + b + "\\clbrdrb" + b + "\\clbrdrr" + b + "\\cellx" +
+             std::to_string(c.right) + "\r\n";
+    }
+    for (const CellSpec& c : row.cells)
+        s += "\\pard \\intbl {\\f16\\fs16 " + c.text + "\\cell }\r\n";
+    return s + "\\pard \\intbl {\\row }\r\n";
+}
+
+std::string Table(const std::vector<RowSpec>& rows) {
+    std::string s;
+    for (const RowSpec& r : rows)
+        s += RowSource(r);
+    return s + "\\pard {\\f16 \\par }";
+}
+
+std::string Check(const std::string& source) {
+    FontMetrics metrics;
+    std::string all;
+    for (const std::string& p : CheckLayout(Portrait(), source, {{16, "Calibri"}, {0, "Times New Roman"}}, metrics))
+        all += p + "\n";
+    return all;
+}
+
+const RowSpec kHeads{{{4000, "{\\b Wynik}"}, {9140, "{\\b Norma}"}}, "\\trhdr"};
+const RowSpec kValues{{{4000, "<WYNIK>"}, {9140, "85 dB"}}, "\\trkeep"};
+
+TEST(Layout, AcceptsAWellMadeTable) {
+    EXPECT_EQ(Check(Table({kHeads, kHeads, kValues, kValues})), "");
+}
+
+TEST(Layout, ReportsEachFault) {
+    struct Case {
+        const char* what;
+        std::string source;
+        const char* expected;  // empty: no finding
+    } cases[] = {
+        // "Ręka" at 8 pt bold is 327 twips; the first cell starts at -70 and gives its width less twice the gap and its
+        // line.
+        {"word fits", Table({{{{500, "{\\b R\\'eaka}"}, {9140, ""}}}}), ""},
+        {"bold is wider", Table({{{{400, "{\\b R\\'eaka}"}, {9140, ""}}}}),
+         "the word \"Ręka\" (327 twips in Calibri 8 pt bold) is wider than its cell (320 twips)"},
+        {"regular fits where bold does not", Table({{{{400, "R\\'eaka"}, {9140, ""}}}}), ""},
+        {"a word built of two runs counts whole", Table({{{{380, "R\\'e{\\b ka}"}, {9140, ""}}}}), "wider"},
+        {"row padding replaces the gap", Table({{{{450, "{\\b R\\'eaka}"}, {9140, ""}}, "\\trpaddl100\\trpaddr100"}}),
+         "wider than its cell (310 twips)"},
+        {"cell padding replaces the row's",
+         Table({{{{450, "{\\b R\\'eaka}", 10, "\\clpadl0\\clpadr0"}, {9140, ""}}, "\\trpaddl100\\trpaddr100"}}), ""},
+        {"a token's value is not a fixed word", Table({{{{300, "<MAKSYMALNY>"}, {9140, ""}}}}), ""},
+        // "m/s2" with a raised 2: the raised figure is smaller, so the unit fits where a full-size one would not.
+        {"a superscript is smaller", Table({{{{400, "m/s{\\super 2}"}, {9140, ""}}}}), ""},
+        {"a full-size figure is not", Table({{{{400, "m/s2"}, {9140, ""}}}}), "the word \"m/s2\" (334 twips"},
+        {"a larger size", Table({{{{700, "{\\fs28 Wymagane}"}, {9140, ""}}}}), "14 pt"},
+        {"unknown font", Table({{{{9140, "{\\f99 Tekst}"}}}}), "whose widths are not known"},
+        {"heading after a body row", Table({kValues, kHeads, kValues}), "a heading row follows other rows"},
+        {"body row may split", Table({kHeads, {{{4000, "a"}, {9140, "b"}}}}), "may split across pages"},
+        {"a continued table keeps its rows",
+         "\\pard {\\f16 <SZABLONSTARTT>\\par }" + Table({{{{4000, "a"}, {9140, "b"}}}}), "may split across pages"},
+        {"heavier lines in a results table", Table({kHeads, {{{4000, "a", 20}, {9140, "b", 20}}, "\\trkeep"}}),
+         "draws 20-twip lines"},
+        {"table short of the right edge", Table({{{{9070, "a"}}}}), "runs from 0 to 9000 twips"},
+        {"table moved right", Table({{{{9140, "a"}}, "", 0}}), "runs from 70 to"},
+        {"blank column", Table({kHeads, {{{4000, "<WYNIK>"}, {9140, ""}}, "\\trkeep"}}),
+         "the column \"Norma\" is blank in every row"},
+        {"a dash fills a column", Table({kHeads, {{{4000, "<WYNIK>"}, {9140, "\\'96"}}, "\\trkeep"}}), ""},
+        // A workstation row: its texts run down over its activities; its empty cells set the row's height.
+        {"empty band above the rows", Table({{{{2000, "<STANOWISKOH>", 10, "\\clvmgf"}, {9140, ""}}}}),
+         "prints an empty band 8 pt high"},
+        {"empty cells of 1 pt", Table({{{{2000, "<STANOWISKOH>", 10, "\\clvmgf"}, {9140, "\\fs2 "}}}}), ""},
+        {"a row with text of its own is no band", Table({{{{2000, "<STANOWISKOH>", 10, "\\clvmgf"}, {9140, "a"}}}}),
+         ""},
+        {"same heading twice", Table({{{{4000, "{\\b Wydatek}"}, {9140, "{\\b Wydatek}"}}, "\\trhdr"}, kValues}),
+         "two headings of a row are both \"Wydatek\""},
+    };
+    for (const Case& c : cases) {
+        std::string found = Check(c.source);
+        if (std::string(c.expected).empty())
+            EXPECT_EQ(found, "") << c.what;
+        else
+            EXPECT_NE(found.find(c.expected), std::string::npos) << c.what << ":\n" << found;
+    }
+}
+
+}  // namespace
+}  // namespace templatecheck::layout

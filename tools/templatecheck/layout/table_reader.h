@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rtf_reader.h"
+
+// The tables of one RTF document as a layout engine sees them: rows with their geometry (left edge, cell edges,
+// gap, heading and keep flags, border widths) and the text of each cell with its character formatting. Rows follow
+// one another in a table until a paragraph outside any table separates them.
+namespace templatecheck::layout {
+
+struct TextRun {
+    std::string text;                // UTF-8
+    std::vector<CharFormat> format;  // per byte of text
+    int markHalfPoints = 24;         // size of the paragraph's mark: the height of an empty paragraph
+};
+
+struct TableCell {
+    int left = 0;                     // twips from the left margin: the previous cell's edge, or the row's left edge
+    int right = 0;                    // \cellx
+    int padLeft = -1;                 // \clpadl when given (twips), else -1: the row's padding applies
+    int padRight = -1;                // \clpadr
+    int maxBorder = 0;                // widest border of the cell in twips; 0 when it has none
+    bool mergeFirst = false;          // \clvmgf: the text runs down into the rows below
+    bool mergeContinue = false;       // \clvmrg or \clmrg: the text belongs to the cell it continues
+    std::vector<TextRun> paragraphs;  // with the paragraph's indents folded into the cell below
+    int indentLeft = 0;               // \li of the cell's widest-indented paragraph
+    int indentRight = 0;              // \ri
+
+    bool Blank() const;
+    std::string Text() const;  // paragraphs joined by '\n'
+};
+
+struct TableRow {
+    int gap = 0;           // \trgaph: half the space between the texts of two cells
+    int padLeft = -1;      // \trpaddl: the left padding of every cell, in place of the gap; -1 when not given
+    int padRight = -1;     // \trpaddr
+    int left = 0;          // \trleft
+    bool heading = false;  // \trhdr
+    bool keep = false;     // \trkeep
+    std::vector<TableCell> cells;
+    bool continuesPiece = false;  // first row right after a table start marker, not a heading: continues a table
+    std::size_t offset = 0;       // source offset of \trowd
+};
+
+struct Table {
+    std::vector<TableRow> rows;
+    bool inHeaderOrFooter = false;
+};
+
+struct Layout {
+    std::map<int, std::string> fonts;  // \fN to the font's name, from the document's font table
+    std::vector<Table> tables;
+};
+
+// `source` is a whole document or a fragment; a fragment has no font table and leaves `fonts` empty.
+Layout ReadLayout(std::string_view source);
+
+// The font table of a document alone (number to name).
+std::map<int, std::string> ReadFontTable(std::string_view source);
+
+}  // namespace templatecheck::layout
