@@ -3,33 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/win32/scoped_handle.h"
+#include "base/win32/wide.h"
 #include "deploy/win32_file_primitives.h"
-#include "forms/win32/wide.h"
 
 namespace deploy {
 namespace {
-
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle() {
-        if (valid())
-            CloseHandle(handle_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
-    // Closing can be where a full disk finally shows; the caller needs to know.
-    bool Close() {
-        const bool closed = CloseHandle(handle_) != 0;
-        handle_ = INVALID_HANDLE_VALUE;
-        return closed;
-    }
-
-private:
-    HANDLE handle_;
-};
 
 [[noreturn]] void Fail(const char* what, const std::string& path) {
     throw std::runtime_error(std::string(what) + " " + path + " (error " + std::to_string(GetLastError()) + ")");
@@ -39,7 +18,7 @@ private:
 
 // https://learn.microsoft.com/windows/win32/api/fileapi/nf-fileapi-setfileattributesw
 void Win32FilePrimitives::ResetAttributes(const std::string& path) noexcept {
-    SetFileAttributesW(forms::win32::Wide(path).c_str(), FILE_ATTRIBUTE_ARCHIVE);
+    SetFileAttributesW(base::Wide(path).c_str(), FILE_ATTRIBUTE_ARCHIVE);
 }
 
 std::string Win32FilePrimitives::TempPathBeside(const std::string& target) {
@@ -47,9 +26,9 @@ std::string Win32FilePrimitives::TempPathBeside(const std::string& target) {
 }
 
 void Win32FilePrimitives::WriteAll(const std::string& path, std::span<const std::byte> bytes) {
-    FileHandle file(CreateFileW(forms::win32::Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid())
+    base::FileHandle file(CreateFileW(base::Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
         Fail("cannot create", path);
     DWORD written = 0;
     // One write straight from the resource; a full disk may report success with fewer bytes.
@@ -65,14 +44,14 @@ void Win32FilePrimitives::WriteAll(const std::string& path, std::span<const std:
 
 // https://learn.microsoft.com/windows/win32/api/winbase/nf-winbase-movefileexw
 void Win32FilePrimitives::Replace(const std::string& source, const std::string& target) {
-    if (!MoveFileExW(forms::win32::Wide(source).c_str(), forms::win32::Wide(target).c_str(),
+    if (!MoveFileExW(base::Wide(source).c_str(), base::Wide(target).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         Fail("cannot replace", target);
     }
 }
 
 void Win32FilePrimitives::Remove(const std::string& path) noexcept {
-    DeleteFileW(forms::win32::Wide(path).c_str());
+    DeleteFileW(base::Wide(path).c_str());
 }
 
 }  // namespace deploy

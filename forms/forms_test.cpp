@@ -6,7 +6,6 @@
 
 #include "forms/application.h"
 #include "forms/page_control.h"
-#include "forms/utf8.h"
 #include "testing/fakes.h"
 
 namespace {
@@ -102,14 +101,6 @@ TEST(ClickHandlers, AnEscapingErrorIsShownAndTheProgramGoesOn) {
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].first, "Instalator");
     EXPECT_FALSE(app.Terminated());
-}
-
-TEST(Utf8, PolishLettersSurviveTheRoundTripThroughUtf16) {
-    const std::string text = "Nakładka dla programu \"Sorvanik\" Tovra – ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ 𝄞";
-    EXPECT_EQ(forms::FromUtf16(forms::ToUtf16(text)), text);
-    EXPECT_EQ(forms::ToUtf16("ł"), std::u16string(u"\u0142"));
-    EXPECT_EQ(forms::CharacterCount("zażółć"), 6u);
-    EXPECT_EQ(forms::LastCodePoint("ść"), U'ć');
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "forms/win32/wide.h"
+#include "base/win32/wide.h"
 
 namespace forms::win32 {
 namespace {
@@ -46,7 +46,7 @@ private:
 // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-messageboxw
 void MessageErrorBox::Show(const std::string& caption, const std::string& message) {
     OtherWindowsDisabled disabled(owner_);
-    MessageBoxW(owner_, Wide(message).c_str(), Wide(caption).c_str(), MB_ICONERROR | MB_OK);
+    MessageBoxW(owner_, base::Wide(message).c_str(), base::Wide(caption).c_str(), MB_ICONERROR | MB_OK);
 }
 
 }  // namespace forms::win32

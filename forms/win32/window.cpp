@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "forms/win32/wide.h"
+#include "base/win32/wide.h"
 
 namespace forms::win32 {
 
@@ -55,7 +55,7 @@ void Window::Unbind() {
 
 void Window::ApplyCaption() {
     if (!hwnd_) return;
-    SetWindowTextW(hwnd_, Wide(control_.Caption()).c_str());
+    SetWindowTextW(hwnd_, base::Wide(control_.Caption()).c_str());
 }
 
 void Window::ApplyEnabled() {
