@@ -1,45 +1,13 @@
 #pragma once
-// Owners for the Win32 handles we create, so that no path, error or not, leaks one. One template holds the
-// rules of ownership (move only, given back once); each handle kind adds only its empty value and how it is
-// given back. The device-context scopes below pair a call with its undo and are not handles one passes on.
+// Owners for the Win32 handles we create, so that no path, error or not, leaks one. The rules of ownership
+// are in base/scoped.h; each handle kind adds only its empty value and how it is given back. The
+// device-context scopes at the end pair a call with its undo and are not handles one passes on.
 
 #include <windows.h>
 
-#include <utility>
+#include "base/scoped.h"
 
 namespace base {
-
-template <typename Traits>
-class Scoped {
-public:
-    using Handle = typename Traits::Handle;
-
-    Scoped() = default;
-    explicit Scoped(Handle handle) noexcept : handle_(handle) {}
-    ~Scoped() { Close(); }
-    Scoped(Scoped&& other) noexcept : handle_(other.release()) {}
-    Scoped& operator=(Scoped&& other) noexcept {
-        if (this != &other)
-            reset(other.release());
-        return *this;
-    }
-    Scoped(const Scoped&) = delete;
-    Scoped& operator=(const Scoped&) = delete;
-
-    Handle get() const noexcept { return handle_; }
-    explicit operator bool() const noexcept { return handle_ != Traits::Empty(); }
-    Handle release() noexcept { return std::exchange(handle_, Traits::Empty()); }
-    void reset(Handle handle = Traits::Empty()) noexcept {
-        Close();
-        handle_ = handle;
-    }
-    // Gives the handle back now and says whether that worked: closing a file just written is where a full disk
-    // may show at last, and a caller that cares needs to know. An empty owner closes successfully.
-    bool Close() noexcept { return !*this || Traits::Close(release()); }
-
-private:
-    Handle handle_ = Traits::Empty();
-};
 
 // A file opened with CreateFileW, which reports failure as INVALID_HANDLE_VALUE rather than null.
 // https://learn.microsoft.com/windows/win32/api/handleapi/nf-handleapi-closehandle
