@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "base/win32/wide.h"
 #include "deploy/safe_target_files.h"
 #include "deploy/template_source_win32.h"
 #include "deploy/win32_file_primitives.h"
@@ -14,7 +15,6 @@
 #include "forms/win32/form_window.h"
 #include "forms/win32/gdi_cache.h"
 #include "forms/win32/message_loop.h"
-#include "forms/win32/wide.h"
 #include "location/folder_dialog_win32.h"
 #include "location/host_files_win32.h"
 #include "location/registry_win32.h"
@@ -63,9 +63,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         Run(instance);
     } catch (const std::exception& e) {
         // Start-up itself failed (a window or a resource could not be made): say so and end.
-        MessageBoxW(nullptr, forms::win32::Wide(e.what()).c_str(), L"Instalator", MB_ICONERROR | MB_OK);
+        MessageBoxW(nullptr, base::Wide(e.what()).c_str(), L"Instalator", MB_ICONERROR | MB_OK);
     } catch (...) {
-        MessageBoxW(nullptr, forms::win32::Wide("Nieznany błąd").c_str(), L"Instalator", MB_ICONERROR | MB_OK);
+        MessageBoxW(nullptr, base::Wide("Nieznany błąd").c_str(), L"Instalator", MB_ICONERROR | MB_OK);
     }
     return 0;
 }

@@ -4,33 +4,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/win32/scoped_handle.h"
+#include "base/win32/wide.h"
 #include "deploy/win32_file_primitives.h"
-#include "forms/win32/wide.h"
 
 namespace deploy {
 namespace {
-
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle() {
-        if (valid())
-            CloseHandle(handle_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
-    // Closing can be where a full disk finally shows; the caller needs to know.
-    bool Close() {
-        const bool closed = CloseHandle(handle_) != 0;
-        handle_ = INVALID_HANDLE_VALUE;
-        return closed;
-    }
-
-private:
-    HANDLE handle_;
-};
 
 [[noreturn]] void Fail(const char* what, const std::string& path) {
     throw std::runtime_error(std::string(what) + " " + path + " (error " + std::to_string(GetLastError()) + ")");
@@ -39,16 +18,22 @@ private:
 }  // namespace
 
 // https://learn.microsoft.com/windows/win32/api/fileapi/nf-fileapi-setfileattributesw
+// The strict conversion throws on text that is not UTF-8; such a path names no file, so there is
+// nothing to reset or remove, and nothing may escape these two.
 void Win32FilePrimitives::ResetAttributes(const std::string& path) noexcept {
-    SetFileAttributesW(forms::win32::Wide(path).c_str(), FILE_ATTRIBUTE_ARCHIVE);
+    try {
+        SetFileAttributesW(base::Wide(path).c_str(), FILE_ATTRIBUTE_ARCHIVE);
+    } catch (...) {
+    }
 }
 
 // https://learn.microsoft.com/windows/win32/api/fileapi/nf-fileapi-createfilew
 bool Win32FilePrimitives::WriteNew(const std::string& path, std::span<const std::byte> bytes) {
-    const std::wstring wide = forms::win32::Wide(path);
+    const std::wstring wide = base::Wide(path);
     // CREATE_NEW never opens what is there already, a file or a folder of the user's.
-    FileHandle file(CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) {
+    base::FileHandle file(
+        CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
         const DWORD error = GetLastError();
         // A folder under the name may fail as "access denied" rather than "exists": ask.
         if (GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES)
@@ -74,16 +59,17 @@ bool Win32FilePrimitives::WriteNew(const std::string& path, std::span<const std:
 }
 
 bool Win32FilePrimitives::HoldsStartOf(const std::string& path, std::span<const std::byte> bytes) {
-    const std::wstring wide = forms::win32::Wide(path);
+    const std::wstring wide = base::Wide(path);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES ||
         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
         return false;
     }
-    FileHandle file(CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    base::FileHandle file(CreateFileW(wide.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size{};
-    if (!file.valid() || !GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 ||
+    if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 ||
         static_cast<unsigned long long>(size.QuadPart) > bytes.size()) {
         return false;
     }
@@ -99,14 +85,16 @@ bool Win32FilePrimitives::HoldsStartOf(const std::string& path, std::span<const 
 
 // https://learn.microsoft.com/windows/win32/api/winbase/nf-winbase-movefileexw
 void Win32FilePrimitives::Replace(const std::string& source, const std::string& target) {
-    if (!MoveFileExW(forms::win32::Wide(source).c_str(), forms::win32::Wide(target).c_str(),
-                     MOVEFILE_REPLACE_EXISTING)) {
+    if (!MoveFileExW(base::Wide(source).c_str(), base::Wide(target).c_str(), MOVEFILE_REPLACE_EXISTING)) {
         Fail("cannot replace", target);
     }
 }
 
 void Win32FilePrimitives::Remove(const std::string& path) noexcept {
-    DeleteFileW(forms::win32::Wide(path).c_str());
+    try {
+        DeleteFileW(base::Wide(path).c_str());
+    } catch (...) {
+    }
 }
 
 }  // namespace deploy

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "forms/win32/wide.h"
+#include "base/win32/wide.h"
 
 namespace deploy {
 namespace {
@@ -25,7 +25,7 @@ private:
 
 // https://learn.microsoft.com/windows/win32/api/winbase/nf-winbase-findresourcew
 std::unique_ptr<TemplateStream> Win32ResourceTemplates::Open(std::string_view resource_name) {
-    const std::wstring name = forms::win32::Wide(resource_name);
+    const std::wstring name = base::Wide(resource_name);
     HMODULE module = GetModuleHandleW(nullptr);
     HRSRC info = FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
     if (!info)

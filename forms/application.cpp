@@ -1,13 +1,13 @@
 #include "forms/application.h"
 
-#include "forms/utf8.h"
+#include "base/utf.h"
 
 namespace forms {
 
 std::string ErrorBoxMessage(const std::string& message) {
     if (message.empty())
         return message;
-    if (LastCodePoint(message) > U'.')
+    if (base::LastCodePoint(message) > U'.')
         return message + ".";
     return message;
 }

@@ -6,7 +6,6 @@
 
 #include "forms/application.h"
 #include "forms/page_control.h"
-#include "forms/utf8.h"
 #include "testing/fakes.h"
 
 namespace {
@@ -181,14 +180,6 @@ TEST_F(PageControlTest, WhileAModalBoxIsOpenNoClickRunsAndACloseOnlyBringsTheBox
     EXPECT_TRUE(app.Terminated());
     EXPECT_EQ(peer.calls.back(), "close");
     form.AttachFormPeer(nullptr);
-}
-
-TEST(Utf8, PolishLettersSurviveTheRoundTripThroughUtf16) {
-    const std::string text = "Nakładka dla programu \"Sorvanik\" Tovra – ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ 𝄞";
-    EXPECT_EQ(forms::FromUtf16(forms::ToUtf16(text)), text);
-    EXPECT_EQ(forms::ToUtf16("ł"), std::u16string(u"\u0142"));
-    EXPECT_EQ(forms::CharacterCount("zażółć"), 6u);
-    EXPECT_EQ(forms::LastCodePoint("ść"), U'ć');
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/win32/scoped_handle.h"
+#include "base/win32/wide.h"
 #include "forms/win32/modal_win32.h"
-#include "forms/win32/wide.h"
 
 namespace location {
 
@@ -18,23 +19,19 @@ namespace location {
 class ShellLibrary {
 public:
     ShellLibrary() : module_(LoadLibraryW(L"shell32.dll")) {}
-    ~ShellLibrary() {
-        if (module_)
-            FreeLibrary(module_);
-    }
     ShellLibrary(const ShellLibrary&) = delete;
     ShellLibrary& operator=(const ShellLibrary&) = delete;
 
     template <typename F>
     F* Function(const char* name) const {
-        FARPROC proc = module_ ? GetProcAddress(module_, name) : nullptr;
+        FARPROC proc = module_ ? GetProcAddress(module_.get(), name) : nullptr;
         if (!proc)
             throw std::runtime_error(std::string("shell32.dll lacks ") + name);
         return reinterpret_cast<F*>(reinterpret_cast<void*>(proc));
     }
 
 private:
-    HMODULE module_;
+    base::LoadedModule module_;
 };
 
 namespace {
@@ -90,8 +87,8 @@ Win32FolderDialog::~Win32FolderDialog() = default;
 
 // https://learn.microsoft.com/windows/win32/api/shlobj_core/nf-shlobj_core-shbrowseforfolderw
 std::optional<std::string> Win32FolderDialog::Choose(std::string_view prompt, std::string_view start_folder) {
-    const std::wstring title = forms::win32::Wide(prompt);
-    const std::wstring start = forms::win32::Wide(start_folder);
+    const std::wstring title = base::Wide(prompt);
+    const std::wstring start = base::Wide(start_folder);
     wchar_t display_name[MAX_PATH] = {};
 
     BROWSEINFOW info = {};
@@ -118,7 +115,7 @@ std::optional<std::string> Win32FolderDialog::Choose(std::string_view prompt, st
     wchar_t path[MAX_PATH] = {};
     if (!path_of(chosen.get(), path))
         return std::string();
-    return forms::win32::Narrow(path);
+    return base::Narrow(path);
 }
 
 }  // namespace location

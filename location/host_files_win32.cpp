@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "forms/win32/wide.h"
+#include "base/win32/wide.h"
 
 namespace location {
 
@@ -21,14 +21,14 @@ std::string Win32HostFiles::OwnExecutableFolder() {
             // A drive's root keeps its backslash: "R:" alone would mean the current folder of R.
             if (folder.size() == 2 && folder[1] == L':')
                 folder += L'\\';
-            return forms::win32::Narrow(folder);
+            return base::Narrow(folder);
         }
         path.resize(path.size() * 2);
     }
 }
 
 bool Win32HostFiles::DirectoryExists(std::string_view path) {
-    const DWORD attributes = GetFileAttributesW(forms::win32::Wide(path).c_str());
+    const DWORD attributes = GetFileAttributesW(base::Wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 

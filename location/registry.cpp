@@ -1,6 +1,6 @@
 #include "location/registry.h"
 
-#include "forms/utf8.h"
+#include "base/utf.h"
 
 namespace location {
 
@@ -51,7 +51,7 @@ std::string DecodeRegistryString(const std::vector<std::uint8_t>& utf16le) {
             break;
         text += unit;
     }
-    return forms::FromUtf16(text);
+    return base::FromUtf16(text);
 }
 
 }  // namespace location

@@ -54,6 +54,9 @@ TEST(DecodeRegistryString, StopsAtTheFirstNulAndKeepsEveryLetter) {
     EXPECT_EQ(location::DecodeRegistryString(MemoryRegistry::Utf16(std::string("C:\\A\0C:\\B", 9))), "C:\\A");
     EXPECT_EQ(location::DecodeRegistryString(MemoryRegistry::Utf16("C:\\A", false)), "C:\\A");
     EXPECT_EQ(location::DecodeRegistryString({0x41, 0x00, 0x42}), "A") << "an odd last byte is not a character";
+    // A name may hold a surrogate without its partner; replacing it would name another folder.
+    EXPECT_EQ(location::DecodeRegistryString({0x43, 0x00, 0x3A, 0x00, 0x5C, 0x00, 0x00, 0xD8, 0x78, 0x00}),
+              "C:\\\xED\xA0\x80x");
 }
 
 }  // namespace

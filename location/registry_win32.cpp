@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "forms/win32/wide.h"
+#include "base/win32/wide.h"
 
 namespace location {
 namespace {
@@ -19,7 +19,7 @@ std::optional<RegistryApi::Key> Win32RegistryApi::OpenKey(RegistryRoot root,
                                                           std::uint32_t access) {
     const HKEY base = root == RegistryRoot::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
     HKEY key = nullptr;
-    if (RegOpenKeyExW(base, forms::win32::Wide(path).c_str(), 0, access, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(base, base::Wide(path).c_str(), 0, access, &key) != ERROR_SUCCESS)
         return std::nullopt;
     return reinterpret_cast<Key>(key);
 }
@@ -32,8 +32,7 @@ void Win32RegistryApi::CloseKey(Key key) {
 std::optional<RegistryApi::ValueInfo> Win32RegistryApi::QueryValue(Key key, std::string_view name) {
     DWORD type = 0;
     DWORD size = 0;
-    if (RegQueryValueExW(ToHkey(key), forms::win32::Wide(name).c_str(), nullptr, &type, nullptr, &size) !=
-        ERROR_SUCCESS) {
+    if (RegQueryValueExW(ToHkey(key), base::Wide(name).c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
         return std::nullopt;
     }
     return ValueInfo{type, size};
@@ -42,8 +41,7 @@ std::optional<RegistryApi::ValueInfo> Win32RegistryApi::QueryValue(Key key, std:
 bool Win32RegistryApi::ReadValueData(Key key, std::string_view name, std::vector<std::uint8_t>& data) {
     DWORD type = 0;
     auto size = static_cast<DWORD>(data.size());
-    const LONG result =
-        RegQueryValueExW(ToHkey(key), forms::win32::Wide(name).c_str(), nullptr, &type, data.data(), &size);
+    const LONG result = RegQueryValueExW(ToHkey(key), base::Wide(name).c_str(), nullptr, &type, data.data(), &size);
     if (result != ERROR_SUCCESS)
         return false;
     data.resize(size);

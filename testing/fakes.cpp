@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "forms/utf8.h"
+#include "base/utf.h"
 
 namespace testing_fakes {
 
 std::vector<std::uint8_t> MemoryRegistry::Utf16(const std::string& utf8, bool terminate) {
     std::vector<std::uint8_t> bytes;
-    std::u16string text = forms::ToUtf16(utf8);
+    std::u16string text = base::ToUtf16(utf8);
     if (terminate)
         text += u'\0';
     for (char16_t unit : text) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/utf.h"
 #include "deploy/page3_texts.h"
-#include "forms/utf8.h"
 #include "testing/recording_peer.h"
 #include "testing/wizard_fixture.h"
 
@@ -39,7 +39,7 @@ TEST_F(Wizard, StartsOnPage1WithTheIntroductionAndNothingElseRun) {
     Start();
     EXPECT_EQ(Now(), (State{0, false, true, true}));
     EXPECT_EQ(form->StaticText2.Caption(), kIntro);
-    EXPECT_EQ(forms::CharacterCount(kIntro), 343u);
+    EXPECT_EQ(base::CharacterCount(kIntro), 343u);
     EXPECT_EQ(form->HostDir(), "");
     EXPECT_EQ(form->ActiveControl(), &form->BitBtn2);
     EXPECT_EQ(form->StaticText4.Caption(), " ");

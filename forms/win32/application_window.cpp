@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "forms/win32/wide.h"
+#include "base/win32/wide.h"
 
 namespace forms::win32 {
 namespace {
@@ -26,9 +26,9 @@ ApplicationWindow::ApplicationWindow(Application& app, HINSTANCE instance) : app
     // No minimise box: the taskbar entry must not be able to minimise (and so hide) the form.
     const int left = GetSystemMetrics(SM_CXSCREEN) / 2;
     const int top = GetSystemMetrics(SM_CYSCREEN) / 2;
-    HWND hwnd = CreateWindowExW(0, kClassName, Wide(app.Title()).c_str(),
-                                WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS, left, top, 0,
-                                0, nullptr, nullptr, instance, this);
+    HWND hwnd = CreateWindowExW(0, kClassName, base::Wide(app.Title()).c_str(),
+                                WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS, left, top, 0, 0, nullptr, nullptr,
+                                instance, this);
     if (!hwnd) throw std::runtime_error("Nie można utworzyć okna aplikacji");
     window_.reset(hwnd);
     SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));

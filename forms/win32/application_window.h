@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
+#include "base/win32/scoped_handle.h"
 #include "forms/application.h"
-#include "forms/win32/handles.h"
 
 namespace forms::win32 {
 
@@ -25,7 +25,7 @@ private:
     LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
     Application& app_;
-    OwnedWindow window_;
+    base::OwnedWindow window_;
 };
 
 }  // namespace forms::win32

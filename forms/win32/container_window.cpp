@@ -3,7 +3,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "forms/win32/wide.h"
+#include "base/win32/wide.h"
 
 namespace forms::win32 {
 
@@ -32,7 +32,8 @@ void RegisterContainerClass(HINSTANCE instance, const std::wstring& name) {
     cls.hInstance = instance;
     cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     cls.lpszClassName = name.c_str();
-    if (!RegisterClassExW(&cls)) throw std::runtime_error("Nie można zarejestrować klasy okna " + Narrow(name));
+    if (!RegisterClassExW(&cls))
+        throw std::runtime_error("Nie można zarejestrować klasy okna " + base::Narrow(name));
     registered.insert(name);
 }
 
@@ -45,7 +46,7 @@ void ContainerWindow::AddWindowless(std::unique_ptr<WindowlessPeer> peer) { wind
 void ContainerWindow::Create(const ContainerArgs& args) {
     const int width = args.rect.right - args.rect.left;
     const int height = args.rect.bottom - args.rect.top;
-    HWND hwnd = CreateWindowExW(args.ex_style, args.class_name, Wide(Model().Caption()).c_str(), args.style,
+    HWND hwnd = CreateWindowExW(args.ex_style, args.class_name, base::Wide(Model().Caption()).c_str(), args.style,
                                 args.rect.left, args.rect.top, width, height, args.parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), Env().Gdi().Instance(), this);
     if (!hwnd) throw std::runtime_error("Nie można utworzyć okna " + Model().Name());
@@ -114,7 +115,7 @@ bool ContainerWindow::HandleCommon(UINT message, WPARAM wparam, LPARAM lparam, L
 }
 
 void ContainerWindow::Paint() {
-    PaintScope paint(Handle());
+    base::PaintScope paint(Handle());
     PaintFrame(paint.dc());
     for (auto& peer : windowless_) peer->Paint(paint.dc());
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/win32/wide.h"
 #include "forms/win32/control_ids.h"
 #include "forms/win32/standard_controls.h"
-#include "forms/win32/wide.h"
 
 namespace forms::win32 {
 namespace {
@@ -39,7 +39,7 @@ FormWindow::FormWindow(Form& form, HWND owner, GdiCache& gdi)
         AssignIds(*child, next_index);
 
     const HINSTANCE instance = gdi.Instance();
-    const std::wstring class_name = L"T" + Wide(form.Name());
+    const std::wstring class_name = L"T" + base::Wide(form.Name());
     // No icon of its own: a dialog frame shows none, and the taskbar shows the application's.
     RegisterContainerClass(instance, class_name);
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "forms/win32/wide.h"
+#include "base/win32/wide.h"
 
 namespace forms::win32 {
 namespace {
@@ -12,8 +12,8 @@ constexpr wchar_t kOutlineSansSerif[] = L"Microsoft Sans Serif";
 // Whether the font the mapper chose has the character height asked for (within a pixel), or is
 // an outline font that scales to it anyway.
 bool ReachesHeight(HFONT font, int character_height) {
-    WindowDc screen(nullptr);
-    Selected selected(screen.get(), font);
+    base::WindowDc screen(nullptr);
+    base::Selected selected(screen.get(), font);
     TEXTMETRICW metrics = {};
     if (!GetTextMetricsW(screen.get(), &metrics)) return true;
     if (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) return true;
@@ -52,14 +52,14 @@ HFONT GdiCache::FontFor(const Font& font) {
     wanted.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     wanted.lfQuality = DEFAULT_QUALITY;
     wanted.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    const std::wstring face = Wide(font.name);
+    const std::wstring face = base::Wide(font.name);
     lstrcpynW(wanted.lfFaceName, face.c_str(), LF_FACESIZE);
-    GdiObject<HFONT> handle(CreateFontIndirectW(&wanted));
+    base::GdiObject<HFONT> handle(CreateFontIndirectW(&wanted));
     if (handle && !ReachesHeight(handle.get(), -wanted.lfHeight)) {
         // A bitmap font comes in a few sizes only, so at another DPI it cannot grow with the
         // window; its outline twin keeps the look at any size.
         lstrcpynW(wanted.lfFaceName, kOutlineSansSerif, LF_FACESIZE);
-        handle = GdiObject<HFONT>(CreateFontIndirectW(&wanted));
+        handle = base::GdiObject<HFONT>(CreateFontIndirectW(&wanted));
     }
     if (!handle) throw std::runtime_error("Nie można utworzyć czcionki " + font.name);
     fonts_.emplace_back(font, std::move(handle));
@@ -71,7 +71,7 @@ HBRUSH GdiCache::BrushFor(Color color) {
     for (auto& [known, handle] : brushes_) {
         if (known == value) return handle.get();
     }
-    brushes_.emplace_back(value, GdiObject<HBRUSH>(CreateSolidBrush(value)));
+    brushes_.emplace_back(value, base::GdiObject<HBRUSH>(CreateSolidBrush(value)));
     return brushes_.back().second.get();
 }
 
@@ -80,8 +80,8 @@ HBITMAP GdiCache::Bitmap(const std::string& resource_name) {
     for (auto& [known, handle] : bitmaps_) {
         if (known == resource_name) return handle.get();
     }
-    const std::wstring name = Wide(resource_name);
-    GdiObject<HBITMAP> handle(
+    const std::wstring name = base::Wide(resource_name);
+    base::GdiObject<HBITMAP> handle(
         static_cast<HBITMAP>(LoadImageW(instance_, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     if (!handle) throw std::runtime_error("Brak obrazu " + resource_name);
     bitmaps_.emplace_back(resource_name, std::move(handle));

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/win32/scoped_handle.h"
 #include "forms/design.h"
 #include "forms/win32/dpi.h"
-#include "forms/win32/handles.h"
 
 namespace forms::win32 {
 
@@ -32,9 +32,9 @@ public:
 private:
     HINSTANCE instance_;
     Dpi dpi_;
-    std::vector<std::pair<Font, GdiObject<HFONT>>> fonts_;
-    std::vector<std::pair<COLORREF, GdiObject<HBRUSH>>> brushes_;
-    std::vector<std::pair<std::string, GdiObject<HBITMAP>>> bitmaps_;
+    std::vector<std::pair<Font, base::GdiObject<HFONT>>> fonts_;
+    std::vector<std::pair<COLORREF, base::GdiObject<HBRUSH>>> brushes_;
+    std::vector<std::pair<std::string, base::GdiObject<HBITMAP>>> bitmaps_;
 };
 
 }  // namespace forms::win32

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/win32/wide.h"
 #include "forms/win32/text_layout.h"
-#include "forms/win32/wide.h"
 
 namespace forms::win32 {
 
@@ -13,10 +13,10 @@ void StandardControlPeer::Create(const wchar_t* class_name, DWORD style, DWORD e
     style |= WS_CHILD | WS_CLIPSIBLINGS;
     if (model.Visible()) style |= WS_VISIBLE;
     if (!model.Enabled()) style |= WS_DISABLED;
-    HWND hwnd = CreateWindowExW(ex_style, class_name, Wide(model.Caption()).c_str(), style, args.rect.left,
-                                args.rect.top, args.rect.right - args.rect.left, args.rect.bottom - args.rect.top,
-                                args.parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)),
-                                Env().Gdi().Instance(), nullptr);
+    HWND hwnd =
+        CreateWindowExW(ex_style, class_name, base::Wide(model.Caption()).c_str(), style, args.rect.left, args.rect.top,
+                        args.rect.right - args.rect.left, args.rect.bottom - args.rect.top, args.parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), Env().Gdi().Instance(), nullptr);
     if (!hwnd) throw std::runtime_error("Nie można utworzyć kontrolki " + model.Name());
     Bind(hwnd);
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Env().Gdi().FontFor(model.EffectiveFont())), FALSE);
@@ -49,7 +49,7 @@ void StaticTextPeer::CaptionChanged() {
 
 void StaticTextPeer::FitToText() {
     if (!Model().DesignValues().auto_size) return;
-    const SIZE size = MeasureText(Env().Gdi().FontFor(Model().EffectiveFont()), Wide(Model().Caption()));
+    const SIZE size = MeasureText(Env().Gdi().FontFor(Model().EffectiveFont()), base::Wide(Model().Caption()));
     SetWindowPos(Handle(), nullptr, design_rect_.left, design_rect_.top, size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -80,7 +80,7 @@ void EditPeer::OnCommand(WORD code) {
     GetWindowTextW(Handle(), text.data(), length + 1);
     text.resize(static_cast<size_t>(length));
     applying_ = true;
-    Model().SetText(Narrow(text));
+    Model().SetText(base::Narrow(text));
     applying_ = false;
 }
 

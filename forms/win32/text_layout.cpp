@@ -1,13 +1,13 @@
 #include "forms/win32/text_layout.h"
 
-#include "forms/win32/handles.h"
+#include "base/win32/scoped_handle.h"
 
 namespace forms::win32 {
 
 // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-drawtextw
 SIZE MeasureText(HFONT font, const std::wstring& text) {
-    WindowDc screen(nullptr);
-    Selected selected(screen.get(), font);
+    base::WindowDc screen(nullptr);
+    base::Selected selected(screen.get(), font);
     RECT box{0, 0, 0, 0};
     // An empty text still takes one line's height, as a box sized to it keeps its height.
     const std::wstring measured = text.empty() ? std::wstring(L" ") : text;

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <exception>
 
-#include "forms/win32/wide.h"
+#include "base/win32/wide.h"
 
 namespace forms::win32 {
 
@@ -68,7 +68,7 @@ void Window::Unbind() {
 void Window::ApplyCaption() {
     if (!hwnd_)
         return;
-    SetWindowTextW(hwnd_, Wide(control_.Caption()).c_str());
+    SetWindowTextW(hwnd_, base::Wide(control_.Caption()).c_str());
 }
 
 // Through the default handling, the text is stored and nothing is painted: a static control
@@ -77,7 +77,7 @@ void Window::ApplyCaption() {
 void Window::StoreCaption() {
     if (!hwnd_)
         return;
-    DefWindowProcW(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(control_.Caption()).c_str()));
+    DefWindowProcW(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(base::Wide(control_.Caption()).c_str()));
 }
 
 void Window::ApplyEnabled() {

@@ -1,7 +1,7 @@
 #include "forms/win32/windowless.h"
 
+#include "base/win32/wide.h"
 #include "forms/win32/text_layout.h"
-#include "forms/win32/wide.h"
 
 namespace forms::win32 {
 
@@ -41,19 +41,19 @@ LabelPeer::LabelPeer(Control& control, PeerEnvironment& env, HWND host) : Window
 }
 
 SIZE LabelPeer::NaturalSize() {
-    return MeasureText(Env().Gdi().FontFor(Model().EffectiveFont()), Wide(Model().Caption()));
+    return MeasureText(Env().Gdi().FontFor(Model().EffectiveFont()), base::Wide(Model().Caption()));
 }
 
 void LabelPeer::Draw(HDC dc) {
     const Font& font = Model().EffectiveFont();
-    Selected selected(dc, Env().Gdi().FontFor(font));
+    base::Selected selected(dc, Env().Gdi().FontFor(font));
     RECT box = Rect();
     if (!Model().DesignValues().transparent) {
         FillRect(dc, &box, Env().Gdi().BrushFor(Model().EffectiveColor()));
     }
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Model().Enabled() ? ToColorref(font.color) : GetSysColor(COLOR_GRAYTEXT));
-    const std::wstring text = Wide(Model().Caption());
+    const std::wstring text = base::Wide(Model().Caption());
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, kTextFormat);
 }
 
@@ -70,8 +70,8 @@ SIZE PicturePeer::NaturalSize() {
 // https://learn.microsoft.com/windows/win32/api/wingdi/nf-wingdi-transparentblt
 void PicturePeer::Draw(HDC dc) {
     HBITMAP bitmap = Env().Gdi().Bitmap(Model().DesignValues().picture);
-    MemoryDc source(dc);
-    Selected selected(source.get(), bitmap);
+    base::MemoryDc source(dc);
+    base::Selected selected(source.get(), bitmap);
     const RECT& box = Rect();
     const int width = box.right - box.left;
     const int height = box.bottom - box.top;

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace equation {
 
@@ -36,8 +35,5 @@ public:
 private:
     std::string bytes_;
 };
-
-// Code points of a UTF-8 string; the formulas hold only well-formed text written in this library.
-std::vector<char32_t> CodePoints(std::string_view utf8);
 
 }  // namespace equation

@@ -3,6 +3,7 @@
 // order and with the size changes that the editor itself writes, so that readers that only know
 // real objects follow them.
 
+#include "base/utf.h"
 #include "bytes.h"
 #include "equation.h"
 
@@ -100,7 +101,7 @@ private:
     void Objects(const Node& node, Size size) {
         switch (node.kind) {
             case NodeKind::kSymbols:
-                for (char32_t point : CodePoints(node.text)) {
+                for (char32_t point : base::ToUtf32(node.text)) {
                     Char(FaceOf(node.style, point), point, size, node.style == Style::kFunction);
                 }
                 break;

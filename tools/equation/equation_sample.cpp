@@ -4,11 +4,14 @@
 // pictures.txt (each picture's width and height in twips) and formulas.txt (the expected formula
 // text, one a line).
 
-#include "equation.h"
-
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
+
+#include "base/cp1250.h"
+#include "base/utf.h"
+#include "equation.h"
 
 namespace {
 
@@ -19,28 +22,18 @@ constexpr const char* kHeader =
 
 // Only ASCII goes into RTF: the Polish letters of a description as escapes of code page 1250.
 std::string RtfText(const std::string& utf8) {
-    static const struct {
-        const char* letter;
-        const char* escape;
-    } kPolish[] = {{"ą", "\\'b9"}, {"ć", "\\'e6"}, {"ę", "\\'ea"}, {"ł", "\\'b3"}, {"ń", "\\'f1"},
-                   {"ó", "\\'f3"}, {"ś", "\\'9c"}, {"ź", "\\'9f"}, {"ż", "\\'bf"}, {"Ś", "\\'8c"},
-                   {"Ż", "\\'af"}, {"Ł", "\\'a3"}};
+    static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
-    for (size_t i = 0; i < utf8.size();) {
-        bool matched = false;
-        for (const auto& p : kPolish) {
-            const std::string letter = p.letter;
-            if (utf8.compare(i, letter.size(), letter) == 0) {
-                out += p.escape;
-                i += letter.size();
-                matched = true;
-                break;
-            }
+    for (const char32_t c : base::ToUtf32(utf8)) {
+        const auto byte = base::ToCp1250(c);
+        if (!byte)
+            throw std::invalid_argument("not in code page 1250: " + utf8);
+        if (*byte >= 0x80) {
+            out += std::string("\\'") + kHex[*byte >> 4] + kHex[*byte & 0xF];
+            continue;
         }
-        if (matched) continue;
-        const char c = utf8[i++];
         if (c == '\\' || c == '{' || c == '}') out += '\\';
-        out += c;
+        out += static_cast<char>(*byte);
     }
     return out;
 }

@@ -1,24 +1,8 @@
-#include "bytes.h"
 #include "equation.h"
 
 #include <utility>
 
 namespace equation {
-
-std::vector<char32_t> CodePoints(std::string_view utf8) {
-    std::vector<char32_t> points;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length && i + k < utf8.size(); ++k) {
-            point = (point << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        points.push_back(point);
-        i += length;
-    }
-    return points;
-}
 
 namespace {
 

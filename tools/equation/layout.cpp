@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include "base/utf.h"
 #include "bytes.h"
 
 #include <algorithm>
@@ -115,7 +116,7 @@ Box Symbols(const Node& node, int size) {
                          run_symbol));
         run.clear();
     };
-    for (char32_t point : CodePoints(node.text)) {
+    for (char32_t point : base::ToUtf32(node.text)) {
         const int code = SymbolCode(point);
         const bool symbol = code >= 0 && (node.style == Style::kGreek || node.style == Style::kOperator);
         const char byte = static_cast<char>(symbol ? code : static_cast<int>(point & 0xFF));

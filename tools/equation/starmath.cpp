@@ -1,6 +1,7 @@
 // The formula in LibreOffice Math's own notation: what a reader that imports the object as an
 // editable formula should end up with.
 
+#include "base/utf.h"
 #include "bytes.h"
 #include "equation.h"
 
@@ -23,7 +24,8 @@ std::string Of(const Node& node) {
         case NodeKind::kSymbols: {
             if (node.style == Style::kOperator || node.style == Style::kGreek) {
                 std::string out;
-                for (char32_t point : CodePoints(node.text)) out += (out.empty() ? "" : " ") + Symbol(point);
+                for (char32_t point : base::ToUtf32(node.text))
+                    out += (out.empty() ? "" : " ") + Symbol(point);
                 return out;
             }
             return node.text;

@@ -3,25 +3,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/win32/scoped_handle.h"
+
 namespace wizdrive {
 namespace {
 
-struct ScreenDc {
-    HDC dc = GetDC(nullptr);
-    ~ScreenDc() { ReleaseDC(nullptr, dc); }
-};
-struct MemoryDc {
-    HDC dc;
-    explicit MemoryDc(HDC like) : dc(CreateCompatibleDC(like)) {}
-    ~MemoryDc() { DeleteDC(dc); }
-};
-struct Bitmap {
-    HBITMAP handle = nullptr;
-    ~Bitmap() {
-        if (handle)
-            DeleteObject(handle);
-    }
-};
 struct FileCloser {
     void operator()(FILE* f) const { std::fclose(f); }
 };
@@ -47,16 +33,18 @@ bool SaveWindowBitmap(HWND hwnd, const std::wstring& path) {
     const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
     info.bmiHeader.biSizeImage = stride * static_cast<DWORD>(height);
 
-    ScreenDc screen;
-    MemoryDc memory(screen.dc);
+    base::WindowDc screen(nullptr);
+    base::MemoryDc memory(screen.get());
     void* bits = nullptr;
-    Bitmap bitmap{CreateDIBSection(screen.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0)};
-    if (!bitmap.handle)
+    base::GdiObject<HBITMAP> bitmap(CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap)
         return false;
-    HGDIOBJ old = SelectObject(memory.dc, bitmap.handle);
-    BOOL copied = BitBlt(memory.dc, 0, 0, width, height, screen.dc, r.left, r.top, SRCCOPY);
-    GdiFlush();
-    SelectObject(memory.dc, old);
+    BOOL copied = FALSE;
+    {
+        base::Selected selected(memory.get(), bitmap.get());
+        copied = BitBlt(memory.get(), 0, 0, width, height, screen.get(), r.left, r.top, SRCCOPY);
+        GdiFlush();
+    }
     if (!copied)
         return false;
 

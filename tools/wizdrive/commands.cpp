@@ -9,6 +9,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "base/win32/scoped_handle.h"
+#include "base/win32/wide.h"
 #include "capture.h"
 #include "files.h"
 #include "input.h"
@@ -48,8 +50,8 @@ long long NumberArg(const Args& a, size_t i) {
 
 // find CLASS TITLE TIMEOUT_MS [any]: waits for a top-level window; visible unless "any".
 std::string Find(const Args& a) {
-    const std::wstring cls = WideFromUtf8(Arg(a, 1));
-    const std::wstring title = WideFromUtf8(Arg(a, 2));
+    const std::wstring cls = base::Wide(Arg(a, 1));
+    const std::wstring title = base::Wide(Arg(a, 2));
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(NumberArg(a, 3));
     const bool visible = a.size() <= 4 || a[4] != "any";
     for (;;) {
@@ -150,16 +152,15 @@ std::string Modules(const Args& a) {
     entry.dwSize = sizeof entry;
     for (BOOL more = Module32FirstW(snapshot, &entry); more; more = Module32NextW(snapshot, &entry)) {
         CharLowerW(entry.szModule);
-        names.AddRaw(JsonString(Utf8FromWide(entry.szModule)));
+        names.AddRaw(JsonString(base::Narrow(entry.szModule)));
     }
     CloseHandle(snapshot);
     return OkObject().AddRaw("modules", names.Str()).Str();
 }
 
 std::string Dpi(const Args&) {
-    HDC screen = GetDC(nullptr);
-    int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
+    const base::WindowDc screen(nullptr);
+    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
     return OkObject().Add("dpi", dpi).Str();
 }
 
@@ -175,7 +176,7 @@ const std::map<std::string, std::function<std::string(const Args&)>>& Table() {
         {"dpi", Dpi},
         {"tree_parent", TreeParent},
         {"modules", Modules},
-        {"text", [](const Args& a) { return OkObject().Add("text", Utf8FromWide(WindowText(HwndArg(a, 1)))).Str(); }},
+        {"text", [](const Args& a) { return OkObject().Add("text", base::Narrow(WindowText(HwndArg(a, 1)))).Str(); }},
         {"click", [](const Args& a) { return Post(HwndArg(a, 1), BM_CLICK, 0, 0); }},
         {"close", [](const Args& a) { return Post(HwndArg(a, 1), WM_CLOSE, 0, 0); }},
         {"sysclose", [](const Args& a) { return Post(HwndArg(a, 1), WM_SYSCOMMAND, SC_CLOSE, 0); }},
@@ -188,22 +189,22 @@ const std::map<std::string, std::function<std::string(const Args&)>>& Table() {
          }},
         {"grab",
          [](const Args& a) {
-             return SaveWindowBitmap(HwndArg(a, 1), WideFromUtf8(Arg(a, 2))) ? Ok() : Fail("capture failed");
+             return SaveWindowBitmap(HwndArg(a, 1), base::Wide(Arg(a, 2))) ? Ok() : Fail("capture failed");
          }},
         {"attrib",
-         [](const Args& a) { return OkObject().Add("attributes", FileAttributes(WideFromUtf8(Arg(a, 1)))).Str(); }},
+         [](const Args& a) { return OkObject().Add("attributes", FileAttributes(base::Wide(Arg(a, 1)))).Str(); }},
         {"setattrib",
          [](const Args& a) {
-             return SetAttributes(WideFromUtf8(Arg(a, 1)), static_cast<unsigned long>(NumberArg(a, 2)))
+             return SetAttributes(base::Wide(Arg(a, 1)), static_cast<unsigned long>(NumberArg(a, 2)))
                         ? Ok()
                         : Fail("SetFileAttributes failed");
          }},
         {"hold",
          [](const Args& a) {
-             unsigned long error = HoldExclusive(WideFromUtf8(Arg(a, 1)));
+             unsigned long error = HoldExclusive(base::Wide(Arg(a, 1)));
              return error == 0 ? Ok() : Fail("CreateFile error " + std::to_string(error));
          }},
-        {"release", [](const Args& a) { return Release(WideFromUtf8(Arg(a, 1))) ? Ok() : Fail("not held"); }},
+        {"release", [](const Args& a) { return Release(base::Wide(Arg(a, 1))) ? Ok() : Fail("not held"); }},
         {"ping", [](const Args&) { return Ok(); }},
     };
     return table;

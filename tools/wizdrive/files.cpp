@@ -4,22 +4,13 @@
 
 #include <map>
 
+#include "base/win32/scoped_handle.h"
+
 namespace wizdrive {
 namespace {
 
-struct Handle {
-    HANDLE h = INVALID_HANDLE_VALUE;
-    explicit Handle(HANDLE handle) : h(handle) {}
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle() {
-        if (h != INVALID_HANDLE_VALUE)
-            CloseHandle(h);
-    }
-};
-
-std::map<std::wstring, Handle>& Held() {
-    static std::map<std::wstring, Handle> held;
+std::map<std::wstring, base::FileHandle>& Held() {
+    static std::map<std::wstring, base::FileHandle> held;
     return held;
 }
 

@@ -1,32 +1,31 @@
 #include "json.h"
 
-#include <windows.h>
-
 #include <cstdio>
+
+#include "base/utf.h"
 
 namespace wizdrive {
 
-std::string Utf8FromWide(std::wstring_view wide) {
-    if (wide.empty())
-        return {};
-    int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr);
-    return out;
+namespace {
+
+std::string UnicodeEscape(char32_t unit) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(unit));
+    return buf;
 }
 
-std::wstring WideFromUtf8(std::string_view utf8) {
-    if (utf8.empty())
-        return {};
-    int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring out(static_cast<size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
-    return out;
-}
+}  // namespace
 
 std::string JsonString(std::string_view utf8) {
     std::string out = "\"";
-    for (unsigned char c : utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto decoded = base::DecodeFront(utf8.substr(i));
+        if (!decoded) {
+            out += UnicodeEscape(0xFFFD);
+            ++i;
+            continue;
+        }
+        const char32_t c = decoded->code_point;
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -44,14 +43,12 @@ std::string JsonString(std::string_view utf8) {
                 out += "\\t";
                 break;
             default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
+                if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF))
+                    out += UnicodeEscape(c);
+                else
+                    out.append(utf8.substr(i, decoded->length));
         }
+        i += decoded->length;
     }
     return out + "\"";
 }

@@ -1,14 +1,11 @@
 #pragma once
-// A tiny JSON writer and the UTF-8/UTF-16 conversions at the Win32 edge. The tests read every
-// answer of wizdrive as one JSON object per line, so only objects, arrays and scalars are needed.
+// A tiny JSON writer. The tests read every answer of wizdrive as one JSON object per line, so only
+// objects, arrays and scalars are needed.
 
 #include <string>
 #include <string_view>
 
 namespace wizdrive {
-
-std::string Utf8FromWide(std::wstring_view wide);
-std::wstring WideFromUtf8(std::string_view utf8);
 
 // Builds one JSON object field by field; strings are escaped as they are added.
 class JsonObject {
@@ -37,6 +34,9 @@ private:
     std::string body_;
 };
 
+// A JSON string literal. Window texts come as WTF-8 (base/utf.h), so a lone surrogate is written as its \u
+// escape, which a JSON reader turns back into the same unit; bytes that are not even WTF-8 become \ufffd, so
+// that the answer stays a line any reader can decode.
 std::string JsonString(std::string_view utf8);
 
 }  // namespace wizdrive

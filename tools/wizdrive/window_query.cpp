@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/win32/wide.h"
 #include "json.h"
 
 namespace wizdrive {
@@ -44,9 +45,9 @@ JsonObject Basics(HWND hwnd) {
     LONG exstyle = GetWindowLongW(hwnd, GWL_EXSTYLE);
     JsonObject o;
     o.Add("hwnd", HandleValue(hwnd))
-        .Add("class", Utf8FromWide(ClassName(hwnd)))
+        .Add("class", base::Narrow(ClassName(hwnd)))
         .Add("id", static_cast<long long>(GetDlgCtrlID(hwnd)))
-        .Add("text", Utf8FromWide(WindowText(hwnd)))
+        .Add("text", base::Narrow(WindowText(hwnd)))
         .AddBool("enabled", IsWindowEnabled(hwnd) != FALSE)
         .AddBool("visible", IsWindowVisible(hwnd) != FALSE)
         .AddBool("own_visible", (style & WS_VISIBLE) != 0)

@@ -1,10 +1,11 @@
-#include "forms/win32/wide.h"
+#include "base/win32/wide.h"
 
-#include "forms/utf8.h"
+#include "base/utf.h"
 
-namespace forms::win32 {
+namespace base {
 
-// wchar_t is UTF-16 on Windows, so the portable conversions serve directly.
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows code units are 16-bit");
+
 std::wstring Wide(std::string_view utf8) {
     const std::u16string text = ToUtf16(utf8);
     return std::wstring(text.begin(), text.end());
@@ -15,4 +16,4 @@ std::string Narrow(std::wstring_view utf16) {
     return FromUtf16(text);
 }
 
-}  // namespace forms::win32
+}  // namespace base
