@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <set>
 #include <string_view>
+#include <type_traits>
 
 #include "roles/conventions.h"
 #include "roles/roles.h"
@@ -25,18 +27,55 @@ constexpr std::size_t kMinCompleteBytes = 2048;
 
 constexpr std::string_view kSmallest = "ZAKRESIMETODAEND";
 constexpr std::string_view kLargest = "HalasSrodowiskowy";
-constexpr std::size_t kDistinctContents = 415;
 constexpr int kFormulaObjects = 10;
 constexpr std::size_t kFragmentsOnOneLine = 7;
 
-std::string Join(const std::set<std::string>& items, std::string_view separator = ", ") {
+// Every template has contents of its own but the members of an identical group, which share one.
+std::size_t DistinctContents() {
+    std::size_t distinct = templates::kTemplateCount;
+    for (const templates::IdenticalGroup& group : templates::IdenticalGroups())
+        distinct -= group.names.size() - 1;
+    return distinct;
+}
+
+template <typename Items>
+std::string Join(const Items& items, std::string_view separator = ", ") {
     std::string out;
-    for (const std::string& item : items) {
+    for (const auto& item : items) {
         if (!out.empty())
             out += separator;
-        out += item;
+        if constexpr (std::is_arithmetic_v<typename Items::value_type>) {
+            out += std::to_string(item);
+        } else {
+            out += item;
+        }
     }
     return out;
+}
+
+// "envelope kinds: 330 marked (140 + 190), 35 whole-layout, ..." from the figures of the set.
+std::string EnvelopeClaim() {
+    std::string claim = "envelope kinds:";
+    for (Kind kind : {Kind::kMarked, Kind::kWholeLayout, Kind::kOpening, Kind::kFragment}) {
+        std::vector<int> parts;
+        for (const templates::Envelope& envelope : templates::kEnvelopeCounts) {
+            if (envelope.kind == kind)
+                parts.push_back(envelope.templates);
+        }
+        const int total = std::accumulate(parts.begin(), parts.end(), 0);
+        claim += (kind == Kind::kMarked ? " " : ", ") + std::to_string(total) + " " + std::string(KindName(kind));
+        if (parts.size() > 1)
+            claim += " (" + Join(parts, " + ") + ")";
+    }
+    return claim;
+}
+
+// "families: 16 + 13 + ... = 432, each name in one"
+std::string FamilyClaim() {
+    std::vector<int> sizes;
+    for (const templates::FamilySize& family : templates::kFamilySizes)
+        sizes.push_back(family.templates);
+    return "families: " + Join(sizes, " + ") + " = " + std::to_string(templates::kTemplateCount) + ", each name in one";
 }
 
 int Depth(const std::vector<Token>& tokens) {
@@ -81,8 +120,7 @@ std::string KindOf(std::string_view bytes, const Document& doc) {
 // ---- envelope kinds and families ----
 
 Proof EnvelopeKinds(const TemplateFiles& files, const std::map<std::string, Document, std::less<>>& docs) {
-    Proof proof{.claim =
-                    "envelope kinds: 330 marked (140 + 190), 35 whole-layout, 8 opening, 59 fragments (43 + 6 + 10)"};
+    Proof proof{.claim = EnvelopeClaim()};
     std::map<std::string, std::set<std::string>, std::less<>> byKind;
     for (const auto& [name, bytes] : files)
         byKind[KindOf(bytes, docs.at(name))].insert(name);
@@ -105,7 +143,7 @@ Proof EnvelopeKinds(const TemplateFiles& files, const std::map<std::string, Docu
 }
 
 Proof Families(const TemplateFiles& files) {
-    Proof proof{.claim = "families: 16 + 13 + 12 + 12 + 85 + 104 + 111 + 27 + 18 + 34 = 432, each name in one"};
+    Proof proof{.claim = FamilyClaim()};
     std::map<Family, int> sizes;
     for (const TemplateRole& role : templates::AllRoles())
         ++sizes[role.family];
@@ -137,7 +175,7 @@ Proof Families(const TemplateFiles& files) {
 
 // The short closers the host pastes after a table are single lines; every other piece is broken into lines.
 Proof OneLineFragments(const TemplateFiles& files) {
-    Proof proof{.claim = "seven fragments without a line break"};
+    Proof proof{.claim = std::to_string(kFragmentsOnOneLine) + " fragments without a line break"};
     std::set<std::string> oneLine;
     for (const auto& [name, bytes] : files) {
         if (!bytes.starts_with("{\\rtf1") && bytes.find('\n') == std::string::npos)
@@ -237,16 +275,17 @@ void CompareNames(Proof& proof,
 }
 
 Proof TokenVocabulary(const std::map<std::string, Document, std::less<>>& docs) {
-    Proof proof{.claim =
-                    "token names: exactly the 598 listed names in content, the 71 listed ones only in "
-                    "instructions, <METSRkJ> and <<<TabPodstawa>>> in their exact forms"};
+    const std::set<std::string> content = ExpectedContentNames(), instructionOnly = ExpectedInstructionOnlyNames();
+    Proof proof{.claim = "token names: exactly the " + std::to_string(content.size()) +
+                         " listed names in content, the " + std::to_string(instructionOnly.size()) +
+                         " listed ones only in instructions, <METSRkJ> and <<<TabPodstawa>>> in their exact forms"};
     Vocabulary vocabulary;
     for (const auto& [name, doc] : docs)
         CollectTokens(name, doc, vocabulary);
-    std::map<std::string, std::set<std::string>> instructionOnly;
+    std::map<std::string, std::set<std::string>> foundInstructionOnly;
     for (const auto& [name, holders] : vocabulary.instructions) {
         if (!vocabulary.content.contains(name))
-            instructionOnly[name] = holders;
+            foundInstructionOnly[name] = holders;
     }
     std::set<std::string> holding;
     for (const auto& [name, holders] : vocabulary.content)
@@ -254,9 +293,9 @@ Proof TokenVocabulary(const std::map<std::string, Document, std::less<>>& docs) 
     proof.figures.push_back(std::to_string(vocabulary.content.size()) + " distinct names in content, " +
                             std::to_string(vocabulary.occurrences) + " occurrences in " +
                             std::to_string(holding.size()) + " templates");
-    proof.figures.push_back(std::to_string(instructionOnly.size()) + " names only in instruction paragraphs");
-    CompareNames(proof, "content", ExpectedContentNames(), vocabulary.content);
-    CompareNames(proof, "instructions only", ExpectedInstructionOnlyNames(), instructionOnly);
+    proof.figures.push_back(std::to_string(foundInstructionOnly.size()) + " names only in instruction paragraphs");
+    CompareNames(proof, "content", content, vocabulary.content);
+    CompareNames(proof, "instructions only", instructionOnly, foundInstructionOnly);
     for (const std::string& fault : vocabulary.badForms)
         proof.failures.push_back("wrong form: " + fault);
     return proof;
@@ -265,14 +304,19 @@ Proof TokenVocabulary(const std::map<std::string, Document, std::less<>>& docs) 
 // ---- identical contents ----
 
 Proof IdenticalContents(const TemplateFiles& files) {
-    Proof proof{.claim = "six groups of byte-identical templates (23 templates), 415 distinct contents"};
+    std::size_t grouped = 0;
+    for (const templates::IdenticalGroup& group : templates::IdenticalGroups())
+        grouped += group.names.size();
+    Proof proof{.claim = std::to_string(templates::IdenticalGroups().size()) + " groups of byte-identical templates (" +
+                         std::to_string(grouped) + " templates), " + std::to_string(DistinctContents()) +
+                         " distinct contents"};
     std::map<std::string_view, std::set<std::string>> byBytes;
     for (const auto& [name, bytes] : files)
         byBytes[bytes].insert(name);
     proof.figures.push_back(std::to_string(byBytes.size()) + " distinct contents");
-    if (byBytes.size() != kDistinctContents) {
+    if (byBytes.size() != DistinctContents()) {
         proof.failures.push_back(std::to_string(byBytes.size()) + " distinct contents, expected " +
-                                 std::to_string(kDistinctContents));
+                                 std::to_string(DistinctContents()));
     }
     std::set<std::set<std::string>> expected;
     for (const templates::IdenticalGroup& group : templates::IdenticalGroups()) {
@@ -300,10 +344,9 @@ Proof IdenticalContents(const TemplateFiles& files) {
 // ---- sizes ----
 
 Proof Sizes(const TemplateFiles& files, const std::map<std::string, Document, std::less<>>& docs) {
-    Proof proof{.claim =
-                    "ZAKRESIMETODAEND the smallest file, HalasSrodowiskowy the largest, every complete "
-                    "document at least " +
-                    std::to_string(kMinCompleteBytes) + " bytes"};
+    Proof proof{.claim = std::string(kSmallest) + " the smallest file, " + std::string(kLargest) +
+                         " the largest, every complete document at least " + std::to_string(kMinCompleteBytes) +
+                         " bytes"};
     std::vector<std::pair<std::size_t, std::string>> bySize;
     std::map<std::string, std::pair<std::size_t, std::size_t>> ranges;  // kind -> smallest, largest
     std::map<std::string, std::size_t> totals;
@@ -363,9 +406,9 @@ int FormulaObjects(std::string_view bytes, const Document& doc) {
 }
 
 Proof EmbeddedContent(const TemplateFiles& files, const std::map<std::string, Document, std::less<>>& docs) {
-    Proof proof{.claim =
-                    "ten Equation.3 objects with metafile pictures in each of HSROWSTEPF and HalasSrodowiskowy, "
-                    "the NUMPAGES field in OSTATNIAZAWARTOSC, no other object, picture or field"};
+    Proof proof{.claim = std::to_string(kFormulaObjects) + " Equation.3 objects with metafile pictures in each of " +
+                         Join(templates::kFormulaDocuments, " and ") + ", the NUMPAGES field in " +
+                         std::string(templates::kFieldDocument) + ", no other object, picture or field"};
     for (const auto& [name, bytes] : files) {
         const Document& doc = docs.at(name);
         const bool formulas = templates::HoldsFormulas(name);

@@ -10,7 +10,8 @@ namespace templates {
 inline constexpr std::string_view kStartMarker = "<SZABLONSTART>";
 inline constexpr std::string_view kStartTableMarker = "<SZABLONSTARTT>";  // the body is rows of a table
 inline constexpr std::string_view kStopMarker = "<SZABLONSTOP>";
-inline constexpr std::string_view kMarkerStem = "SZABLONST";  // what every marker, well formed or not, contains
+inline constexpr std::string_view kStartMarkerStem = "<SZABLONSTART";  // how both start markers begin
+inline constexpr std::string_view kMarkerStem = "SZABLONST";           // what every marker, well formed or not, holds
 
 // The instruction paragraphs that precede the start marker and speak to the person editing the template.
 inline constexpr std::string_view kEditOnlyLine = "Możesz edytować wyłącznie tekst między czerwonymi znacznikami";
