@@ -10,8 +10,8 @@
 namespace templatecheck {
 namespace {
 
-// The set as the generator writes it now. Families still being written make some claims fail already, so each
-// case below looks only for the failure its damage must add.
+// The set as the generator writes it. Each case below looks only for the failure its damage must add, and makes
+// sure the undamaged set does not report it already.
 const TemplateFiles& Generated() {
     static const TemplateFiles kFiles = [] {
         TemplateFiles files;
