@@ -1,6 +1,8 @@
 # Produces, from deploy/template_manifest.txt (the one list of templates), both the code's
 # manifest table and the resource script that embeds templates/<name>.rtf as PLIK<n>T.
 # Run as a script: cmake -DMANIFEST=... -DTEMPLATES=... -DTABLE_OUT=... -DRC_OUT=... -P this file.
+# The template tools ask only for the names in order (-DNAMES_OUT=..., without TEMPLATES): they write
+# the files the program embeds, so the files need not exist yet.
 
 file(STRINGS "${MANIFEST}" lines ENCODING UTF-8)
 set(table "// Generated from template_manifest.txt at build time; edit that list, not this file.\n")
@@ -8,6 +10,7 @@ string(APPEND table "#include \"deploy/template_manifest.h\"\n\nnamespace deploy
 string(APPEND table "constexpr ManifestEntry kEntries[] = {\n")
 set(rc "// Generated from template_manifest.txt at build time; edit that list, not this file.\n")
 string(APPEND rc "LANGUAGE 0x15, 0x01  // Polish\n")
+set(names "// Generated from template_manifest.txt at build time; edit that list, not this file.\n")
 set(n 0)
 foreach(line IN LISTS lines)
   string(STRIP "${line}" name)
@@ -17,17 +20,18 @@ foreach(line IN LISTS lines)
   if(NOT name MATCHES "^[A-Za-z0-9_]+$")
     message(FATAL_ERROR "template_manifest.txt: bad template name '${name}'")
   endif()
-  if(NOT EXISTS "${TEMPLATES}/${name}.rtf")
+  if(DEFINED TEMPLATES AND NOT EXISTS "${TEMPLATES}/${name}.rtf")
     message(FATAL_ERROR "template_manifest.txt: ${TEMPLATES}/${name}.rtf does not exist")
   endif()
   math(EXPR n "${n} + 1")
   string(APPEND table "    {\"PLIK${n}T\", \"\\\\SZABLONY\\\\${name}.rtf\"},\n")
   string(APPEND rc "PLIK${n}T RCDATA \"${TEMPLATES}/${name}.rtf\"\n")
+  string(APPEND names "\"${name}\",\n")
 endforeach()
 string(APPEND table "};\n}  // namespace\n\nstd::span<const ManifestEntry> TemplateManifest() { return kEntries; }\n\n}  // namespace deploy\n")
 
 # Rewrite only on change, so an unchanged list does not rebuild the program.
-foreach(pair "TABLE_OUT;table" "RC_OUT;rc")
+foreach(pair "TABLE_OUT;table" "RC_OUT;rc" "NAMES_OUT;names")
   list(GET pair 0 var)
   list(GET pair 1 content_var)
   if(DEFINED ${var})

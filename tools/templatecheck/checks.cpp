@@ -7,8 +7,9 @@
 #include <regex>
 #include <set>
 
-#include "rtf/document.h"
-#include "rtf/header.h"
+#include "roles/conventions.h"
+#include "roles/set_facts.h"
+#include "roles/tokens.h"
 #include "rtf_reader.h"
 #include "rules/rules.h"
 #include "token_names.h"
@@ -49,7 +50,6 @@ std::size_t CountOf(std::string_view haystack, std::string_view needle) {
     return count;
 }
 
-const std::regex kTokenPattern("<<<[A-Za-z0-9]+>>>|<[A-Za-z0-9]+>");
 const std::regex kTokenName("<[A-Z0-9]+>|<METSRkJ>|<<<TabPodstawa>>>");
 
 class Checker {
@@ -102,7 +102,7 @@ private:
                                                   t.word == "stylesheet" || t.word == "info");
         });
         if (Complete()) {
-            if (!src_.starts_with(templates::rtf::kOpening))
+            if (!src_.starts_with(templates::kOpening))
                 Fail("does not begin with the common opening");
             return;
         }
@@ -349,8 +349,8 @@ private:
     // Only the last-page summary holds a field, only the two documents with formulas hold objects, and a picture
     // only ever stands as an object's displayed result.
     void EmbeddedContent() {
-        const bool formulas = role_.name == "HSROWSTEPF" || role_.name == "HalasSrodowiskowy";
-        if (role_.name != "OSTATNIAZAWARTOSC" && !FindGroups(doc_.tokens, src_, "field").empty()) {
+        const bool formulas = templates::HoldsFormulas(role_.name);
+        if (role_.name != templates::kFieldDocument && !FindGroups(doc_.tokens, src_, "field").empty()) {
             Fail("holds a field");
         }
         auto objects = FindGroups(doc_.tokens, src_, "object");
@@ -379,10 +379,10 @@ private:
         bodyBegin_ = 0;
         bodyEnd_ = doc_.paragraphs.size();
         if (role_.kind != Kind::kMarked) {
-            if (src_.find("SZABLONST") != std::string_view::npos)
+            if (src_.find(templates::kMarkerStem) != std::string_view::npos)
                 Fail("holds a marker but is not a marked document");
             for (const Paragraph& p : doc_.paragraphs) {
-                if (p.text == templates::rtf::kEditOnlyLine || p.text == templates::rtf::kIdentifiersLine) {
+                if (p.text == templates::kEditOnlyLine || p.text == templates::kIdentifiersLine) {
                     Fail("holds instruction paragraphs but is not a marked document");
                 }
             }
@@ -394,7 +394,7 @@ private:
         std::vector<std::size_t> starts, stops;
         for (std::size_t i : main) {
             const std::string& text = doc_.paragraphs[i].text;
-            if (text.find("SZABLONST") == std::string::npos)
+            if (text.find(templates::kMarkerStem) == std::string::npos)
                 continue;
             if (text == start) {
                 starts.push_back(i);
@@ -408,7 +408,7 @@ private:
             Fail("expected one " + start + " paragraph, found " + std::to_string(starts.size()));
         if (stops.size() != 1)
             Fail("expected one " + stop + " paragraph, found " + std::to_string(stops.size()));
-        if (CountOf(src_, "SZABLONST") != 2)
+        if (CountOf(src_, templates::kMarkerStem) != 2)
             Fail("marker text outside the two marker paragraphs");
         if (starts.size() != 1 || stops.size() != 1)
             return;
@@ -435,7 +435,7 @@ private:
         int rows = doc_.paragraphs[e].rowsBefore - doc_.paragraphs[s].rowsBefore;
         bodyRows_ = rows;
         if (role_.marker == StartMarker::kStartT && rows == 0)
-            Fail("body after <SZABLONSTARTT> holds no table row");
+            Fail("body after " + std::string(templates::kStartTableMarker) + " holds no table row");
         Instructions(main, s);
         BlockTokens(s, e);
     }
@@ -453,15 +453,15 @@ private:
                 Fail("AAA carries instruction paragraphs");
             return;
         }
-        if (before.empty() || before[0] != templates::rtf::kEditOnlyLine) {
-            Fail("first instruction paragraph is not \"" + std::string(templates::rtf::kEditOnlyLine) + "\"");
+        if (before.empty() || before[0] != templates::kEditOnlyLine) {
+            Fail("first instruction paragraph is not \"" + std::string(templates::kEditOnlyLine) + "\"");
         }
-        auto related = std::find(before.begin(), before.end(), templates::rtf::kRelatedLine);
+        auto related = std::find(before.begin(), before.end(), templates::kRelatedLine);
         if (related == before.end())
             return;
-        for (auto it = related + 1; it != before.end() && *it != templates::rtf::kIdentifiersLine; ++it) {
+        for (auto it = related + 1; it != before.end() && *it != templates::kIdentifiersLine; ++it) {
             std::string name = *it;
-            const std::string suffix = " - " + std::string(templates::rtf::kDoNotEdit);
+            const std::string suffix = " - " + std::string(templates::kDoNotEdit);
             if (name.ends_with(suffix))
                 name.erase(name.size() - suffix.size());
             if (templates::FindRole(name) == nullptr)
@@ -494,12 +494,11 @@ private:
             // Instruction paragraphs stand before the start marker of a marked document.
             const bool instruction =
                 role_.kind == Kind::kMarked && i < instructionEnd_ && p.destination == Destination::kMain;
-            for (auto it = std::sregex_iterator(p.text.begin(), p.text.end(), kTokenPattern);
-                 it != std::sregex_iterator(); ++it) {
-                std::string token = it->str();
-                auto at = static_cast<std::size_t>(it->position());
-                if (token == "<SZABLONSTART>" || token == "<SZABLONSTARTT>" ||
-                    token == std::string(templates::kStopMarker)) {
+            for (const templates::FoundToken& found : templates::FindTokens(p.text)) {
+                const std::string token(found.text);
+                const std::size_t at = found.offset;
+                if (token == templates::kStartMarker || token == templates::kStartTableMarker ||
+                    token == templates::kStopMarker) {
                     continue;  // markers are checked on their own
                 }
                 if (!std::regex_match(token, kTokenName)) {
@@ -539,10 +538,8 @@ private:
         for (std::size_t i : body) {
             text += doc_.paragraphs[i].text + "\n";
             const std::string& t = doc_.paragraphs[i].text;
-            for (auto it = std::sregex_iterator(t.begin(), t.end(), kTokenPattern); it != std::sregex_iterator();
-                 ++it) {
-                tokens.insert(it->str());
-            }
+            for (const templates::FoundToken& found : templates::FindTokens(t))
+                tokens.emplace(found.text);
         }
         std::size_t at = 0;
         for (std::string_view expected : rule->texts) {
@@ -631,24 +628,6 @@ std::vector<std::string> CheckTemplate(const TemplateRole& role, std::string_vie
     return problems;
 }
 
-// Groups of templates that must hold the very same bytes, with their size.
-struct IdenticalGroup {
-    std::size_t size;
-    std::vector<std::string_view> names;
-};
-
-const std::vector<IdenticalGroup>& IdenticalGroups() {
-    static const std::vector<IdenticalGroup> kGroups = {
-        {136, {"ChemiaDiTabela3D", "ChemiaStTabela3E", "MikroklimatUTabela3D", "PylDiTabela3D", "PylStTabela3E"}},
-        {138, {"HalasTabela3D", "HalasWTabela3D"}},
-        {60, {"DRGOGTABWYEND", "HalasTabela2F", "HalasWTabela2F", "MIKUMTABWYEND", "OSWEWTABOPREND", "WEMTTABWYEND"}},
-        {58, {"HALASTABWIDMOEND", "HALASTABWYEND", "HALASWTABWIDMOEND", "HALASWTABWYEND", "HSROWSTEPAZRODLAEND"}},
-        {63, {"HSROWYPEND", "WYPEND"}},
-        {65, {"NDSCHEMIAEND", "NDSPYLEND", "NDSWLOEND"}},
-    };
-    return kGroups;
-}
-
 // The two pieces whose every byte is fixed.
 const std::map<std::string_view, std::string_view> kExactPieces = {
     {"HALASTABWYEND", "\\pard \\nowidctlpar\\widctlpar\\adjustright {\\f16\\fs16 \\par }"},
@@ -657,7 +636,7 @@ const std::map<std::string_view, std::string_view> kExactPieces = {
 
 std::vector<std::string> CheckSetRules(const std::map<std::string, std::string, std::less<>>& files) {
     std::vector<std::string> problems;
-    for (const IdenticalGroup& group : IdenticalGroups()) {
+    for (const templates::IdenticalGroup& group : templates::IdenticalGroups()) {
         auto first = files.end();
         for (std::string_view name : group.names) {
             auto it = files.find(name);
@@ -669,9 +648,9 @@ std::vector<std::string> CheckSetRules(const std::map<std::string, std::string, 
                 problems.push_back(std::string(name) + ".rtf: differs from " + first->first +
                                    ".rtf, whose bytes it must share");
             }
-            if (it->second.size() != group.size) {
+            if (it->second.size() != group.bytes) {
                 problems.push_back(std::string(name) + ".rtf: " + std::to_string(it->second.size()) +
-                                   " bytes, expected " + std::to_string(group.size));
+                                   " bytes, expected " + std::to_string(group.bytes));
             }
         }
     }
@@ -686,16 +665,14 @@ std::vector<std::string> CheckSetRules(const std::map<std::string, std::string, 
 
 std::vector<std::string> CheckFolder(const std::filesystem::path& folder) {
     std::vector<std::string> problems;
-    std::set<std::string> names;
+    const templates::SetDifference difference = templates::CompareWithSet(templates::TemplateFilesIn(folder));
+    for (const std::string& name : difference.missing)
+        problems.push_back(name + ".rtf: missing");
     std::map<std::string, std::string, std::less<>> files;
     for (const TemplateRole& role : templates::AllRoles()) {
-        std::string file = std::string(role.name) + ".rtf";
-        names.insert(file);
-        std::filesystem::path path = folder / file;
-        if (!std::filesystem::exists(path)) {
-            problems.push_back(file + ": missing");
+        const std::filesystem::path path = folder / (std::string(role.name) + ".rtf");
+        if (!std::filesystem::exists(path))
             continue;
-        }
         std::string bytes = ReadFile(path);
         auto found = CheckTemplate(role, bytes);
         problems.insert(problems.end(), found.begin(), found.end());
@@ -703,12 +680,8 @@ std::vector<std::string> CheckFolder(const std::filesystem::path& folder) {
     }
     auto setProblems = CheckSetRules(files);
     problems.insert(problems.end(), setProblems.begin(), setProblems.end());
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::string file = entry.path().filename().string();
-        if (entry.path().extension() == ".rtf" && !names.contains(file)) {
-            problems.push_back(file + ": not a template of the set");
-        }
-    }
+    for (const std::string& name : difference.stray)
+        problems.push_back(name + ".rtf: not a template of the set");
     return problems;
 }
 

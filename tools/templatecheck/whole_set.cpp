@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <optional>
+#include <numeric>
 #include <set>
 #include <string_view>
+#include <type_traits>
 
-#include "families/families.h"
+#include "roles/conventions.h"
 #include "roles/roles.h"
+#include "roles/set_facts.h"
+#include "roles/tokens.h"
 #include "rtf_reader.h"
 #include "whole_set_names.h"
 
@@ -25,95 +27,55 @@ constexpr std::size_t kMinCompleteBytes = 2048;
 
 constexpr std::string_view kSmallest = "ZAKRESIMETODAEND";
 constexpr std::string_view kLargest = "HalasSrodowiskowy";
-constexpr std::size_t kDistinctContents = 415;
 constexpr int kFormulaObjects = 10;
 constexpr std::size_t kFragmentsOnOneLine = 7;
 
-constexpr std::string_view kStart = "<SZABLONSTART>";
-constexpr std::string_view kStartT = "<SZABLONSTARTT>";
-constexpr std::string_view kStop = "<SZABLONSTOP>";
-
-struct KindCount {
-    std::string_view kind;
-    int expected;
-};
-
-// Envelope kinds as the bytes show them, with the sub-kinds of marked documents and fragments.
-constexpr std::array<KindCount, 8> kKindCounts = {{
-    {"marked, <SZABLONSTART>", 140},
-    {"marked, <SZABLONSTARTT>", 190},
-    {"whole-layout", 35},
-    {"opening", 8},
-    {"fragment, \\pard", 43},
-    {"fragment, \\trowd", 6},
-    {"fragment, {", 10},
-    {"unrecognised", 0},
-}};
-
-constexpr std::array<std::pair<Family, int>, templates::kFamilyCount> kFamilySizes = {{
-    {Family::kDocumentFrame, 16},
-    {Family::kTitleBlock, 13},
-    {Family::kReportSections, 12},
-    {Family::kShortReport, 12},
-    {Family::kMethodSections, 85},
-    {Family::kTabResults, 104},
-    {Family::kTabelaResults, 111},
-    {Family::kAssessment, 27},
-    {Family::kPermissibleValues, 18},
-    {Family::kEnvironmentalNoise, 34},
-}};
-
-struct IdenticalGroup {
-    std::size_t size;
-    std::set<std::string> names;
-};
-
-const std::vector<IdenticalGroup> kIdenticalGroups = {
-    {136, {"ChemiaDiTabela3D", "ChemiaStTabela3E", "MikroklimatUTabela3D", "PylDiTabela3D", "PylStTabela3E"}},
-    {138, {"HalasTabela3D", "HalasWTabela3D"}},
-    {60, {"DRGOGTABWYEND", "HalasTabela2F", "HalasWTabela2F", "MIKUMTABWYEND", "OSWEWTABOPREND", "WEMTTABWYEND"}},
-    {58, {"HALASTABWIDMOEND", "HALASTABWYEND", "HALASWTABWIDMOEND", "HALASWTABWYEND", "HSROWSTEPAZRODLAEND"}},
-    {63, {"HSROWYPEND", "WYPEND"}},
-    {65, {"NDSCHEMIAEND", "NDSPYLEND", "NDSWLOEND"}},
-};
-
-// Placeholder tokens in a paragraph's text, leftmost first: "<<<NAME>>>" where it stands, else "<NAME>". Written
-// out rather than as a regular expression, which is slow enough to matter over 432 documents.
-std::vector<std::string> TokensIn(const std::string& text) {
-    auto nameEnd = [&](std::size_t i) {
-        while (i < text.size() && std::isalnum(static_cast<unsigned char>(text[i])) != 0)
-            ++i;
-        return i;
-    };
-    std::vector<std::string> tokens;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '<')
-            continue;
-        if (text.compare(i, 3, "<<<") == 0) {
-            std::size_t end = nameEnd(i + 3);
-            if (end > i + 3 && text.compare(end, 3, ">>>") == 0) {
-                tokens.push_back(text.substr(i, end + 3 - i));
-                i = end + 2;
-                continue;
-            }
-        }
-        std::size_t end = nameEnd(i + 1);
-        if (end > i + 1 && end < text.size() && text[end] == '>') {
-            tokens.push_back(text.substr(i, end + 1 - i));
-            i = end;
-        }
-    }
-    return tokens;
+// Every template has contents of its own but the members of an identical group, which share one.
+std::size_t DistinctContents() {
+    std::size_t distinct = templates::kTemplateCount;
+    for (const templates::IdenticalGroup& group : templates::IdenticalGroups())
+        distinct -= group.names.size() - 1;
+    return distinct;
 }
 
-std::string Join(const std::set<std::string>& items, std::string_view separator = ", ") {
+template <typename Items>
+std::string Join(const Items& items, std::string_view separator = ", ") {
     std::string out;
-    for (const std::string& item : items) {
+    for (const auto& item : items) {
         if (!out.empty())
             out += separator;
-        out += item;
+        if constexpr (std::is_arithmetic_v<typename Items::value_type>) {
+            out += std::to_string(item);
+        } else {
+            out += item;
+        }
     }
     return out;
+}
+
+// "envelope kinds: 330 marked (140 + 190), 35 whole-layout, ..." from the figures of the set.
+std::string EnvelopeClaim() {
+    std::string claim = "envelope kinds:";
+    for (Kind kind : {Kind::kMarked, Kind::kWholeLayout, Kind::kOpening, Kind::kFragment}) {
+        std::vector<int> parts;
+        for (const templates::Envelope& envelope : templates::kEnvelopeCounts) {
+            if (envelope.kind == kind)
+                parts.push_back(envelope.templates);
+        }
+        const int total = std::accumulate(parts.begin(), parts.end(), 0);
+        claim += (kind == Kind::kMarked ? " " : ", ") + std::to_string(total) + " " + std::string(KindName(kind));
+        if (parts.size() > 1)
+            claim += " (" + Join(parts, " + ") + ")";
+    }
+    return claim;
+}
+
+// "families: 16 + 13 + ... = 432, each name in one"
+std::string FamilyClaim() {
+    std::vector<int> sizes;
+    for (const templates::FamilySize& family : templates::kFamilySizes)
+        sizes.push_back(family.templates);
+    return "families: " + Join(sizes, " + ") + " = " + std::to_string(templates::kTemplateCount) + ", each name in one";
 }
 
 int Depth(const std::vector<Token>& tokens) {
@@ -132,84 +94,88 @@ bool HasParagraph(const Document& doc, std::string_view text) {
                        [&](const Paragraph& p) { return p.text == text; });
 }
 
-std::string_view KindOf(std::string_view bytes, const Document& doc) {
+constexpr std::string_view kUnrecognised = "unrecognised";
+
+// The envelope as the bytes show it, named as templates::EnvelopeName names the expected ones.
+std::string KindOf(std::string_view bytes, const Document& doc) {
+    using templates::Envelope;
     if (bytes.starts_with("{\\rtf1")) {
         if (Depth(doc.tokens) == 1)
-            return "opening";
-        if (HasParagraph(doc, kStartT))
-            return "marked, <SZABLONSTARTT>";
-        if (HasParagraph(doc, kStart))
-            return "marked, <SZABLONSTART>";
-        return "whole-layout";
+            return templates::EnvelopeName({.kind = Kind::kOpening});
+        if (HasParagraph(doc, templates::kStartTableMarker))
+            return templates::EnvelopeName({.kind = Kind::kMarked, .marker = templates::StartMarker::kStartT});
+        if (HasParagraph(doc, templates::kStartMarker))
+            return templates::EnvelopeName({.kind = Kind::kMarked, .marker = templates::StartMarker::kStart});
+        return templates::EnvelopeName({.kind = Kind::kWholeLayout});
     }
-    if (bytes.starts_with("\\pard"))
-        return "fragment, \\pard";
-    if (bytes.starts_with("\\trowd"))
-        return "fragment, \\trowd";
-    if (bytes.starts_with("{"))
-        return "fragment, {";
-    return "unrecognised";
+    for (auto [opening, bytesOpening] : {std::pair{templates::FragmentOpening::kPard, "\\pard"},
+                                         std::pair{templates::FragmentOpening::kTrowd, "\\trowd"},
+                                         std::pair{templates::FragmentOpening::kGroup, "{"}}) {
+        if (bytes.starts_with(bytesOpening))
+            return templates::EnvelopeName({.kind = Kind::kFragment, .opening = opening});
+    }
+    return std::string(kUnrecognised);
 }
 
 // ---- envelope kinds and families ----
 
 Proof EnvelopeKinds(const TemplateFiles& files, const std::map<std::string, Document, std::less<>>& docs) {
-    Proof proof{.claim =
-                    "envelope kinds: 330 marked (140 + 190), 35 whole-layout, 8 opening, 59 fragments (43 + 6 + 10)"};
-    std::map<std::string_view, std::set<std::string>> byKind;
+    Proof proof{.claim = EnvelopeClaim()};
+    std::map<std::string, std::set<std::string>, std::less<>> byKind;
     for (const auto& [name, bytes] : files)
         byKind[KindOf(bytes, docs.at(name))].insert(name);
-    for (const KindCount& k : kKindCounts) {
-        const int found = static_cast<int>(byKind[k.kind].size());
-        proof.figures.push_back(std::string(k.kind) + ": " + std::to_string(found));
-        if (found != k.expected) {
-            proof.failures.push_back(std::string(k.kind) + ": " + std::to_string(found) + ", expected " +
-                                     std::to_string(k.expected));
+    for (const templates::Envelope& envelope : templates::kEnvelopeCounts) {
+        const std::string kind = templates::EnvelopeName(envelope);
+        const int found = static_cast<int>(byKind[kind].size());
+        proof.figures.push_back(kind + ": " + std::to_string(found));
+        if (found != envelope.templates) {
+            proof.failures.push_back(kind + ": " + std::to_string(found) + ", expected " +
+                                     std::to_string(envelope.templates));
         }
     }
-    if (!byKind["unrecognised"].empty()) {
-        proof.failures.push_back("of no kind: " + Join(byKind["unrecognised"]));
+    if (auto unrecognised = byKind.find(kUnrecognised); unrecognised != byKind.end()) {
+        proof.figures.push_back(std::string(kUnrecognised) + ": " + std::to_string(unrecognised->second.size()));
+        proof.failures.push_back("of no kind: " + Join(unrecognised->second));
+    } else {
+        proof.figures.push_back(std::string(kUnrecognised) + ": 0");
     }
     return proof;
 }
 
 Proof Families(const TemplateFiles& files) {
-    Proof proof{.claim = "families: 16 + 13 + 12 + 12 + 85 + 104 + 111 + 27 + 18 + 34 = 432, each name in one"};
+    Proof proof{.claim = FamilyClaim()};
     std::map<Family, int> sizes;
-    std::set<std::string> named;
-    for (const TemplateRole& role : templates::AllRoles()) {
+    for (const TemplateRole& role : templates::AllRoles())
         ++sizes[role.family];
-        if (!named.emplace(role.name).second)
-            proof.failures.push_back(std::string(role.name) + " named twice");
-    }
-    for (const auto& [family, expected] : kFamilySizes) {
+    for (const auto& [family, expected] : templates::kFamilySizes) {
         proof.figures.push_back(std::string(templates::FamilyName(family)) + ": " + std::to_string(sizes[family]));
         if (sizes[family] != expected) {
             proof.failures.push_back(std::string(templates::FamilyName(family)) + ": " + std::to_string(sizes[family]) +
                                      " templates, expected " + std::to_string(expected));
         }
     }
-    std::set<std::string> missing, stray;
-    for (const std::string& name : named) {
-        if (!files.contains(name))
-            missing.insert(name);
+    if (templates::AllRoles().size() != templates::kTemplateCount) {
+        proof.failures.push_back(std::to_string(templates::AllRoles().size()) + " names, expected " +
+                                 std::to_string(templates::kTemplateCount));
     }
-    for (const auto& [name, bytes] : files) {
-        if (!named.contains(name))
-            stray.insert(name);
+    std::set<std::string, std::less<>> present;
+    for (const auto& [name, bytes] : files)
+        present.insert(name);
+    const templates::SetDifference difference = templates::CompareWithSet(present);
+    if (!difference.missing.empty()) {
+        proof.failures.push_back("no file: " +
+                                 Join(std::set<std::string>(difference.missing.begin(), difference.missing.end())));
     }
-    if (named.size() != 432)
-        proof.failures.push_back(std::to_string(named.size()) + " names, expected 432");
-    if (!missing.empty())
-        proof.failures.push_back("no file: " + Join(missing));
-    if (!stray.empty())
-        proof.failures.push_back("in no family: " + Join(stray));
+    if (!difference.stray.empty()) {
+        proof.failures.push_back("in no family: " +
+                                 Join(std::set<std::string>(difference.stray.begin(), difference.stray.end())));
+    }
     return proof;
 }
 
 // The short closers the host pastes after a table are single lines; every other piece is broken into lines.
 Proof OneLineFragments(const TemplateFiles& files) {
-    Proof proof{.claim = "seven fragments without a line break"};
+    Proof proof{.claim = std::to_string(kFragmentsOnOneLine) + " fragments without a line break"};
     std::set<std::string> oneLine;
     for (const auto& [name, bytes] : files) {
         if (!bytes.starts_with("{\\rtf1") && bytes.find('\n') == std::string::npos)
@@ -240,9 +206,10 @@ void CollectTokens(const std::string& name, const Document& doc, Vocabulary& voc
         const Paragraph& p = doc.paragraphs[i];
         if (p.destination != Destination::kMain)
             continue;
-        if (start == doc.paragraphs.size() && (p.text == kStart || p.text == kStartT))
+        if (start == doc.paragraphs.size() &&
+            (p.text == templates::kStartMarker || p.text == templates::kStartTableMarker))
             start = i;
-        if (p.text == kStop)
+        if (p.text == templates::kStopMarker)
             stop = i;
     }
     const bool marked = start < doc.paragraphs.size();
@@ -254,10 +221,11 @@ void CollectTokens(const std::string& name, const Document& doc, Vocabulary& voc
                 continue;
             instruction = i < start;
         }
-        for (const std::string& token : TokensIn(p.text)) {
+        for (const templates::FoundToken& found : templates::FindTokens(p.text)) {
+            const std::string token(found.text);
             const bool triple = token.starts_with("<<<");
             const std::string bare = token.substr(triple ? 3 : 1, token.size() - (triple ? 6 : 2));
-            if (bare.starts_with("SZABLONST"))
+            if (bare.starts_with(templates::kMarkerStem))
                 continue;
             if (triple != (bare == "TabPodstawa"))
                 vocabulary.badForms.insert(token + " in " + name);
@@ -307,16 +275,17 @@ void CompareNames(Proof& proof,
 }
 
 Proof TokenVocabulary(const std::map<std::string, Document, std::less<>>& docs) {
-    Proof proof{.claim =
-                    "token names: exactly the 598 listed names in content, the 71 listed ones only in "
-                    "instructions, <METSRkJ> and <<<TabPodstawa>>> in their exact forms"};
+    const std::set<std::string> content = ExpectedContentNames(), instructionOnly = ExpectedInstructionOnlyNames();
+    Proof proof{.claim = "token names: exactly the " + std::to_string(content.size()) +
+                         " listed names in content, the " + std::to_string(instructionOnly.size()) +
+                         " listed ones only in instructions, <METSRkJ> and <<<TabPodstawa>>> in their exact forms"};
     Vocabulary vocabulary;
     for (const auto& [name, doc] : docs)
         CollectTokens(name, doc, vocabulary);
-    std::map<std::string, std::set<std::string>> instructionOnly;
+    std::map<std::string, std::set<std::string>> foundInstructionOnly;
     for (const auto& [name, holders] : vocabulary.instructions) {
         if (!vocabulary.content.contains(name))
-            instructionOnly[name] = holders;
+            foundInstructionOnly[name] = holders;
     }
     std::set<std::string> holding;
     for (const auto& [name, holders] : vocabulary.content)
@@ -324,9 +293,9 @@ Proof TokenVocabulary(const std::map<std::string, Document, std::less<>>& docs) 
     proof.figures.push_back(std::to_string(vocabulary.content.size()) + " distinct names in content, " +
                             std::to_string(vocabulary.occurrences) + " occurrences in " +
                             std::to_string(holding.size()) + " templates");
-    proof.figures.push_back(std::to_string(instructionOnly.size()) + " names only in instruction paragraphs");
-    CompareNames(proof, "content", ExpectedContentNames(), vocabulary.content);
-    CompareNames(proof, "instructions only", ExpectedInstructionOnlyNames(), instructionOnly);
+    proof.figures.push_back(std::to_string(foundInstructionOnly.size()) + " names only in instruction paragraphs");
+    CompareNames(proof, "content", content, vocabulary.content);
+    CompareNames(proof, "instructions only", instructionOnly, foundInstructionOnly);
     for (const std::string& fault : vocabulary.badForms)
         proof.failures.push_back("wrong form: " + fault);
     return proof;
@@ -335,17 +304,22 @@ Proof TokenVocabulary(const std::map<std::string, Document, std::less<>>& docs) 
 // ---- identical contents ----
 
 Proof IdenticalContents(const TemplateFiles& files) {
-    Proof proof{.claim = "six groups of byte-identical templates (23 templates), 415 distinct contents"};
+    std::size_t grouped = 0;
+    for (const templates::IdenticalGroup& group : templates::IdenticalGroups())
+        grouped += group.names.size();
+    Proof proof{.claim = std::to_string(templates::IdenticalGroups().size()) + " groups of byte-identical templates (" +
+                         std::to_string(grouped) + " templates), " + std::to_string(DistinctContents()) +
+                         " distinct contents"};
     std::map<std::string_view, std::set<std::string>> byBytes;
     for (const auto& [name, bytes] : files)
         byBytes[bytes].insert(name);
     proof.figures.push_back(std::to_string(byBytes.size()) + " distinct contents");
-    if (byBytes.size() != kDistinctContents) {
+    if (byBytes.size() != DistinctContents()) {
         proof.failures.push_back(std::to_string(byBytes.size()) + " distinct contents, expected " +
-                                 std::to_string(kDistinctContents));
+                                 std::to_string(DistinctContents()));
     }
     std::set<std::set<std::string>> expected;
-    for (const IdenticalGroup& group : kIdenticalGroups) {
+    for (const templates::IdenticalGroup& group : templates::IdenticalGroups()) {
         expected.insert(group.names);
         auto first = files.find(*group.names.begin());
         if (first == files.end())
@@ -354,9 +328,9 @@ Proof IdenticalContents(const TemplateFiles& files) {
             proof.failures.push_back("expected one content for " + Join(group.names) + ", found it in " +
                                      Join(byBytes[first->second]));
         }
-        if (first->second.size() != group.size) {
+        if (first->second.size() != group.bytes) {
             proof.failures.push_back(Join(group.names) + ": " + std::to_string(first->second.size()) +
-                                     " bytes, expected " + std::to_string(group.size));
+                                     " bytes, expected " + std::to_string(group.bytes));
         }
     }
     for (const auto& [bytes, names] : byBytes) {
@@ -370,17 +344,16 @@ Proof IdenticalContents(const TemplateFiles& files) {
 // ---- sizes ----
 
 Proof Sizes(const TemplateFiles& files, const std::map<std::string, Document, std::less<>>& docs) {
-    Proof proof{.claim =
-                    "ZAKRESIMETODAEND the smallest file, HalasSrodowiskowy the largest, every complete "
-                    "document at least " +
-                    std::to_string(kMinCompleteBytes) + " bytes"};
+    Proof proof{.claim = std::string(kSmallest) + " the smallest file, " + std::string(kLargest) +
+                         " the largest, every complete document at least " + std::to_string(kMinCompleteBytes) +
+                         " bytes"};
     std::vector<std::pair<std::size_t, std::string>> bySize;
-    std::map<std::string_view, std::pair<std::size_t, std::size_t>> ranges;  // kind -> smallest, largest
-    std::map<std::string_view, std::size_t> totals;
+    std::map<std::string, std::pair<std::size_t, std::size_t>> ranges;  // kind -> smallest, largest
+    std::map<std::string, std::size_t> totals;
     std::set<std::string> tooSmall;
     for (const auto& [name, bytes] : files) {
         bySize.emplace_back(bytes.size(), name);
-        std::string_view kind = KindOf(bytes, docs.at(name));
+        std::string kind = KindOf(bytes, docs.at(name));
         kind = kind.substr(0, kind.find(','));
         auto [range, added] = ranges.try_emplace(kind, bytes.size(), bytes.size());
         range->second.first = std::min(range->second.first, bytes.size());
@@ -433,12 +406,12 @@ int FormulaObjects(std::string_view bytes, const Document& doc) {
 }
 
 Proof EmbeddedContent(const TemplateFiles& files, const std::map<std::string, Document, std::less<>>& docs) {
-    Proof proof{.claim =
-                    "ten Equation.3 objects with metafile pictures in each of HSROWSTEPF and HalasSrodowiskowy, "
-                    "the NUMPAGES field in OSTATNIAZAWARTOSC, no other object, picture or field"};
+    Proof proof{.claim = std::to_string(kFormulaObjects) + " Equation.3 objects with metafile pictures in each of " +
+                         Join(templates::kFormulaDocuments, " and ") + ", the NUMPAGES field in " +
+                         std::string(templates::kFieldDocument) + ", no other object, picture or field"};
     for (const auto& [name, bytes] : files) {
         const Document& doc = docs.at(name);
-        const bool formulas = name == "HSROWSTEPF" || name == "HalasSrodowiskowy";
+        const bool formulas = templates::HoldsFormulas(name);
         const int objects = FormulaObjects(bytes, doc);
         const std::size_t groups =
             FindGroups(doc.tokens, bytes, "object").size() + FindGroups(doc.tokens, bytes, "pict").size();
@@ -449,7 +422,7 @@ Proof EmbeddedContent(const TemplateFiles& files, const std::map<std::string, Do
         if (!formulas && groups != 0)
             proof.failures.push_back(name + ": holds an object or a picture");
         const auto fields = FindGroups(doc.tokens, bytes, "field");
-        if (name == "OSTATNIAZAWARTOSC") {
+        if (name == templates::kFieldDocument) {
             const bool numpages =
                 fields.size() == 1 && bytes.substr(fields[0].begin, fields[0].end - fields[0].begin).find("NUMPAGES") !=
                                           std::string_view::npos;
@@ -472,60 +445,14 @@ std::string VisibleText(const Document& doc) {
     return text;
 }
 
-// What the family's own writer makes of a role; std::nullopt while the family leaves it to the placeholder.
-std::optional<std::string> FamilyDocument(const TemplateRole& role) {
-    namespace f = templates::families;
-    switch (role.family) {
-        case Family::kDocumentFrame:
-            return f::WriteDocumentFrame(role);
-        case Family::kTitleBlock:
-            return f::WriteTitleBlock(role);
-        case Family::kReportSections:
-            return f::WriteReportSections(role);
-        case Family::kShortReport:
-            return f::WriteShortReport(role);
-        case Family::kMethodSections:
-            return f::WriteMethodSections(role);
-        case Family::kTabResults:
-            return f::WriteTabResults(role);
-        case Family::kTabelaResults:
-            return f::WriteTabelaResults(role);
-        case Family::kAssessment:
-            return f::WriteAssessment(role);
-        case Family::kPermissibleValues:
-            return f::WritePermissibleValues(role);
-        case Family::kEnvironmentalNoise:
-            return f::WriteEnvironmentalNoise(role);
-    }
-    return std::nullopt;
-}
-
-// A file is provisional when it holds the placeholder of its kind and its family does not write those very bytes
-// (an empty opening document or a shared empty closer may be both).
-bool IsPlaceholder(const TemplateRole& role, const std::string& bytes) {
-    if (bytes != templates::families::PlaceholderTemplate(role))
-        return false;
-    std::optional<std::string> own = FamilyDocument(role);
-    return !own || *own != bytes;
-}
-
 Proof NoProvisional(const TemplateFiles& files, const std::map<std::string, Document, std::less<>>& docs) {
-    Proof proof{.claim = "no provisional document: none is the generator's placeholder or just shows its own name"};
-    std::set<std::string> placeholders, nameOnly;
+    Proof proof{.claim = "no provisional document: none just shows its own name"};
+    std::set<std::string> nameOnly;
     for (const auto& [name, bytes] : files) {
-        const TemplateRole* role = templates::FindRole(name);
-        if (role == nullptr)
-            continue;
-        if (IsPlaceholder(*role, bytes))
-            placeholders.insert(name);
         if (VisibleText(docs.at(name)) == name)
             nameOnly.insert(name);
     }
-    proof.figures.push_back(std::to_string(placeholders.size()) + " placeholders, " + std::to_string(nameOnly.size()) +
-                            " documents showing only their name");
-    if (!placeholders.empty()) {
-        proof.failures.push_back(std::to_string(placeholders.size()) + " placeholder(s) left: " + Join(placeholders));
-    }
+    proof.figures.push_back(std::to_string(nameOnly.size()) + " documents showing only their name");
     if (!nameOnly.empty())
         proof.failures.push_back("showing only their name: " + Join(nameOnly));
     return proof;

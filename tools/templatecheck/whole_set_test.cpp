@@ -10,8 +10,8 @@
 namespace templatecheck {
 namespace {
 
-// The set as the generator writes it now. Families still being written make some claims fail already, so each
-// case below looks only for the failure its damage must add.
+// The set as the generator writes it. Each case below looks only for the failure its damage must add, and makes
+// sure the undamaged set does not report it already.
 const TemplateFiles& Generated() {
     static const TemplateFiles kFiles = [] {
         TemplateFiles files;
@@ -91,14 +91,13 @@ TEST(WholeSet, ReportsWhatADamagedSetNoLongerHolds) {
              source.erase(begin, source.find("}}}", begin) + 3 - begin);
          },
          "HSROWSTEPF: 9 formula objects, expected 10"},
-        {"a placeholder put back",
-         [](TemplateFiles& f) {
-             f["HSROWSTEPB"] = templates::families::PlaceholderTemplate(*templates::FindRole("HSROWSTEPB"));
-         },
-         "HSROWSTEPB"},
+        {"a stub that only shows its name",
+         [](TemplateFiles& f) { f["HSROWSTEPB"] = "{\\rtf1\\ansi \\pard HSROWSTEPB\\par }"; },
+         "showing only their name: HSROWSTEPB"},
         {"a fragment written on one line", [](TemplateFiles& f) { ReplaceAll(f["HSROPODSEND"], "\r\n", ""); },
          "fragments without a line break, expected 7"},
         {"a template missing", [](TemplateFiles& f) { f.erase("HSRTABA"); }, "no file: HSRTABA"},
+        {"a file that is no template", [](TemplateFiles& f) { f["HSRTABX"] = f["HSRTABA"]; }, "in no family: HSRTABX"},
         {"a marked document of the wrong marker",
          [](TemplateFiles& f) { ReplaceAll(f["HSROWSTEPC"], "<SZABLONSTART>", "<SZABLONSTARTT>"); },
          "marked, <SZABLONSTART>: 139, expected 140"},

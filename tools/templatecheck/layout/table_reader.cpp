@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "roles/conventions.h"
 #include "rtf/cp1250.h"
 
 namespace templatecheck::layout {
@@ -121,7 +122,7 @@ Layout ReadLayout(std::string_view source) {
             if (cell)
                 ++cellIndex;
         } else {
-            bool marker = paragraph.text.find("<SZABLONSTARTT>") != std::string::npos;
+            bool marker = paragraph.text.find(templates::kStartTableMarker) != std::string::npos;
             endTable();
             continueNext = marker;
         }

@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "roles/conventions.h"
 #include "roles/roles.h"
 #include "rtf/typography.h"
 #include "rtf_reader.h"
@@ -28,9 +29,9 @@ std::vector<const Paragraph*> ReportParagraphs(const Document& doc) {
         all.push_back(&p);
     std::size_t start = all.size(), stop = all.size();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (start == all.size() && all[i]->text.find("<SZABLONSTART") != std::string::npos)
+        if (start == all.size() && all[i]->text.find(templates::kStartMarkerStem) != std::string::npos)
             start = i;
-        if (all[i]->text.find("<SZABLONSTOP>") != std::string::npos)
+        if (all[i]->text.find(templates::kStopMarker) != std::string::npos)
             stop = i;
     }
     if (start == all.size() || stop <= start)
@@ -188,8 +189,8 @@ std::vector<std::string> CheckPastedFonts(const Files& files) {
         std::size_t begin = 0, end = bytes.size();
         std::map<int, std::string> own;
         if (role->kind == Kind::kMarked) {
-            begin = bytes.find("<SZABLONSTART");
-            end = bytes.rfind("<SZABLONSTOP>");
+            begin = bytes.find(templates::kStartMarkerStem);
+            end = bytes.rfind(templates::kStopMarker);
             if (begin == std::string::npos || end == std::string::npos)
                 continue;
             own = FontTable(bytes, tokens);

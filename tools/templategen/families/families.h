@@ -6,8 +6,7 @@
 #include "../roles/roles.h"
 
 // One writer per family. A writer returns the complete bytes of a template of its family, or std::nullopt for a
-// template it does not build (yet); such a template gets the shared placeholder of its kind, so the set is always
-// complete and valid while families are being written.
+// template it does not build.
 namespace templates::families {
 
 using FamilyWriter = std::optional<std::string> (*)(const TemplateRole& role);
@@ -23,10 +22,8 @@ std::optional<std::string> WriteAssessment(const TemplateRole& role);
 std::optional<std::string> WritePermissibleValues(const TemplateRole& role);
 std::optional<std::string> WriteEnvironmentalNoise(const TemplateRole& role);
 
-// The placeholder of the role's kind: header, instructions and markers around a neutral body.
-std::string PlaceholderTemplate(const TemplateRole& role);
-
-// The bytes of one template: its family's writer, else the placeholder.
+// The bytes of one template, from its family's writer. Throws std::logic_error when that writer does not build it:
+// every template of the set has a writer, and a gap must stop the generator rather than leave a file behind.
 std::string BuildTemplate(const TemplateRole& role);
 
 }  // namespace templates::families

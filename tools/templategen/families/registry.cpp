@@ -1,5 +1,7 @@
 #include "families.h"
 
+#include <stdexcept>
+
 namespace templates::families {
 namespace {
 
@@ -27,7 +29,7 @@ std::string BuildTemplate(const TemplateRole& role) {
         if (std::optional<std::string> bytes = entry.write(role))
             return *std::move(bytes);
     }
-    return PlaceholderTemplate(role);
+    throw std::logic_error("no family writer builds " + std::string(role.name));
 }
 
 }  // namespace templates::families

@@ -1,491 +1,690 @@
 #include "roles.h"
 
 #include <algorithm>
+#include <array>
+
+#include "conventions.h"
 
 namespace templates {
 namespace {
 
-// One row per template, in deployment order. Whole-layout results tables carry Arial for their dense grids; the
-// two documents with formula objects carry Cambria; the environmental-noise pieces were laid out with Calibri
-// numbered 17 so that they keep the numbering of the report they come from. The opening documents carry Cambria
-// too (and Calibri once more as 17), because the pieces pasted into them use both.
-constexpr TemplateRole kRoles[] = {
-    {"AAA", Family::kTitleBlock, "", "AAA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CELBADAN", Family::kReportSections, "", "CELBADAN", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CELBADANIZAKRES", Family::kReportSections, "", "CELBADANIZAKRES", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHDIAPARATURA", Family::kMethodSections, "CHDI", "APARATURA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHDIMETODA", Family::kMethodSections, "CHDI", "METODA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHDINAGLOWEK", Family::kMethodSections, "CHDI", "NAGLOWEK", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHDIPODWYKONASTWO", Family::kMethodSections, "CHDI", "PODWYKONASTWO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHDIWARUNKI", Family::kMethodSections, "CHDI", "WARUNKI", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHEMDOTABNAG", Family::kTabResults, "CHEMDO", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHEMDOTABOCENA", Family::kTabResults, "CHEMDO", "OCENA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHEMDOTABOWY", Family::kTabResults, "CHEMDO", "OWY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHEMDOTABOWYCH", Family::kTabResults, "CHEMDO", "OWYCH", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHEMDOTABOZN", Family::kTabResults, "CHEMDO", "OZN", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHEMDOTABWYSCAL", Family::kTabResults, "CHEMDO", "WYSCAL", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHEMDOTABWYZERO", Family::kTabResults, "CHEMDO", "WYZERO", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ChemGtTabela", Family::kTabelaResults, "ChemGt", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"CHEMGTTABNAG", Family::kTabResults, "CHEMGT", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHEMGTTABOCENA", Family::kTabResults, "CHEMGT", "OCENA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHEMGTTABOWY", Family::kTabResults, "CHEMGT", "OWY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHEMGTTABOZN", Family::kTabResults, "CHEMGT", "OZN", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHEMGTTABWYNDSCH", Family::kTabResults, "CHEMGT", "WYNDSCH", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ChemiaDiTabela", Family::kTabelaResults, "ChemiaDi", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"ChemiaDiTabela3", Family::kTabelaResults, "ChemiaDi", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, true, 16, kArial},
-    {"ChemiaDiTabela3A", Family::kTabelaResults, "ChemiaDi", "3A", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ChemiaDiTabela3B", Family::kTabelaResults, "ChemiaDi", "3B", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ChemiaDiTabela3C", Family::kTabelaResults, "ChemiaDi", "3C", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ChemiaDiTabela3CC", Family::kTabelaResults, "ChemiaDi", "3CC", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ChemiaDiTabela3CCC", Family::kTabelaResults, "ChemiaDi", "3CCC", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ChemiaDiTabela3CZ", Family::kTabelaResults, "ChemiaDi", "3CZ", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ChemiaDiTabela3D", Family::kTabelaResults, "ChemiaDi", "3D", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"ChemiaGtTabela3", Family::kTabelaResults, "ChemiaGt", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, true, 16, kArial},
-    {"ChemiaGtTabela3A", Family::kTabelaResults, "ChemiaGt", "3A", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ChemiaGtTabela3B", Family::kTabelaResults, "ChemiaGt", "3B", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ChemiaGtTabela3C", Family::kTabelaResults, "ChemiaGt", "3C", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ChemiaGtTabela3D", Family::kTabelaResults, "ChemiaGt", "3D", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, true, 16, kComicSymbolWingdings},
-    {"ChemiaGtTabela3E", Family::kTabelaResults, "ChemiaGt", "3E", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"ChemiaStTabela3", Family::kTabelaResults, "ChemiaSt", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, true, 16, kArial},
-    {"ChemiaStTabela3A", Family::kTabelaResults, "ChemiaSt", "3A", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ChemiaStTabela3B", Family::kTabelaResults, "ChemiaSt", "3B", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, true, 16, kComicSymbolWingdings},
-    {"ChemiaStTabela3C", Family::kTabelaResults, "ChemiaSt", "3C", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ChemiaStTabela3CC", Family::kTabelaResults, "ChemiaSt", "3CC", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ChemiaStTabela3CZ", Family::kTabelaResults, "ChemiaSt", "3CZ", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ChemiaStTabela3D", Family::kTabelaResults, "ChemiaSt", "3D", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ChemiaStTabela3E", Family::kTabelaResults, "ChemiaSt", "3E", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"ChemStTabela", Family::kTabelaResults, "ChemSt", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"CHEMSTTABNAG", Family::kTabResults, "CHEMST", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHEMSTTABOCENA", Family::kTabResults, "CHEMST", "OCENA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHEMSTTABOWY", Family::kTabResults, "CHEMST", "OWY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHEMSTTABOZN", Family::kTabResults, "CHEMST", "OZN", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHEMSTTABWYPODS", Family::kTabResults, "CHEMST", "WYPODS", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHEMSTTABWYSCAL", Family::kTabResults, "CHEMST", "WYSCAL", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHEMSTTABWYZERO", Family::kTabResults, "CHEMST", "WYZERO", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHGTAPARATURA", Family::kMethodSections, "CHGT", "APARATURA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHGTMETODA", Family::kMethodSections, "CHGT", "METODA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHGTNAGLOWEK", Family::kMethodSections, "CHGT", "NAGLOWEK", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHGTPODWYKONASTWO", Family::kMethodSections, "CHGT", "PODWYKONASTWO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHGTWARUNKI", Family::kMethodSections, "CHGT", "WARUNKI", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHSTAPARATURA", Family::kMethodSections, "CHST", "APARATURA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHSTMETODA", Family::kMethodSections, "CHST", "METODA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHSTNAGLOWEK", Family::kMethodSections, "CHST", "NAGLOWEK", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHSTPODWYKONASTWO", Family::kMethodSections, "CHST", "PODWYKONASTWO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"CHSTWARUNKI", Family::kMethodSections, "CHST", "WARUNKI", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DATABADAN", Family::kReportSections, "", "DATABADAN", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DMAPARATURA", Family::kMethodSections, "DM", "APARATURA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DMMETODA", Family::kMethodSections, "DM", "METODA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DMNAGLOWEK", Family::kMethodSections, "DM", "NAGLOWEK", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DMPODWYKONASTWO", Family::kMethodSections, "DM", "PODWYKONASTWO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DMWARUNKI", Family::kMethodSections, "DM", "WARUNKI", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DOAPARATURA", Family::kMethodSections, "DO", "APARATURA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DOMETODA", Family::kMethodSections, "DO", "METODA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DONAGLOWEK", Family::kMethodSections, "DO", "NAGLOWEK", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DOPODWYKONASTWO", Family::kMethodSections, "DO", "PODWYKONASTWO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DOWARUNKI", Family::kMethodSections, "DO", "WARUNKI", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DrganiaMTabela", Family::kTabelaResults, "DrganiaM", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"DrganiaMTabela3", Family::kTabelaResults, "DrganiaM", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, true, 16, kArial},
-    {"DrganiaMTabela3A", Family::kTabelaResults, "DrganiaM", "3A", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DrganiaMTabela3B", Family::kTabelaResults, "DrganiaM", "3B", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DrganiaMTabela3C", Family::kTabelaResults, "DrganiaM", "3C", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DrganiaMTabela3D", Family::kTabelaResults, "DrganiaM", "3D", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"DrganiaOTabela", Family::kTabelaResults, "DrganiaO", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"DrganiaOTabela3", Family::kTabelaResults, "DrganiaO", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, true, 16, kArial},
-    {"DrganiaOTabela3A", Family::kTabelaResults, "DrganiaO", "3A", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DrganiaOTabela3B", Family::kTabelaResults, "DrganiaO", "3B", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DrganiaOTabela3C", Family::kTabelaResults, "DrganiaO", "3C", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DrganiaOTabela3D", Family::kTabelaResults, "DrganiaO", "3D", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"DRGMITABNAG", Family::kTabResults, "DRGMI", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DRGMITABOCENA", Family::kTabResults, "DRGMI", "OCENA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DRGMITABWY", Family::kTabResults, "DRGMI", "WY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DRGMITABWYEND", Family::kTabResults, "DRGMI", "WYEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"DRGOGTABNAG", Family::kTabResults, "DRGOG", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DRGOGTABOCENA", Family::kTabResults, "DRGOG", "OCENA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DRGOGTABWY", Family::kTabResults, "DRGOG", "WY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"DRGOGTABWYEND", Family::kTabResults, "DRGOG", "WYEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"ENDPOZ", Family::kDocumentFrame, "", "section break", Kind::kFragment, StartMarker::kNone, FragmentOpening::kGroup, false, 16, kNoExtraFonts},
-    {"ENDPOZN", Family::kDocumentFrame, "", "section break", Kind::kFragment, StartMarker::kNone, FragmentOpening::kGroup, false, 16, kNoExtraFonts},
-    {"ENDPOZNIS", Family::kDocumentFrame, "", "section break", Kind::kFragment, StartMarker::kNone, FragmentOpening::kGroup, false, 16, kNoExtraFonts},
-    {"ENDPOZS", Family::kDocumentFrame, "", "section break", Kind::kFragment, StartMarker::kNone, FragmentOpening::kGroup, false, 16, kNoExtraFonts},
-    {"ENDPSTR", Family::kDocumentFrame, "", "section break", Kind::kFragment, StartMarker::kNone, FragmentOpening::kGroup, false, 16, kNoExtraFonts},
-    {"ENDPSTRN", Family::kDocumentFrame, "", "section break", Kind::kFragment, StartMarker::kNone, FragmentOpening::kGroup, false, 16, kNoExtraFonts},
-    {"ENDPSTRNIS", Family::kDocumentFrame, "", "section break", Kind::kFragment, StartMarker::kNone, FragmentOpening::kGroup, false, 16, kNoExtraFonts},
-    {"ENDPSTRS", Family::kDocumentFrame, "", "section break", Kind::kFragment, StartMarker::kNone, FragmentOpening::kGroup, false, 16, kNoExtraFonts},
-    {"HalasSrodowiskowy", Family::kEnvironmentalNoise, "", "HalasSrodowiskowy", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kComicSymbolWingdings | kCambria},
-    {"HalasTabela", Family::kTabelaResults, "Halas", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"HalasTabela2", Family::kTabelaResults, "Halas", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"HalasTabela2A", Family::kTabelaResults, "Halas", "2A", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HalasTabela2B", Family::kTabelaResults, "Halas", "2B", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HalasTabela2C", Family::kTabelaResults, "Halas", "2C", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HalasTabela2D", Family::kTabelaResults, "Halas", "2D", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HalasTabela2E", Family::kTabelaResults, "Halas", "2E", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HalasTabela2F", Family::kTabelaResults, "Halas", "2F", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"HalasTabela3", Family::kTabelaResults, "Halas", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, true, 16, kArial},
-    {"HalasTabela3A", Family::kTabelaResults, "Halas", "3A", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HalasTabela3B", Family::kTabelaResults, "Halas", "3B", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HalasTabela3C", Family::kTabelaResults, "Halas", "3C", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HalasTabela3D", Family::kTabelaResults, "Halas", "3D", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"HALASTABNAG", Family::kTabResults, "HALAS", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HALASTABOCENA", Family::kTabResults, "HALAS", "OCENA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HALASTABWIDMOEND", Family::kTabResults, "HALAS", "WIDMOEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"HALASTABWIDMONAG", Family::kTabResults, "HALAS", "WIDMONAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HALASTABWIDMOWY", Family::kTabResults, "HALAS", "WIDMOWY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HALASTABWY", Family::kTabResults, "HALAS", "WY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HALASTABWYEND", Family::kTabResults, "HALAS", "WYEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"HalasWTabela", Family::kTabelaResults, "HalasW", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"HalasWTabela2A", Family::kTabelaResults, "HalasW", "2A", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HalasWTabela2B", Family::kTabelaResults, "HalasW", "2B", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HalasWTabela2C", Family::kTabelaResults, "HalasW", "2C", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HalasWTabela2D", Family::kTabelaResults, "HalasW", "2D", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HalasWTabela2E", Family::kTabelaResults, "HalasW", "2E", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HalasWTabela2F", Family::kTabelaResults, "HalasW", "2F", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"HalasWTabela3A", Family::kTabelaResults, "HalasW", "3A", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HalasWTabela3B", Family::kTabelaResults, "HalasW", "3B", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, true, 16, kComicSymbolWingdings},
-    {"HalasWTabela3C", Family::kTabelaResults, "HalasW", "3C", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HalasWTabela3D", Family::kTabelaResults, "HalasW", "3D", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"HALASWTABNAG", Family::kTabResults, "HALASW", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HALASWTABOCENA", Family::kTabResults, "HALASW", "OCENA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HALASWTABWIDMOEND", Family::kTabResults, "HALASW", "WIDMOEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"HALASWTABWIDMONAG", Family::kTabResults, "HALASW", "WIDMONAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HALASWTABWIDMOWY", Family::kTabResults, "HALASW", "WIDMOWY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HALASWTABWY", Family::kTabResults, "HALASW", "WY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HALASWTABWYEND", Family::kTabResults, "HALASW", "WYEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"HSAPARATURA", Family::kMethodSections, "HS", "APARATURA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HSMETODA", Family::kMethodSections, "HS", "METODA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HSNAGLOWEK", Family::kMethodSections, "HS", "NAGLOWEK", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HSPODWYKONASTWO", Family::kMethodSections, "HS", "PODWYKONASTWO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HSROWARMETEND", Family::kEnvironmentalNoise, "", "HSROWARMETEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"HSROWARMETNAG", Family::kEnvironmentalNoise, "", "HSROWARMETNAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSROWARMETPKT", Family::kEnvironmentalNoise, "", "HSROWARMETPKT", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSROWSTEPA", Family::kEnvironmentalNoise, "", "HSROWSTEPA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSROWSTEPAZRODLA", Family::kEnvironmentalNoise, "", "HSROWSTEPAZRODLA", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSROWSTEPAZRODLAEND", Family::kEnvironmentalNoise, "", "HSROWSTEPAZRODLAEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"HSROWSTEPAZRODLANAG", Family::kEnvironmentalNoise, "", "HSROWSTEPAZRODLANAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSROWSTEPB", Family::kEnvironmentalNoise, "", "HSROWSTEPB", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSROWSTEPC", Family::kEnvironmentalNoise, "", "HSROWSTEPC", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSROWSTEPD", Family::kEnvironmentalNoise, "", "HSROWSTEPD", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSROWSTEPE", Family::kEnvironmentalNoise, "", "HSROWSTEPE", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSROWSTEPF", Family::kEnvironmentalNoise, "", "HSROWSTEPF", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings | kCambria},
-    {"HSROWSTEPPUNKTY", Family::kEnvironmentalNoise, "", "HSROWSTEPPUNKTY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSROWSTEPPUNKTYEND", Family::kEnvironmentalNoise, "", "HSROWSTEPPUNKTYEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"HSROWSTEPPUNKTYNAG", Family::kEnvironmentalNoise, "", "HSROWSTEPPUNKTYNAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSROWYPEND", Family::kEnvironmentalNoise, "", "HSROWYPEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"HSROWYPNAG", Family::kEnvironmentalNoise, "", "HSROWYPNAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSROWYPWIERSZE", Family::kEnvironmentalNoise, "", "HSROWYPWIERSZE", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSRTABA", Family::kEnvironmentalNoise, "", "HSRTABA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSRTABEND", Family::kEnvironmentalNoise, "", "HSRTABEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"HSRTABNAG", Family::kEnvironmentalNoise, "", "HSRTABNAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSRTABOBJ", Family::kEnvironmentalNoise, "", "HSRTABOBJ", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSRTABWNC", Family::kEnvironmentalNoise, "", "HSRTABWNC", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSRTABWNC_P", Family::kEnvironmentalNoise, "", "HSRTABWNC_P", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSRTABWPUNKT", Family::kEnvironmentalNoise, "", "HSRTABWPUNKT", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSRTABWWYNIK", Family::kEnvironmentalNoise, "", "HSRTABWWYNIK", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSRTABWWYNIKNOC", Family::kEnvironmentalNoise, "", "HSRTABWWYNIKNOC", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSRTABWZRUDLO", Family::kEnvironmentalNoise, "", "HSRTABWZRUDLO", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSRTABWZRUDLONOC", Family::kEnvironmentalNoise, "", "HSRTABWZRUDLONOC", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSWARUNKI", Family::kMethodSections, "HS", "WARUNKI", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HWAPARATURA", Family::kMethodSections, "HW", "APARATURA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HWMETODA", Family::kMethodSections, "HW", "METODA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HWNAGLOWEK", Family::kMethodSections, "HW", "NAGLOWEK", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HWPODWYKONASTWO", Family::kMethodSections, "HW", "PODWYKONASTWO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"HWWARUNKI", Family::kMethodSections, "HW", "WARUNKI", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"KLIENT", Family::kTitleBlock, "", "KLIENT", Kind::kFragment, StartMarker::kNone, FragmentOpening::kTrowd, false, 16, kNoExtraFonts},
-    {"KLIENTOPIS", Family::kReportSections, "", "KLIENTOPIS", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"METODYKAOGOLNA", Family::kReportSections, "", "METODYKAOGOLNA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MGAPARATURA", Family::kMethodSections, "MG", "APARATURA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MGMETODA", Family::kMethodSections, "MG", "METODA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MGNAGLOWEK", Family::kMethodSections, "MG", "NAGLOWEK", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MGPODWYKONASTWO", Family::kMethodSections, "MG", "PODWYKONASTWO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MGWARUNKI", Family::kMethodSections, "MG", "WARUNKI", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MikGoTabela", Family::kTabelaResults, "MikGo", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"MIKGOTABNAG", Family::kTabResults, "MIKGO", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MIKGOTABOCENA", Family::kTabResults, "MIKGO", "OCENA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MIKGOTABWY", Family::kTabResults, "MIKGO", "WY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MIKGOTABWYEND", Family::kTabResults, "MIKGO", "WYEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"MikroklimatGTabela3", Family::kTabelaResults, "MikroklimatG", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, true, 16, kArial},
-    {"MikroklimatGTabela3A", Family::kTabelaResults, "MikroklimatG", "3A", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MikroklimatGTabela3B", Family::kTabelaResults, "MikroklimatG", "3B", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MikroklimatGTabela3C", Family::kTabelaResults, "MikroklimatG", "3C", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MikroklimatGTabela3D", Family::kTabelaResults, "MikroklimatG", "3D", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"MikroklimatUTabela3", Family::kTabelaResults, "MikroklimatU", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, true, 16, kArial},
-    {"MikroklimatUTabela3A", Family::kTabelaResults, "MikroklimatU", "3A", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MikroklimatUTabela3B", Family::kTabelaResults, "MikroklimatU", "3B", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MikroklimatUTabela3C", Family::kTabelaResults, "MikroklimatU", "3C", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MikroklimatUTabela3D", Family::kTabelaResults, "MikroklimatU", "3D", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"MikroklimatZTabela3", Family::kTabelaResults, "MikroklimatZ", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, true, 16, kArial},
-    {"MikroklimatZTabela3A", Family::kTabelaResults, "MikroklimatZ", "3A", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MikroklimatZTabela3B", Family::kTabelaResults, "MikroklimatZ", "3B", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MikroklimatZTabela3C", Family::kTabelaResults, "MikroklimatZ", "3C", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MikroklimatZTabela3D", Family::kTabelaResults, "MikroklimatZ", "3D", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"MikUmTabela", Family::kTabelaResults, "MikUm", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"MIKUMTABNAG", Family::kTabResults, "MIKUM", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MIKUMTABOCENA", Family::kTabResults, "MIKUM", "OCENA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MIKUMTABWY", Family::kTabResults, "MIKUM", "WY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MIKUMTABWYEND", Family::kTabResults, "MIKUM", "WYEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"MikZiTabela", Family::kTabelaResults, "MikZi", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, true, 16, kArial},
-    {"MIKZITABNAG", Family::kTabResults, "MIKZI", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MIKZITABOCENA", Family::kTabResults, "MIKZI", "OCENA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MIKZITABWY", Family::kTabResults, "MIKZI", "WY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MIKZITABWYEND", Family::kTabResults, "MIKZI", "WYEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"MUAPARATURA", Family::kMethodSections, "MU", "APARATURA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MUMETODA", Family::kMethodSections, "MU", "METODA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MUNAGLOWEK", Family::kMethodSections, "MU", "NAGLOWEK", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MUPODWYKONASTWO", Family::kMethodSections, "MU", "PODWYKONASTWO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MUWARUNKI", Family::kMethodSections, "MU", "WARUNKI", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MZAPARATURA", Family::kMethodSections, "MZ", "APARATURA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MZMETODA", Family::kMethodSections, "MZ", "METODA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MZNAGLOWEK", Family::kMethodSections, "MZ", "NAGLOWEK", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MZPODWYKONASTWO", Family::kMethodSections, "MZ", "PODWYKONASTWO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"MZWARUNKI", Family::kMethodSections, "MZ", "WARUNKI", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"NDSCHEMIAEND", Family::kPermissibleValues, "CHEMIA", "END", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"NDSCHEMIANAG", Family::kPermissibleValues, "CHEMIA", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"NDSCHEMIAWI", Family::kPermissibleValues, "CHEMIA", "WI", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"NDSDRGANIAMI", Family::kPermissibleValues, "", "single", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"NDSDRGANIAOG", Family::kPermissibleValues, "", "single", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"NDSHALSA", Family::kPermissibleValues, "", "single", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"NDSMIKUM", Family::kPermissibleValues, "", "single", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"NDSOSWAW", Family::kPermissibleValues, "", "single", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"NDSOSWIETLENIEEND", Family::kPermissibleValues, "OSWIETLENIE", "END", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"NDSOSWIETLENIENAG", Family::kPermissibleValues, "OSWIETLENIE", "NAG", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"NDSOSWIETLENIEPKT", Family::kPermissibleValues, "OSWIETLENIE", "PKT", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"NDSPYLEND", Family::kPermissibleValues, "PYL", "END", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"NDSPYLNAG", Family::kPermissibleValues, "PYL", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"NDSPYLWI", Family::kPermissibleValues, "PYL", "WI", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"NDSWLOEND", Family::kPermissibleValues, "WLO", "END", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"NDSWLONAG", Family::kPermissibleValues, "WLO", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"NDSWLOWI", Family::kPermissibleValues, "WLO", "WI", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"NDSWYDATEK", Family::kPermissibleValues, "", "single", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"NRSPRAWOZDANIA", Family::kTitleBlock, "", "NRSPRAWOZDANIA", Kind::kFragment, StartMarker::kNone, FragmentOpening::kTrowd, false, 16, kNoExtraFonts},
-    {"NUMERZLECENIA", Family::kTitleBlock, "", "NUMERZLECENIA", Kind::kFragment, StartMarker::kNone, FragmentOpening::kTrowd, false, 16, kNoExtraFonts},
-    {"OCENAPODSTAWA", Family::kReportSections, "", "OCENAPODSTAWA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENAPODSTAWAIDOP", Family::kReportSections, "", "OCENAPODSTAWAIDOP", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABEND", Family::kAssessment, "", "text end", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"OCENATABLICA", Family::kAssessment, "", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABLICACH", Family::kAssessment, "", "table domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABLICADM", Family::kAssessment, "", "table domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABLICADO", Family::kAssessment, "", "table domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABLICAENDSTAN", Family::kAssessment, "", "table end", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"OCENATABLICAHS", Family::kAssessment, "", "table domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABLICAHW", Family::kAssessment, "", "table domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABLICAMG", Family::kAssessment, "", "table domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABLICAMU", Family::kAssessment, "", "table domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABLICAMZ", Family::kAssessment, "", "table domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABLICAPL", Family::kAssessment, "", "table domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABLICAPW", Family::kAssessment, "", "table domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABLICASTAN", Family::kAssessment, "", "table start", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABLICAWE", Family::kAssessment, "", "table domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABST", Family::kAssessment, "", "text start", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABWYC", Family::kAssessment, "", "text domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABWYDM", Family::kAssessment, "", "text domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABWYDO", Family::kAssessment, "", "text domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABWYH", Family::kAssessment, "", "text domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABWYHW", Family::kAssessment, "", "text domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABWYMG", Family::kAssessment, "", "text domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABWYMU", Family::kAssessment, "", "text domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABWYMZ", Family::kAssessment, "", "text domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABWYP", Family::kAssessment, "", "text domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABWYPW", Family::kAssessment, "", "text domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENATABWYWE", Family::kAssessment, "", "text domain", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OCENAWYNIKOW", Family::kReportSections, "", "OCENAWYNIKOW", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OEAPARATURA", Family::kMethodSections, "OE", "APARATURA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OEMETODA", Family::kMethodSections, "OE", "METODA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OENAGLOWEK", Family::kMethodSections, "OE", "NAGLOWEK", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OEPODWYKONASTWO", Family::kMethodSections, "OE", "PODWYKONASTWO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OEWARUNKI", Family::kMethodSections, "OE", "WARUNKI", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OSAPARATURA", Family::kMethodSections, "OS", "APARATURA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OSMETODA", Family::kMethodSections, "OS", "METODA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OSNAGLOWEK", Family::kMethodSections, "OS", "NAGLOWEK", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OSPODWYKONASTWO", Family::kMethodSections, "OS", "PODWYKONASTWO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OSTATNIACZESCINFO", Family::kTitleBlock, "", "OSTATNIACZESCINFO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OSTATNIAKONIEC", Family::kTitleBlock, "", "OSTATNIAKONIEC", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OSTATNIAOSWIADCZENIE", Family::kTitleBlock, "", "OSTATNIAOSWIADCZENIE", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OSTATNIAZAWARTOSC", Family::kTitleBlock, "", "OSTATNIAZAWARTOSC", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OSWARUNKI", Family::kMethodSections, "OS", "WARUNKI", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OswEwTabela", Family::kTabelaResults, "OswEw", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"OSWEWTABNAG", Family::kTabResults, "OSWEW", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OSWEWTABOPR", Family::kTabResults, "OSWEW", "OPR", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OSWEWTABOPREND", Family::kTabResults, "OSWEW", "OPREND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"OSWEWTABWY", Family::kTabResults, "OSWEW", "WY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OSWEWTABWYEND", Family::kTabResults, "OSWEW", "WYEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"OSWEWTABWYNAG", Family::kTabResults, "OSWEW", "WYNAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OSWEWTABWYSCAL", Family::kTabResults, "OSWEW", "WYSCAL", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OSWEWTABWYSTREFA", Family::kTabResults, "OSWEW", "WYSTREFA", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OswTabela", Family::kTabelaResults, "Osw", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"OSWTABNAG", Family::kTabResults, "OSW", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OSWTABWY", Family::kTabResults, "OSW", "WY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"OSWTABWYEND", Family::kTabResults, "OSW", "WYEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"PDAPARATURA", Family::kMethodSections, "PD", "APARATURA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PDMETODA", Family::kMethodSections, "PD", "METODA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PDNAGLOWEK", Family::kMethodSections, "PD", "NAGLOWEK", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PDPODWYKONASTWO", Family::kMethodSections, "PD", "PODWYKONASTWO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PDWARUNKI", Family::kMethodSections, "PD", "WARUNKI", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PODSTAWAPOM", Family::kReportSections, "", "PODSTAWAPOM", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PSAPARATURA", Family::kMethodSections, "PS", "APARATURA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PSMETODA", Family::kMethodSections, "PS", "METODA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PSNAGLOWEK", Family::kMethodSections, "PS", "NAGLOWEK", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PSPODWYKONASTWO", Family::kMethodSections, "PS", "PODWYKONASTWO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PSWARUNKI", Family::kMethodSections, "PS", "WARUNKI", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PWAPARATURA", Family::kMethodSections, "PW", "APARATURA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PWMETODA", Family::kMethodSections, "PW", "METODA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PWNAGLOWEK", Family::kMethodSections, "PW", "NAGLOWEK", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PWPODWYKONASTWO", Family::kMethodSections, "PW", "PODWYKONASTWO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PWWARUNKI", Family::kMethodSections, "PW", "WARUNKI", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLCADOTABNAG", Family::kTabResults, "PYLCADO", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLCADOTABOCENA", Family::kTabResults, "PYLCADO", "OCENA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLCADOTABOWY", Family::kTabResults, "PYLCADO", "OWY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLCADOTABOZN", Family::kTabResults, "PYLCADO", "OZN", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLCADOTABWYSCAL", Family::kTabResults, "PYLCADO", "WYSCAL", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLCADOTABWYZERO", Family::kTabResults, "PYLCADO", "WYZERO", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLCASTTABNAG", Family::kTabResults, "PYLCAST", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLCASTTABOCENA", Family::kTabResults, "PYLCAST", "OCENA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLCASTTABOWY", Family::kTabResults, "PYLCAST", "OWY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLCASTTABOZN", Family::kTabResults, "PYLCAST", "OZN", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLCASTTABWYPODS", Family::kTabResults, "PYLCAST", "WYPODS", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLCASTTABWYSCAL", Family::kTabResults, "PYLCAST", "WYSCAL", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLCASTTABWYZERO", Family::kTabResults, "PYLCAST", "WYZERO", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylCDiTabela", Family::kTabelaResults, "PylCDi", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"PylCiRDiTabela", Family::kTabelaResults, "PylCiRDi", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"PylCStTabela", Family::kTabelaResults, "PylCSt", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"PylDiTabela3", Family::kTabelaResults, "PylDi", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, true, 16, kArial},
-    {"PylDiTabela3A", Family::kTabelaResults, "PylDi", "3A", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylDiTabela3B", Family::kTabelaResults, "PylDi", "3B", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylDiTabela3C", Family::kTabelaResults, "PylDi", "3C", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylDiTabela3CC", Family::kTabelaResults, "PylDi", "3CC", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylDiTabela3CCC", Family::kTabelaResults, "PylDi", "3CCC", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylDiTabela3CZ", Family::kTabelaResults, "PylDi", "3CZ", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylDiTabela3D", Family::kTabelaResults, "PylDi", "3D", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"PYLDOTABNAG", Family::kTabResults, "PYLDO", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLDOTABOCENA", Family::kTabResults, "PYLDO", "OCENA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLDOTABOWY", Family::kTabResults, "PYLDO", "OWY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLDOTABOZN", Family::kTabResults, "PYLDO", "OZN", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLDOTABWYSCAL", Family::kTabResults, "PYLDO", "WYSCAL", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLDOTABWYZERO", Family::kTabResults, "PYLDO", "WYZERO", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylStTabela", Family::kTabelaResults, "PylSt", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"PylStTabela3", Family::kTabelaResults, "PylSt", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, true, 16, kArial},
-    {"PylStTabela3A", Family::kTabelaResults, "PylSt", "3A", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylStTabela3B", Family::kTabelaResults, "PylSt", "3B", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylStTabela3C", Family::kTabelaResults, "PylSt", "3C", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylStTabela3CC", Family::kTabelaResults, "PylSt", "3CC", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylStTabela3CZ", Family::kTabelaResults, "PylSt", "3CZ", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylStTabela3D", Family::kTabelaResults, "PylSt", "3D", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylStTabela3E", Family::kTabelaResults, "PylSt", "3E", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"PYLSTTABNAG", Family::kTabResults, "PYLST", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLSTTABOCENA", Family::kTabResults, "PYLST", "OCENA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLSTTABOWY", Family::kTabResults, "PYLST", "OWY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLSTTABOZN", Family::kTabResults, "PYLST", "OZN", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLSTTABWYPODS", Family::kTabResults, "PYLST", "WYPODS", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLSTTABWYSCAL", Family::kTabResults, "PYLST", "WYSCAL", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLSTTABWYZERO", Family::kTabResults, "PYLST", "WYZERO", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylWlTabela", Family::kTabelaResults, "PylWl", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"PylWlTabela3", Family::kTabelaResults, "PylWl", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, true, 16, kArial},
-    {"PylWlTabela3A", Family::kTabelaResults, "PylWl", "3A", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylWlTabela3B", Family::kTabelaResults, "PylWl", "3B", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylWlTabela3C", Family::kTabelaResults, "PylWl", "3C", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylWlTabela3CC", Family::kTabelaResults, "PylWl", "3CC", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylWlTabela3CCC", Family::kTabelaResults, "PylWl", "3CCC", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PylWlTabela3D", Family::kTabelaResults, "PylWl", "3D", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"PYLWLTABNAG", Family::kTabResults, "PYLWL", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLWLTABOCENA", Family::kTabResults, "PYLWL", "OCENA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLWLTABOWY", Family::kTabResults, "PYLWL", "OWY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLWLTABOZN", Family::kTabResults, "PYLWL", "OZN", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLWLTABWYSCAL", Family::kTabResults, "PYLWL", "WYSCAL", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"PYLWLTABWYZERO", Family::kTabResults, "PYLWL", "WYZERO", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"SprawozdanieZwiezle", Family::kShortReport, "", "SprawozdanieZwiezle", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"SPTABLCD1", Family::kShortReport, "", "SPTABLCD1", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"SPTABLKONIEC", Family::kShortReport, "", "SPTABLKONIEC", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"SPTABLSTART", Family::kShortReport, "", "SPTABLSTART", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"START", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kCambria},
-    {"STARTD", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kCambria},
-    {"STARTDN", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kCambria},
-    {"STARTDNS", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kCambria},
-    {"STARTDS", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kCambria},
-    {"STARTN", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kCambria},
-    {"STARTNS", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kCambria},
-    {"STARTS", Family::kDocumentFrame, "", "opening", Kind::kOpening, StartMarker::kNone, FragmentOpening::kNone, false, 16, kCambria},
-    {"TYTULSPRAWOZDANIA", Family::kTitleBlock, "", "TYTULSPRAWOZDANIA", Kind::kFragment, StartMarker::kNone, FragmentOpening::kGroup, false, 16, kNoExtraFonts},
-    {"TYTULSPRAWOZDANIAHE", Family::kTitleBlock, "", "TYTULSPRAWOZDANIAHE", Kind::kFragment, StartMarker::kNone, FragmentOpening::kGroup, false, 16, kNoExtraFonts},
-    {"UPRAWNIENIALAB", Family::kReportSections, "", "UPRAWNIENIALAB", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WARUNKUMETEO", Family::kReportSections, "", "WARUNKUMETEO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WEMTTABNAG", Family::kTabResults, "WEMT", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WEMTTABOCENA", Family::kTabResults, "WEMT", "OCENA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WEMTTABWY", Family::kTabResults, "WEMT", "WY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WEMTTABWYEND", Family::kTabResults, "WEMT", "WYEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"WEMWTABNAG", Family::kTabResults, "WEMW", "NAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WEMWTABOCENA", Family::kTabResults, "WEMW", "OCENA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WEMWTABWY", Family::kTabResults, "WEMW", "WY", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WEMWTABWYEND", Family::kTabResults, "WEMW", "WYEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"WLAPARATURA", Family::kMethodSections, "WL", "APARATURA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WLMETODA", Family::kMethodSections, "WL", "METODA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WLNAGLOWEK", Family::kMethodSections, "WL", "NAGLOWEK", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WLPODWYKONASTWO", Family::kMethodSections, "WL", "PODWYKONASTWO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WLWARUNKI", Family::kMethodSections, "WL", "WARUNKI", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WWAPARATURA", Family::kMethodSections, "WW", "APARATURA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WWMETODA", Family::kMethodSections, "WW", "METODA", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WWNAGLOWEK", Family::kMethodSections, "WW", "NAGLOWEK", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WWPODWYKONASTWO", Family::kMethodSections, "WW", "PODWYKONASTWO", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WWWARUNKI", Family::kMethodSections, "WW", "WARUNKI", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WydatekMLTabela", Family::kTabelaResults, "WydatekML", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"WydatekMWTabela", Family::kTabelaResults, "WydatekMW", "whole", Kind::kWholeLayout, StartMarker::kNone, FragmentOpening::kNone, false, 16, kArial},
-    {"WYKONAWCY", Family::kTitleBlock, "", "WYKONAWCY", Kind::kFragment, StartMarker::kNone, FragmentOpening::kTrowd, false, 16, kNoExtraFonts},
-    {"WYKONAWCYINRSPR", Family::kTitleBlock, "", "WYKONAWCYINRSPR", Kind::kFragment, StartMarker::kNone, FragmentOpening::kTrowd, false, 16, kNoExtraFonts},
-    {"WYNIKIPOM", Family::kReportSections, "", "WYNIKIPOM", Kind::kMarked, StartMarker::kStart, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WYPEND", Family::kShortReport, "", "WYPEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"WYPNAG", Family::kShortReport, "", "WYPNAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"WYPWIERSZ", Family::kShortReport, "", "WYPWIERSZ", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ZAKRESIMETODAEND", Family::kShortReport, "", "ZAKRESIMETODAEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"ZAKRESIMETODAS", Family::kShortReport, "", "ZAKRESIMETODAS", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ZAKRESIMETODAW", Family::kShortReport, "", "ZAKRESIMETODAW", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ZAKRESIMETODAZERO", Family::kShortReport, "", "ZAKRESIMETODAZERO", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ZAKRIMETODANAG", Family::kShortReport, "", "ZAKRIMETODANAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 16, kComicSymbolWingdings},
-    {"ZARZODZANIE", Family::kTitleBlock, "", "ZARZODZANIE", Kind::kFragment, StartMarker::kNone, FragmentOpening::kTrowd, false, 16, kNoExtraFonts},
-    {"HSROPODSWIEDZ", Family::kEnvironmentalNoise, "", "HSROPODSWIEDZ", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSROPODSWIENO", Family::kEnvironmentalNoise, "", "HSROPODSWIENO", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
-    {"HSROPODSEND", Family::kEnvironmentalNoise, "", "HSROPODSEND", Kind::kFragment, StartMarker::kNone, FragmentOpening::kPard, false, 16, kNoExtraFonts},
-    {"HSROPODSNAG", Family::kEnvironmentalNoise, "", "HSROPODSNAG", Kind::kMarked, StartMarker::kStartT, FragmentOpening::kNone, false, 17, kComicSymbolWingdings},
+// The roles table is keyed by name; the order of the set is that of deploy/template_manifest.txt, the one list
+// of the templates, which the program's own build turns into its table and resource script. The build turns it
+// into this include as well, so that the program never needs the template tools to be built, and the tools
+// follow whatever order the program deploys.
+constexpr std::string_view kDeploymentOrder[] = {
+#include "template_names.inc"
 };
 
-static_assert(std::size(kRoles) == 432);
+// What differs from row to row. The helpers below add what the envelope kind and the family fix.
+struct Row {
+    std::string_view name;        // file name without ".rtf"
+    std::string_view group = {};  // the sub-family prefix where a family has several
+    std::string_view role = {};   // empty: the template is alone in its role, which is then its name
+    bool landscape = false;
+    int calibriFont = 0;                 // 0: the number the kind and the family give Calibri
+    unsigned moreFonts = kNoExtraFonts;  // fonts beyond those of the kind
+};
+
+constexpr TemplateRole Make(Family family, const Row& row, Kind kind, unsigned fonts, int calibriFont = 16) {
+    return {
+        .name = row.name,
+        .family = family,
+        .group = row.group,
+        .role = row.role.empty() ? row.name : row.role,
+        .kind = kind,
+        .marker = StartMarker::kNone,
+        .opening = FragmentOpening::kNone,
+        .landscape = row.landscape,
+        .calibriFont = row.calibriFont != 0 ? row.calibriFont : calibriFont,
+        .extraFonts = fonts | row.moreFonts,
+    };
+}
+
+// The environmental-noise pieces were laid out with Calibri numbered 17, so that they keep the numbering of the
+// report they come from.
+constexpr int MarkedCalibri(Family family) {
+    return family == Family::kEnvironmentalNoise ? 17 : 16;
+}
+
+// A complete document whose body stands between <SZABLONSTART> and <SZABLONSTOP>.
+constexpr TemplateRole Marked(Family family, const Row& row) {
+    TemplateRole r = Make(family, row, Kind::kMarked, kComicSymbolWingdings, MarkedCalibri(family));
+    r.marker = StartMarker::kStart;
+    return r;
+}
+
+// A marked document whose body is rows of a table (<SZABLONSTARTT>).
+constexpr TemplateRole TableBody(Family family, const Row& row) {
+    TemplateRole r = Make(family, row, Kind::kMarked, kComicSymbolWingdings, MarkedCalibri(family));
+    r.marker = StartMarker::kStartT;
+    return r;
+}
+
+// Whole-layout results tables carry Arial for their dense grids.
+constexpr TemplateRole WholeLayout(Family family, const Row& row) {
+    return Make(family, row, Kind::kWholeLayout, family == Family::kTabelaResults ? kArial : kComicSymbolWingdings);
+}
+
+// The opening documents carry Cambria (and Calibri once more as 17), because the pieces pasted into them use both.
+constexpr TemplateRole Opening(const Row& row) {
+    return Make(Family::kDocumentFrame, row, Kind::kOpening, kCambria);
+}
+
+constexpr TemplateRole Fragment(Family family, const Row& row, FragmentOpening opening) {
+    TemplateRole r = Make(family, row, Kind::kFragment, kNoExtraFonts);
+    r.opening = opening;
+    return r;
+}
+constexpr TemplateRole PardFragment(Family family, const Row& row) {
+    return Fragment(family, row, FragmentOpening::kPard);
+}
+constexpr TemplateRole RowFragment(Family family, const Row& row) {
+    return Fragment(family, row, FragmentOpening::kTrowd);
+}
+constexpr TemplateRole GroupFragment(Family family, const Row& row) {
+    return Fragment(family, row, FragmentOpening::kGroup);
+}
+
+constexpr Family kFrame = Family::kDocumentFrame;
+constexpr Family kTitle = Family::kTitleBlock;
+constexpr Family kSections = Family::kReportSections;
+constexpr Family kShort = Family::kShortReport;
+constexpr Family kMethod = Family::kMethodSections;
+constexpr Family kTab = Family::kTabResults;
+constexpr Family kTabela = Family::kTabelaResults;
+constexpr Family kAssessment = Family::kAssessment;
+constexpr Family kPermissible = Family::kPermissibleValues;
+constexpr Family kNoise = Family::kEnvironmentalNoise;
+
+// One row per template, by family. The two documents with formula objects carry Cambria besides.
+constexpr TemplateRole kRows[] = {
+    // Document frame: the opening documents the report is poured into, and the section breaks.
+    GroupFragment(kFrame, {.name = "ENDPOZ", .role = "section break"}),
+    GroupFragment(kFrame, {.name = "ENDPOZN", .role = "section break"}),
+    GroupFragment(kFrame, {.name = "ENDPOZNIS", .role = "section break"}),
+    GroupFragment(kFrame, {.name = "ENDPOZS", .role = "section break"}),
+    GroupFragment(kFrame, {.name = "ENDPSTR", .role = "section break"}),
+    GroupFragment(kFrame, {.name = "ENDPSTRN", .role = "section break"}),
+    GroupFragment(kFrame, {.name = "ENDPSTRNIS", .role = "section break"}),
+    GroupFragment(kFrame, {.name = "ENDPSTRS", .role = "section break"}),
+    Opening({.name = "START", .role = "opening"}),
+    Opening({.name = "STARTD", .role = "opening"}),
+    Opening({.name = "STARTDN", .role = "opening"}),
+    Opening({.name = "STARTDNS", .role = "opening"}),
+    Opening({.name = "STARTDS", .role = "opening"}),
+    Opening({.name = "STARTN", .role = "opening"}),
+    Opening({.name = "STARTNS", .role = "opening"}),
+    Opening({.name = "STARTS", .role = "opening"}),
+
+    // Title block and the closing pieces of the report.
+    Marked(kTitle, {.name = "AAA"}),
+    RowFragment(kTitle, {.name = "KLIENT"}),
+    RowFragment(kTitle, {.name = "NRSPRAWOZDANIA"}),
+    RowFragment(kTitle, {.name = "NUMERZLECENIA"}),
+    Marked(kTitle, {.name = "OSTATNIACZESCINFO"}),
+    Marked(kTitle, {.name = "OSTATNIAKONIEC"}),
+    Marked(kTitle, {.name = "OSTATNIAOSWIADCZENIE"}),
+    Marked(kTitle, {.name = "OSTATNIAZAWARTOSC"}),
+    GroupFragment(kTitle, {.name = "TYTULSPRAWOZDANIA"}),
+    GroupFragment(kTitle, {.name = "TYTULSPRAWOZDANIAHE"}),
+    RowFragment(kTitle, {.name = "WYKONAWCY"}),
+    RowFragment(kTitle, {.name = "WYKONAWCYINRSPR"}),
+    RowFragment(kTitle, {.name = "ZARZODZANIE"}),
+
+    // Numbered report sections.
+    Marked(kSections, {.name = "CELBADAN"}),
+    Marked(kSections, {.name = "CELBADANIZAKRES"}),
+    Marked(kSections, {.name = "DATABADAN"}),
+    Marked(kSections, {.name = "KLIENTOPIS"}),
+    Marked(kSections, {.name = "METODYKAOGOLNA"}),
+    Marked(kSections, {.name = "OCENAPODSTAWA"}),
+    Marked(kSections, {.name = "OCENAPODSTAWAIDOP"}),
+    Marked(kSections, {.name = "OCENAWYNIKOW"}),
+    Marked(kSections, {.name = "PODSTAWAPOM"}),
+    Marked(kSections, {.name = "UPRAWNIENIALAB"}),
+    Marked(kSections, {.name = "WARUNKUMETEO"}),
+    Marked(kSections, {.name = "WYNIKIPOM"}),
+
+    // Short report, scope-and-method table, equipment table.
+    WholeLayout(kShort, {.name = "SprawozdanieZwiezle"}),
+    Marked(kShort, {.name = "SPTABLCD1"}),
+    Marked(kShort, {.name = "SPTABLKONIEC"}),
+    Marked(kShort, {.name = "SPTABLSTART"}),
+    PardFragment(kShort, {.name = "WYPEND"}),
+    TableBody(kShort, {.name = "WYPNAG"}),
+    TableBody(kShort, {.name = "WYPWIERSZ"}),
+    PardFragment(kShort, {.name = "ZAKRESIMETODAEND"}),
+    TableBody(kShort, {.name = "ZAKRESIMETODAS"}),
+    TableBody(kShort, {.name = "ZAKRESIMETODAW"}),
+    TableBody(kShort, {.name = "ZAKRESIMETODAZERO"}),
+    TableBody(kShort, {.name = "ZAKRIMETODANAG"}),
+
+    // Method sections: five per measurement method.
+    Marked(kMethod, {.name = "CHDIAPARATURA", .group = "CHDI", .role = "APARATURA"}),
+    Marked(kMethod, {.name = "CHDIMETODA", .group = "CHDI", .role = "METODA"}),
+    Marked(kMethod, {.name = "CHDINAGLOWEK", .group = "CHDI", .role = "NAGLOWEK"}),
+    Marked(kMethod, {.name = "CHDIPODWYKONASTWO", .group = "CHDI", .role = "PODWYKONASTWO"}),
+    Marked(kMethod, {.name = "CHDIWARUNKI", .group = "CHDI", .role = "WARUNKI"}),
+    Marked(kMethod, {.name = "CHGTAPARATURA", .group = "CHGT", .role = "APARATURA"}),
+    Marked(kMethod, {.name = "CHGTMETODA", .group = "CHGT", .role = "METODA"}),
+    Marked(kMethod, {.name = "CHGTNAGLOWEK", .group = "CHGT", .role = "NAGLOWEK"}),
+    Marked(kMethod, {.name = "CHGTPODWYKONASTWO", .group = "CHGT", .role = "PODWYKONASTWO"}),
+    Marked(kMethod, {.name = "CHGTWARUNKI", .group = "CHGT", .role = "WARUNKI"}),
+    Marked(kMethod, {.name = "CHSTAPARATURA", .group = "CHST", .role = "APARATURA"}),
+    Marked(kMethod, {.name = "CHSTMETODA", .group = "CHST", .role = "METODA"}),
+    Marked(kMethod, {.name = "CHSTNAGLOWEK", .group = "CHST", .role = "NAGLOWEK"}),
+    Marked(kMethod, {.name = "CHSTPODWYKONASTWO", .group = "CHST", .role = "PODWYKONASTWO"}),
+    Marked(kMethod, {.name = "CHSTWARUNKI", .group = "CHST", .role = "WARUNKI"}),
+    Marked(kMethod, {.name = "DMAPARATURA", .group = "DM", .role = "APARATURA"}),
+    Marked(kMethod, {.name = "DMMETODA", .group = "DM", .role = "METODA"}),
+    Marked(kMethod, {.name = "DMNAGLOWEK", .group = "DM", .role = "NAGLOWEK"}),
+    Marked(kMethod, {.name = "DMPODWYKONASTWO", .group = "DM", .role = "PODWYKONASTWO"}),
+    Marked(kMethod, {.name = "DMWARUNKI", .group = "DM", .role = "WARUNKI"}),
+    Marked(kMethod, {.name = "DOAPARATURA", .group = "DO", .role = "APARATURA"}),
+    Marked(kMethod, {.name = "DOMETODA", .group = "DO", .role = "METODA"}),
+    Marked(kMethod, {.name = "DONAGLOWEK", .group = "DO", .role = "NAGLOWEK"}),
+    Marked(kMethod, {.name = "DOPODWYKONASTWO", .group = "DO", .role = "PODWYKONASTWO"}),
+    Marked(kMethod, {.name = "DOWARUNKI", .group = "DO", .role = "WARUNKI"}),
+    Marked(kMethod, {.name = "HSAPARATURA", .group = "HS", .role = "APARATURA"}),
+    Marked(kMethod, {.name = "HSMETODA", .group = "HS", .role = "METODA"}),
+    Marked(kMethod, {.name = "HSNAGLOWEK", .group = "HS", .role = "NAGLOWEK"}),
+    Marked(kMethod, {.name = "HSPODWYKONASTWO", .group = "HS", .role = "PODWYKONASTWO"}),
+    Marked(kMethod, {.name = "HSWARUNKI", .group = "HS", .role = "WARUNKI"}),
+    Marked(kMethod, {.name = "HWAPARATURA", .group = "HW", .role = "APARATURA"}),
+    Marked(kMethod, {.name = "HWMETODA", .group = "HW", .role = "METODA"}),
+    Marked(kMethod, {.name = "HWNAGLOWEK", .group = "HW", .role = "NAGLOWEK"}),
+    Marked(kMethod, {.name = "HWPODWYKONASTWO", .group = "HW", .role = "PODWYKONASTWO"}),
+    Marked(kMethod, {.name = "HWWARUNKI", .group = "HW", .role = "WARUNKI"}),
+    Marked(kMethod, {.name = "MGAPARATURA", .group = "MG", .role = "APARATURA"}),
+    Marked(kMethod, {.name = "MGMETODA", .group = "MG", .role = "METODA"}),
+    Marked(kMethod, {.name = "MGNAGLOWEK", .group = "MG", .role = "NAGLOWEK"}),
+    Marked(kMethod, {.name = "MGPODWYKONASTWO", .group = "MG", .role = "PODWYKONASTWO"}),
+    Marked(kMethod, {.name = "MGWARUNKI", .group = "MG", .role = "WARUNKI"}),
+    Marked(kMethod, {.name = "MUAPARATURA", .group = "MU", .role = "APARATURA"}),
+    Marked(kMethod, {.name = "MUMETODA", .group = "MU", .role = "METODA"}),
+    Marked(kMethod, {.name = "MUNAGLOWEK", .group = "MU", .role = "NAGLOWEK"}),
+    Marked(kMethod, {.name = "MUPODWYKONASTWO", .group = "MU", .role = "PODWYKONASTWO"}),
+    Marked(kMethod, {.name = "MUWARUNKI", .group = "MU", .role = "WARUNKI"}),
+    Marked(kMethod, {.name = "MZAPARATURA", .group = "MZ", .role = "APARATURA"}),
+    Marked(kMethod, {.name = "MZMETODA", .group = "MZ", .role = "METODA"}),
+    Marked(kMethod, {.name = "MZNAGLOWEK", .group = "MZ", .role = "NAGLOWEK"}),
+    Marked(kMethod, {.name = "MZPODWYKONASTWO", .group = "MZ", .role = "PODWYKONASTWO"}),
+    Marked(kMethod, {.name = "MZWARUNKI", .group = "MZ", .role = "WARUNKI"}),
+    Marked(kMethod, {.name = "OEAPARATURA", .group = "OE", .role = "APARATURA"}),
+    Marked(kMethod, {.name = "OEMETODA", .group = "OE", .role = "METODA"}),
+    Marked(kMethod, {.name = "OENAGLOWEK", .group = "OE", .role = "NAGLOWEK"}),
+    Marked(kMethod, {.name = "OEPODWYKONASTWO", .group = "OE", .role = "PODWYKONASTWO"}),
+    Marked(kMethod, {.name = "OEWARUNKI", .group = "OE", .role = "WARUNKI"}),
+    Marked(kMethod, {.name = "OSAPARATURA", .group = "OS", .role = "APARATURA"}),
+    Marked(kMethod, {.name = "OSMETODA", .group = "OS", .role = "METODA"}),
+    Marked(kMethod, {.name = "OSNAGLOWEK", .group = "OS", .role = "NAGLOWEK"}),
+    Marked(kMethod, {.name = "OSPODWYKONASTWO", .group = "OS", .role = "PODWYKONASTWO"}),
+    Marked(kMethod, {.name = "OSWARUNKI", .group = "OS", .role = "WARUNKI"}),
+    Marked(kMethod, {.name = "PDAPARATURA", .group = "PD", .role = "APARATURA"}),
+    Marked(kMethod, {.name = "PDMETODA", .group = "PD", .role = "METODA"}),
+    Marked(kMethod, {.name = "PDNAGLOWEK", .group = "PD", .role = "NAGLOWEK"}),
+    Marked(kMethod, {.name = "PDPODWYKONASTWO", .group = "PD", .role = "PODWYKONASTWO"}),
+    Marked(kMethod, {.name = "PDWARUNKI", .group = "PD", .role = "WARUNKI"}),
+    Marked(kMethod, {.name = "PSAPARATURA", .group = "PS", .role = "APARATURA"}),
+    Marked(kMethod, {.name = "PSMETODA", .group = "PS", .role = "METODA"}),
+    Marked(kMethod, {.name = "PSNAGLOWEK", .group = "PS", .role = "NAGLOWEK"}),
+    Marked(kMethod, {.name = "PSPODWYKONASTWO", .group = "PS", .role = "PODWYKONASTWO"}),
+    Marked(kMethod, {.name = "PSWARUNKI", .group = "PS", .role = "WARUNKI"}),
+    Marked(kMethod, {.name = "PWAPARATURA", .group = "PW", .role = "APARATURA"}),
+    Marked(kMethod, {.name = "PWMETODA", .group = "PW", .role = "METODA"}),
+    Marked(kMethod, {.name = "PWNAGLOWEK", .group = "PW", .role = "NAGLOWEK"}),
+    Marked(kMethod, {.name = "PWPODWYKONASTWO", .group = "PW", .role = "PODWYKONASTWO"}),
+    Marked(kMethod, {.name = "PWWARUNKI", .group = "PW", .role = "WARUNKI"}),
+    Marked(kMethod, {.name = "WLAPARATURA", .group = "WL", .role = "APARATURA"}),
+    Marked(kMethod, {.name = "WLMETODA", .group = "WL", .role = "METODA"}),
+    Marked(kMethod, {.name = "WLNAGLOWEK", .group = "WL", .role = "NAGLOWEK"}),
+    Marked(kMethod, {.name = "WLPODWYKONASTWO", .group = "WL", .role = "PODWYKONASTWO"}),
+    Marked(kMethod, {.name = "WLWARUNKI", .group = "WL", .role = "WARUNKI"}),
+    Marked(kMethod, {.name = "WWAPARATURA", .group = "WW", .role = "APARATURA"}),
+    Marked(kMethod, {.name = "WWMETODA", .group = "WW", .role = "METODA"}),
+    Marked(kMethod, {.name = "WWNAGLOWEK", .group = "WW", .role = "NAGLOWEK"}),
+    Marked(kMethod, {.name = "WWPODWYKONASTWO", .group = "WW", .role = "PODWYKONASTWO"}),
+    Marked(kMethod, {.name = "WWWARUNKI", .group = "WW", .role = "WARUNKI"}),
+
+    // Results tables assembled from ...TAB... pieces.
+    TableBody(kTab, {.name = "CHEMDOTABNAG", .group = "CHEMDO", .role = "NAG"}),
+    Marked(kTab, {.name = "CHEMDOTABOCENA", .group = "CHEMDO", .role = "OCENA"}),
+    TableBody(kTab, {.name = "CHEMDOTABOWY", .group = "CHEMDO", .role = "OWY"}),
+    TableBody(kTab, {.name = "CHEMDOTABOWYCH", .group = "CHEMDO", .role = "OWYCH"}),
+    TableBody(kTab, {.name = "CHEMDOTABOZN", .group = "CHEMDO", .role = "OZN"}),
+    TableBody(kTab, {.name = "CHEMDOTABWYSCAL", .group = "CHEMDO", .role = "WYSCAL"}),
+    TableBody(kTab, {.name = "CHEMDOTABWYZERO", .group = "CHEMDO", .role = "WYZERO"}),
+    TableBody(kTab, {.name = "CHEMGTTABNAG", .group = "CHEMGT", .role = "NAG"}),
+    Marked(kTab, {.name = "CHEMGTTABOCENA", .group = "CHEMGT", .role = "OCENA"}),
+    TableBody(kTab, {.name = "CHEMGTTABOWY", .group = "CHEMGT", .role = "OWY"}),
+    TableBody(kTab, {.name = "CHEMGTTABOZN", .group = "CHEMGT", .role = "OZN"}),
+    TableBody(kTab, {.name = "CHEMGTTABWYNDSCH", .group = "CHEMGT", .role = "WYNDSCH"}),
+    TableBody(kTab, {.name = "CHEMSTTABNAG", .group = "CHEMST", .role = "NAG"}),
+    Marked(kTab, {.name = "CHEMSTTABOCENA", .group = "CHEMST", .role = "OCENA"}),
+    TableBody(kTab, {.name = "CHEMSTTABOWY", .group = "CHEMST", .role = "OWY"}),
+    TableBody(kTab, {.name = "CHEMSTTABOZN", .group = "CHEMST", .role = "OZN"}),
+    TableBody(kTab, {.name = "CHEMSTTABWYPODS", .group = "CHEMST", .role = "WYPODS"}),
+    TableBody(kTab, {.name = "CHEMSTTABWYSCAL", .group = "CHEMST", .role = "WYSCAL"}),
+    TableBody(kTab, {.name = "CHEMSTTABWYZERO", .group = "CHEMST", .role = "WYZERO"}),
+    TableBody(kTab, {.name = "DRGMITABNAG", .group = "DRGMI", .role = "NAG"}),
+    Marked(kTab, {.name = "DRGMITABOCENA", .group = "DRGMI", .role = "OCENA"}),
+    TableBody(kTab, {.name = "DRGMITABWY", .group = "DRGMI", .role = "WY"}),
+    PardFragment(kTab, {.name = "DRGMITABWYEND", .group = "DRGMI", .role = "WYEND"}),
+    TableBody(kTab, {.name = "DRGOGTABNAG", .group = "DRGOG", .role = "NAG"}),
+    Marked(kTab, {.name = "DRGOGTABOCENA", .group = "DRGOG", .role = "OCENA"}),
+    TableBody(kTab, {.name = "DRGOGTABWY", .group = "DRGOG", .role = "WY"}),
+    PardFragment(kTab, {.name = "DRGOGTABWYEND", .group = "DRGOG", .role = "WYEND"}),
+    TableBody(kTab, {.name = "HALASTABNAG", .group = "HALAS", .role = "NAG"}),
+    Marked(kTab, {.name = "HALASTABOCENA", .group = "HALAS", .role = "OCENA"}),
+    PardFragment(kTab, {.name = "HALASTABWIDMOEND", .group = "HALAS", .role = "WIDMOEND"}),
+    TableBody(kTab, {.name = "HALASTABWIDMONAG", .group = "HALAS", .role = "WIDMONAG"}),
+    TableBody(kTab, {.name = "HALASTABWIDMOWY", .group = "HALAS", .role = "WIDMOWY"}),
+    TableBody(kTab, {.name = "HALASTABWY", .group = "HALAS", .role = "WY"}),
+    PardFragment(kTab, {.name = "HALASTABWYEND", .group = "HALAS", .role = "WYEND"}),
+    TableBody(kTab, {.name = "HALASWTABNAG", .group = "HALASW", .role = "NAG"}),
+    Marked(kTab, {.name = "HALASWTABOCENA", .group = "HALASW", .role = "OCENA"}),
+    PardFragment(kTab, {.name = "HALASWTABWIDMOEND", .group = "HALASW", .role = "WIDMOEND"}),
+    TableBody(kTab, {.name = "HALASWTABWIDMONAG", .group = "HALASW", .role = "WIDMONAG"}),
+    TableBody(kTab, {.name = "HALASWTABWIDMOWY", .group = "HALASW", .role = "WIDMOWY"}),
+    TableBody(kTab, {.name = "HALASWTABWY", .group = "HALASW", .role = "WY"}),
+    PardFragment(kTab, {.name = "HALASWTABWYEND", .group = "HALASW", .role = "WYEND"}),
+    TableBody(kTab, {.name = "MIKGOTABNAG", .group = "MIKGO", .role = "NAG"}),
+    Marked(kTab, {.name = "MIKGOTABOCENA", .group = "MIKGO", .role = "OCENA"}),
+    TableBody(kTab, {.name = "MIKGOTABWY", .group = "MIKGO", .role = "WY"}),
+    PardFragment(kTab, {.name = "MIKGOTABWYEND", .group = "MIKGO", .role = "WYEND"}),
+    TableBody(kTab, {.name = "MIKUMTABNAG", .group = "MIKUM", .role = "NAG"}),
+    Marked(kTab, {.name = "MIKUMTABOCENA", .group = "MIKUM", .role = "OCENA"}),
+    TableBody(kTab, {.name = "MIKUMTABWY", .group = "MIKUM", .role = "WY"}),
+    PardFragment(kTab, {.name = "MIKUMTABWYEND", .group = "MIKUM", .role = "WYEND"}),
+    TableBody(kTab, {.name = "MIKZITABNAG", .group = "MIKZI", .role = "NAG"}),
+    Marked(kTab, {.name = "MIKZITABOCENA", .group = "MIKZI", .role = "OCENA"}),
+    TableBody(kTab, {.name = "MIKZITABWY", .group = "MIKZI", .role = "WY"}),
+    PardFragment(kTab, {.name = "MIKZITABWYEND", .group = "MIKZI", .role = "WYEND"}),
+    TableBody(kTab, {.name = "OSWEWTABNAG", .group = "OSWEW", .role = "NAG"}),
+    TableBody(kTab, {.name = "OSWEWTABOPR", .group = "OSWEW", .role = "OPR"}),
+    PardFragment(kTab, {.name = "OSWEWTABOPREND", .group = "OSWEW", .role = "OPREND"}),
+    TableBody(kTab, {.name = "OSWEWTABWY", .group = "OSWEW", .role = "WY"}),
+    PardFragment(kTab, {.name = "OSWEWTABWYEND", .group = "OSWEW", .role = "WYEND"}),
+    TableBody(kTab, {.name = "OSWEWTABWYNAG", .group = "OSWEW", .role = "WYNAG"}),
+    TableBody(kTab, {.name = "OSWEWTABWYSCAL", .group = "OSWEW", .role = "WYSCAL"}),
+    TableBody(kTab, {.name = "OSWEWTABWYSTREFA", .group = "OSWEW", .role = "WYSTREFA"}),
+    TableBody(kTab, {.name = "OSWTABNAG", .group = "OSW", .role = "NAG"}),
+    TableBody(kTab, {.name = "OSWTABWY", .group = "OSW", .role = "WY"}),
+    PardFragment(kTab, {.name = "OSWTABWYEND", .group = "OSW", .role = "WYEND"}),
+    TableBody(kTab, {.name = "PYLCADOTABNAG", .group = "PYLCADO", .role = "NAG"}),
+    Marked(kTab, {.name = "PYLCADOTABOCENA", .group = "PYLCADO", .role = "OCENA"}),
+    TableBody(kTab, {.name = "PYLCADOTABOWY", .group = "PYLCADO", .role = "OWY"}),
+    TableBody(kTab, {.name = "PYLCADOTABOZN", .group = "PYLCADO", .role = "OZN"}),
+    TableBody(kTab, {.name = "PYLCADOTABWYSCAL", .group = "PYLCADO", .role = "WYSCAL"}),
+    TableBody(kTab, {.name = "PYLCADOTABWYZERO", .group = "PYLCADO", .role = "WYZERO"}),
+    TableBody(kTab, {.name = "PYLCASTTABNAG", .group = "PYLCAST", .role = "NAG"}),
+    Marked(kTab, {.name = "PYLCASTTABOCENA", .group = "PYLCAST", .role = "OCENA"}),
+    TableBody(kTab, {.name = "PYLCASTTABOWY", .group = "PYLCAST", .role = "OWY"}),
+    TableBody(kTab, {.name = "PYLCASTTABOZN", .group = "PYLCAST", .role = "OZN"}),
+    TableBody(kTab, {.name = "PYLCASTTABWYPODS", .group = "PYLCAST", .role = "WYPODS"}),
+    TableBody(kTab, {.name = "PYLCASTTABWYSCAL", .group = "PYLCAST", .role = "WYSCAL"}),
+    TableBody(kTab, {.name = "PYLCASTTABWYZERO", .group = "PYLCAST", .role = "WYZERO"}),
+    TableBody(kTab, {.name = "PYLDOTABNAG", .group = "PYLDO", .role = "NAG"}),
+    Marked(kTab, {.name = "PYLDOTABOCENA", .group = "PYLDO", .role = "OCENA"}),
+    TableBody(kTab, {.name = "PYLDOTABOWY", .group = "PYLDO", .role = "OWY"}),
+    TableBody(kTab, {.name = "PYLDOTABOZN", .group = "PYLDO", .role = "OZN"}),
+    TableBody(kTab, {.name = "PYLDOTABWYSCAL", .group = "PYLDO", .role = "WYSCAL"}),
+    TableBody(kTab, {.name = "PYLDOTABWYZERO", .group = "PYLDO", .role = "WYZERO"}),
+    TableBody(kTab, {.name = "PYLSTTABNAG", .group = "PYLST", .role = "NAG"}),
+    Marked(kTab, {.name = "PYLSTTABOCENA", .group = "PYLST", .role = "OCENA"}),
+    TableBody(kTab, {.name = "PYLSTTABOWY", .group = "PYLST", .role = "OWY"}),
+    TableBody(kTab, {.name = "PYLSTTABOZN", .group = "PYLST", .role = "OZN"}),
+    TableBody(kTab, {.name = "PYLSTTABWYPODS", .group = "PYLST", .role = "WYPODS"}),
+    TableBody(kTab, {.name = "PYLSTTABWYSCAL", .group = "PYLST", .role = "WYSCAL"}),
+    TableBody(kTab, {.name = "PYLSTTABWYZERO", .group = "PYLST", .role = "WYZERO"}),
+    TableBody(kTab, {.name = "PYLWLTABNAG", .group = "PYLWL", .role = "NAG"}),
+    Marked(kTab, {.name = "PYLWLTABOCENA", .group = "PYLWL", .role = "OCENA"}),
+    TableBody(kTab, {.name = "PYLWLTABOWY", .group = "PYLWL", .role = "OWY"}),
+    TableBody(kTab, {.name = "PYLWLTABOZN", .group = "PYLWL", .role = "OZN"}),
+    TableBody(kTab, {.name = "PYLWLTABWYSCAL", .group = "PYLWL", .role = "WYSCAL"}),
+    TableBody(kTab, {.name = "PYLWLTABWYZERO", .group = "PYLWL", .role = "WYZERO"}),
+    TableBody(kTab, {.name = "WEMTTABNAG", .group = "WEMT", .role = "NAG"}),
+    Marked(kTab, {.name = "WEMTTABOCENA", .group = "WEMT", .role = "OCENA"}),
+    TableBody(kTab, {.name = "WEMTTABWY", .group = "WEMT", .role = "WY"}),
+    PardFragment(kTab, {.name = "WEMTTABWYEND", .group = "WEMT", .role = "WYEND"}),
+    TableBody(kTab, {.name = "WEMWTABNAG", .group = "WEMW", .role = "NAG"}),
+    Marked(kTab, {.name = "WEMWTABOCENA", .group = "WEMW", .role = "OCENA"}),
+    TableBody(kTab, {.name = "WEMWTABWY", .group = "WEMW", .role = "WY"}),
+    PardFragment(kTab, {.name = "WEMWTABWYEND", .group = "WEMW", .role = "WYEND"}),
+
+    // Tabela2 / Tabela3 pieces and whole-layout results tables.
+    WholeLayout(kTabela, {.name = "ChemGtTabela", .group = "ChemGt", .role = "whole"}),
+    WholeLayout(kTabela, {.name = "ChemiaDiTabela", .group = "ChemiaDi", .role = "whole"}),
+    WholeLayout(kTabela, {.name = "ChemiaDiTabela3", .group = "ChemiaDi", .role = "whole", .landscape = true}),
+    TableBody(kTabela, {.name = "ChemiaDiTabela3A", .group = "ChemiaDi", .role = "3A"}),
+    TableBody(kTabela, {.name = "ChemiaDiTabela3B", .group = "ChemiaDi", .role = "3B"}),
+    TableBody(kTabela, {.name = "ChemiaDiTabela3C", .group = "ChemiaDi", .role = "3C"}),
+    TableBody(kTabela, {.name = "ChemiaDiTabela3CC", .group = "ChemiaDi", .role = "3CC"}),
+    TableBody(kTabela, {.name = "ChemiaDiTabela3CCC", .group = "ChemiaDi", .role = "3CCC"}),
+    TableBody(kTabela, {.name = "ChemiaDiTabela3CZ", .group = "ChemiaDi", .role = "3CZ"}),
+    PardFragment(kTabela, {.name = "ChemiaDiTabela3D", .group = "ChemiaDi", .role = "3D"}),
+    WholeLayout(kTabela, {.name = "ChemiaGtTabela3", .group = "ChemiaGt", .role = "whole", .landscape = true}),
+    TableBody(kTabela, {.name = "ChemiaGtTabela3A", .group = "ChemiaGt", .role = "3A"}),
+    TableBody(kTabela, {.name = "ChemiaGtTabela3B", .group = "ChemiaGt", .role = "3B"}),
+    TableBody(kTabela, {.name = "ChemiaGtTabela3C", .group = "ChemiaGt", .role = "3C"}),
+    TableBody(kTabela, {.name = "ChemiaGtTabela3D", .group = "ChemiaGt", .role = "3D", .landscape = true}),
+    PardFragment(kTabela, {.name = "ChemiaGtTabela3E", .group = "ChemiaGt", .role = "3E"}),
+    WholeLayout(kTabela, {.name = "ChemiaStTabela3", .group = "ChemiaSt", .role = "whole", .landscape = true}),
+    TableBody(kTabela, {.name = "ChemiaStTabela3A", .group = "ChemiaSt", .role = "3A"}),
+    TableBody(kTabela, {.name = "ChemiaStTabela3B", .group = "ChemiaSt", .role = "3B", .landscape = true}),
+    TableBody(kTabela, {.name = "ChemiaStTabela3C", .group = "ChemiaSt", .role = "3C"}),
+    TableBody(kTabela, {.name = "ChemiaStTabela3CC", .group = "ChemiaSt", .role = "3CC"}),
+    TableBody(kTabela, {.name = "ChemiaStTabela3CZ", .group = "ChemiaSt", .role = "3CZ"}),
+    TableBody(kTabela, {.name = "ChemiaStTabela3D", .group = "ChemiaSt", .role = "3D"}),
+    PardFragment(kTabela, {.name = "ChemiaStTabela3E", .group = "ChemiaSt", .role = "3E"}),
+    WholeLayout(kTabela, {.name = "ChemStTabela", .group = "ChemSt", .role = "whole"}),
+    WholeLayout(kTabela, {.name = "DrganiaMTabela", .group = "DrganiaM", .role = "whole"}),
+    WholeLayout(kTabela, {.name = "DrganiaMTabela3", .group = "DrganiaM", .role = "whole", .landscape = true}),
+    TableBody(kTabela, {.name = "DrganiaMTabela3A", .group = "DrganiaM", .role = "3A"}),
+    TableBody(kTabela, {.name = "DrganiaMTabela3B", .group = "DrganiaM", .role = "3B"}),
+    TableBody(kTabela, {.name = "DrganiaMTabela3C", .group = "DrganiaM", .role = "3C"}),
+    PardFragment(kTabela, {.name = "DrganiaMTabela3D", .group = "DrganiaM", .role = "3D"}),
+    WholeLayout(kTabela, {.name = "DrganiaOTabela", .group = "DrganiaO", .role = "whole"}),
+    WholeLayout(kTabela, {.name = "DrganiaOTabela3", .group = "DrganiaO", .role = "whole", .landscape = true}),
+    TableBody(kTabela, {.name = "DrganiaOTabela3A", .group = "DrganiaO", .role = "3A"}),
+    TableBody(kTabela, {.name = "DrganiaOTabela3B", .group = "DrganiaO", .role = "3B"}),
+    TableBody(kTabela, {.name = "DrganiaOTabela3C", .group = "DrganiaO", .role = "3C"}),
+    PardFragment(kTabela, {.name = "DrganiaOTabela3D", .group = "DrganiaO", .role = "3D"}),
+    WholeLayout(kTabela, {.name = "HalasTabela", .group = "Halas", .role = "whole"}),
+    WholeLayout(kTabela, {.name = "HalasTabela2", .group = "Halas", .role = "whole"}),
+    TableBody(kTabela, {.name = "HalasTabela2A", .group = "Halas", .role = "2A"}),
+    TableBody(kTabela, {.name = "HalasTabela2B", .group = "Halas", .role = "2B"}),
+    TableBody(kTabela, {.name = "HalasTabela2C", .group = "Halas", .role = "2C"}),
+    TableBody(kTabela, {.name = "HalasTabela2D", .group = "Halas", .role = "2D"}),
+    Marked(kTabela, {.name = "HalasTabela2E", .group = "Halas", .role = "2E"}),
+    PardFragment(kTabela, {.name = "HalasTabela2F", .group = "Halas", .role = "2F"}),
+    WholeLayout(kTabela, {.name = "HalasTabela3", .group = "Halas", .role = "whole", .landscape = true}),
+    TableBody(kTabela, {.name = "HalasTabela3A", .group = "Halas", .role = "3A"}),
+    TableBody(kTabela, {.name = "HalasTabela3B", .group = "Halas", .role = "3B"}),
+    TableBody(kTabela, {.name = "HalasTabela3C", .group = "Halas", .role = "3C"}),
+    PardFragment(kTabela, {.name = "HalasTabela3D", .group = "Halas", .role = "3D"}),
+    WholeLayout(kTabela, {.name = "HalasWTabela", .group = "HalasW", .role = "whole"}),
+    TableBody(kTabela, {.name = "HalasWTabela2A", .group = "HalasW", .role = "2A"}),
+    TableBody(kTabela, {.name = "HalasWTabela2B", .group = "HalasW", .role = "2B"}),
+    TableBody(kTabela, {.name = "HalasWTabela2C", .group = "HalasW", .role = "2C"}),
+    TableBody(kTabela, {.name = "HalasWTabela2D", .group = "HalasW", .role = "2D"}),
+    Marked(kTabela, {.name = "HalasWTabela2E", .group = "HalasW", .role = "2E"}),
+    PardFragment(kTabela, {.name = "HalasWTabela2F", .group = "HalasW", .role = "2F"}),
+    TableBody(kTabela, {.name = "HalasWTabela3A", .group = "HalasW", .role = "3A"}),
+    TableBody(kTabela, {.name = "HalasWTabela3B", .group = "HalasW", .role = "3B", .landscape = true}),
+    TableBody(kTabela, {.name = "HalasWTabela3C", .group = "HalasW", .role = "3C"}),
+    PardFragment(kTabela, {.name = "HalasWTabela3D", .group = "HalasW", .role = "3D"}),
+    WholeLayout(kTabela, {.name = "MikGoTabela", .group = "MikGo", .role = "whole"}),
+    WholeLayout(kTabela, {.name = "MikroklimatGTabela3", .group = "MikroklimatG", .role = "whole", .landscape = true}),
+    TableBody(kTabela, {.name = "MikroklimatGTabela3A", .group = "MikroklimatG", .role = "3A"}),
+    TableBody(kTabela, {.name = "MikroklimatGTabela3B", .group = "MikroklimatG", .role = "3B"}),
+    TableBody(kTabela, {.name = "MikroklimatGTabela3C", .group = "MikroklimatG", .role = "3C"}),
+    PardFragment(kTabela, {.name = "MikroklimatGTabela3D", .group = "MikroklimatG", .role = "3D"}),
+    WholeLayout(kTabela, {.name = "MikroklimatUTabela3", .group = "MikroklimatU", .role = "whole", .landscape = true}),
+    TableBody(kTabela, {.name = "MikroklimatUTabela3A", .group = "MikroklimatU", .role = "3A"}),
+    TableBody(kTabela, {.name = "MikroklimatUTabela3B", .group = "MikroklimatU", .role = "3B"}),
+    TableBody(kTabela, {.name = "MikroklimatUTabela3C", .group = "MikroklimatU", .role = "3C"}),
+    PardFragment(kTabela, {.name = "MikroklimatUTabela3D", .group = "MikroklimatU", .role = "3D"}),
+    WholeLayout(kTabela, {.name = "MikroklimatZTabela3", .group = "MikroklimatZ", .role = "whole", .landscape = true}),
+    TableBody(kTabela, {.name = "MikroklimatZTabela3A", .group = "MikroklimatZ", .role = "3A"}),
+    TableBody(kTabela, {.name = "MikroklimatZTabela3B", .group = "MikroklimatZ", .role = "3B"}),
+    TableBody(kTabela, {.name = "MikroklimatZTabela3C", .group = "MikroklimatZ", .role = "3C"}),
+    PardFragment(kTabela, {.name = "MikroklimatZTabela3D", .group = "MikroklimatZ", .role = "3D"}),
+    WholeLayout(kTabela, {.name = "MikUmTabela", .group = "MikUm", .role = "whole"}),
+    WholeLayout(kTabela, {.name = "MikZiTabela", .group = "MikZi", .role = "whole", .landscape = true}),
+    WholeLayout(kTabela, {.name = "OswEwTabela", .group = "OswEw", .role = "whole"}),
+    WholeLayout(kTabela, {.name = "OswTabela", .group = "Osw", .role = "whole"}),
+    WholeLayout(kTabela, {.name = "PylCDiTabela", .group = "PylCDi", .role = "whole"}),
+    WholeLayout(kTabela, {.name = "PylCiRDiTabela", .group = "PylCiRDi", .role = "whole"}),
+    WholeLayout(kTabela, {.name = "PylCStTabela", .group = "PylCSt", .role = "whole"}),
+    WholeLayout(kTabela, {.name = "PylDiTabela3", .group = "PylDi", .role = "whole", .landscape = true}),
+    TableBody(kTabela, {.name = "PylDiTabela3A", .group = "PylDi", .role = "3A"}),
+    TableBody(kTabela, {.name = "PylDiTabela3B", .group = "PylDi", .role = "3B"}),
+    TableBody(kTabela, {.name = "PylDiTabela3C", .group = "PylDi", .role = "3C"}),
+    TableBody(kTabela, {.name = "PylDiTabela3CC", .group = "PylDi", .role = "3CC"}),
+    TableBody(kTabela, {.name = "PylDiTabela3CCC", .group = "PylDi", .role = "3CCC"}),
+    TableBody(kTabela, {.name = "PylDiTabela3CZ", .group = "PylDi", .role = "3CZ"}),
+    PardFragment(kTabela, {.name = "PylDiTabela3D", .group = "PylDi", .role = "3D"}),
+    WholeLayout(kTabela, {.name = "PylStTabela", .group = "PylSt", .role = "whole"}),
+    WholeLayout(kTabela, {.name = "PylStTabela3", .group = "PylSt", .role = "whole", .landscape = true}),
+    TableBody(kTabela, {.name = "PylStTabela3A", .group = "PylSt", .role = "3A"}),
+    TableBody(kTabela, {.name = "PylStTabela3B", .group = "PylSt", .role = "3B"}),
+    TableBody(kTabela, {.name = "PylStTabela3C", .group = "PylSt", .role = "3C"}),
+    TableBody(kTabela, {.name = "PylStTabela3CC", .group = "PylSt", .role = "3CC"}),
+    TableBody(kTabela, {.name = "PylStTabela3CZ", .group = "PylSt", .role = "3CZ"}),
+    TableBody(kTabela, {.name = "PylStTabela3D", .group = "PylSt", .role = "3D"}),
+    PardFragment(kTabela, {.name = "PylStTabela3E", .group = "PylSt", .role = "3E"}),
+    WholeLayout(kTabela, {.name = "PylWlTabela", .group = "PylWl", .role = "whole"}),
+    WholeLayout(kTabela, {.name = "PylWlTabela3", .group = "PylWl", .role = "whole", .landscape = true}),
+    TableBody(kTabela, {.name = "PylWlTabela3A", .group = "PylWl", .role = "3A"}),
+    TableBody(kTabela, {.name = "PylWlTabela3B", .group = "PylWl", .role = "3B"}),
+    TableBody(kTabela, {.name = "PylWlTabela3C", .group = "PylWl", .role = "3C"}),
+    TableBody(kTabela, {.name = "PylWlTabela3CC", .group = "PylWl", .role = "3CC"}),
+    TableBody(kTabela, {.name = "PylWlTabela3CCC", .group = "PylWl", .role = "3CCC"}),
+    PardFragment(kTabela, {.name = "PylWlTabela3D", .group = "PylWl", .role = "3D"}),
+    WholeLayout(kTabela, {.name = "WydatekMLTabela", .group = "WydatekML", .role = "whole"}),
+    WholeLayout(kTabela, {.name = "WydatekMWTabela", .group = "WydatekMW", .role = "whole"}),
+
+    // Pieces that replace the <OCENA> block.
+    PardFragment(kAssessment, {.name = "OCENATABEND", .role = "text end"}),
+    WholeLayout(kAssessment, {.name = "OCENATABLICA", .role = "whole"}),
+    TableBody(kAssessment, {.name = "OCENATABLICACH", .role = "table domain"}),
+    TableBody(kAssessment, {.name = "OCENATABLICADM", .role = "table domain"}),
+    TableBody(kAssessment, {.name = "OCENATABLICADO", .role = "table domain"}),
+    PardFragment(kAssessment, {.name = "OCENATABLICAENDSTAN", .role = "table end"}),
+    TableBody(kAssessment, {.name = "OCENATABLICAHS", .role = "table domain"}),
+    TableBody(kAssessment, {.name = "OCENATABLICAHW", .role = "table domain"}),
+    TableBody(kAssessment, {.name = "OCENATABLICAMG", .role = "table domain"}),
+    TableBody(kAssessment, {.name = "OCENATABLICAMU", .role = "table domain"}),
+    TableBody(kAssessment, {.name = "OCENATABLICAMZ", .role = "table domain"}),
+    TableBody(kAssessment, {.name = "OCENATABLICAPL", .role = "table domain"}),
+    TableBody(kAssessment, {.name = "OCENATABLICAPW", .role = "table domain"}),
+    TableBody(kAssessment, {.name = "OCENATABLICASTAN", .role = "table start"}),
+    TableBody(kAssessment, {.name = "OCENATABLICAWE", .role = "table domain"}),
+    TableBody(kAssessment, {.name = "OCENATABST", .role = "text start"}),
+    TableBody(kAssessment, {.name = "OCENATABWYC", .role = "text domain"}),
+    TableBody(kAssessment, {.name = "OCENATABWYDM", .role = "text domain"}),
+    TableBody(kAssessment, {.name = "OCENATABWYDO", .role = "text domain"}),
+    TableBody(kAssessment, {.name = "OCENATABWYH", .role = "text domain"}),
+    TableBody(kAssessment, {.name = "OCENATABWYHW", .role = "text domain"}),
+    TableBody(kAssessment, {.name = "OCENATABWYMG", .role = "text domain"}),
+    TableBody(kAssessment, {.name = "OCENATABWYMU", .role = "text domain"}),
+    TableBody(kAssessment, {.name = "OCENATABWYMZ", .role = "text domain"}),
+    TableBody(kAssessment, {.name = "OCENATABWYP", .role = "text domain"}),
+    TableBody(kAssessment, {.name = "OCENATABWYPW", .role = "text domain"}),
+    TableBody(kAssessment, {.name = "OCENATABWYWE", .role = "text domain"}),
+
+    // NDS... templates.
+    PardFragment(kPermissible, {.name = "NDSCHEMIAEND", .group = "CHEMIA", .role = "END"}),
+    TableBody(kPermissible, {.name = "NDSCHEMIANAG", .group = "CHEMIA", .role = "NAG"}),
+    TableBody(kPermissible, {.name = "NDSCHEMIAWI", .group = "CHEMIA", .role = "WI"}),
+    Marked(kPermissible, {.name = "NDSDRGANIAMI", .role = "single"}),
+    Marked(kPermissible, {.name = "NDSDRGANIAOG", .role = "single"}),
+    Marked(kPermissible, {.name = "NDSHALSA", .role = "single"}),
+    Marked(kPermissible, {.name = "NDSMIKUM", .role = "single"}),
+    Marked(kPermissible, {.name = "NDSOSWAW", .role = "single"}),
+    PardFragment(kPermissible, {.name = "NDSOSWIETLENIEEND", .group = "OSWIETLENIE", .role = "END"}),
+    Marked(kPermissible, {.name = "NDSOSWIETLENIENAG", .group = "OSWIETLENIE", .role = "NAG"}),
+    Marked(kPermissible, {.name = "NDSOSWIETLENIEPKT", .group = "OSWIETLENIE", .role = "PKT"}),
+    PardFragment(kPermissible, {.name = "NDSPYLEND", .group = "PYL", .role = "END"}),
+    TableBody(kPermissible, {.name = "NDSPYLNAG", .group = "PYL", .role = "NAG"}),
+    TableBody(kPermissible, {.name = "NDSPYLWI", .group = "PYL", .role = "WI"}),
+    PardFragment(kPermissible, {.name = "NDSWLOEND", .group = "WLO", .role = "END"}),
+    TableBody(kPermissible, {.name = "NDSWLONAG", .group = "WLO", .role = "NAG"}),
+    TableBody(kPermissible, {.name = "NDSWLOWI", .group = "WLO", .role = "WI"}),
+    Marked(kPermissible, {.name = "NDSWYDATEK", .role = "single"}),
+
+    // HSRO..., HSRTAB... and the environmental-noise report.
+    WholeLayout(kNoise, {.name = "HalasSrodowiskowy", .moreFonts = kCambria}),
+    PardFragment(kNoise, {.name = "HSROWARMETEND"}),
+    TableBody(kNoise, {.name = "HSROWARMETNAG"}),
+    TableBody(kNoise, {.name = "HSROWARMETPKT"}),
+    Marked(kNoise, {.name = "HSROWSTEPA"}),
+    TableBody(kNoise, {.name = "HSROWSTEPAZRODLA"}),
+    PardFragment(kNoise, {.name = "HSROWSTEPAZRODLAEND"}),
+    TableBody(kNoise, {.name = "HSROWSTEPAZRODLANAG"}),
+    Marked(kNoise, {.name = "HSROWSTEPB"}),
+    Marked(kNoise, {.name = "HSROWSTEPC"}),
+    Marked(kNoise, {.name = "HSROWSTEPD"}),
+    Marked(kNoise, {.name = "HSROWSTEPE"}),
+    Marked(kNoise, {.name = "HSROWSTEPF", .calibriFont = 16, .moreFonts = kCambria}),
+    TableBody(kNoise, {.name = "HSROWSTEPPUNKTY"}),
+    PardFragment(kNoise, {.name = "HSROWSTEPPUNKTYEND"}),
+    TableBody(kNoise, {.name = "HSROWSTEPPUNKTYNAG"}),
+    PardFragment(kNoise, {.name = "HSROWYPEND"}),
+    TableBody(kNoise, {.name = "HSROWYPNAG"}),
+    TableBody(kNoise, {.name = "HSROWYPWIERSZE"}),
+    Marked(kNoise, {.name = "HSRTABA"}),
+    PardFragment(kNoise, {.name = "HSRTABEND"}),
+    TableBody(kNoise, {.name = "HSRTABNAG"}),
+    Marked(kNoise, {.name = "HSRTABOBJ"}),
+    TableBody(kNoise, {.name = "HSRTABWNC"}),
+    TableBody(kNoise, {.name = "HSRTABWNC_P"}),
+    TableBody(kNoise, {.name = "HSRTABWPUNKT"}),
+    TableBody(kNoise, {.name = "HSRTABWWYNIK"}),
+    TableBody(kNoise, {.name = "HSRTABWWYNIKNOC"}),
+    TableBody(kNoise, {.name = "HSRTABWZRUDLO"}),
+    TableBody(kNoise, {.name = "HSRTABWZRUDLONOC"}),
+    TableBody(kNoise, {.name = "HSROPODSWIEDZ"}),
+    TableBody(kNoise, {.name = "HSROPODSWIENO"}),
+    PardFragment(kNoise, {.name = "HSROPODSEND"}),
+    TableBody(kNoise, {.name = "HSROPODSNAG"}),
+};
+
+// Sorted copies for the checks and the look-ups below, which run as the table compiles: sorting keeps them well
+// inside the compiler's budget for constant evaluation.
+constexpr auto kListedNames = [] {
+    std::array<std::string_view, std::size(kDeploymentOrder)> names{};
+    std::copy(std::begin(kDeploymentOrder), std::end(kDeploymentOrder), names.begin());
+    std::sort(names.begin(), names.end());
+    return names;
+}();
+
+constexpr auto kRowsByName = [] {
+    std::array<std::size_t, std::size(kRows)> order{};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [](std::size_t a, std::size_t b) { return kRows[a].name < kRows[b].name; });
+    return order;
+}();
+
+constexpr std::size_t kNone = std::size(kRows);
+
+// Where, in alphabetical order, the list and the rows part: a name listed twice, a listed name without a row, or a
+// row whose name is not listed. kNone when both hold the same names, each once.
+constexpr std::size_t FirstMismatch() {
+    for (std::size_t i = 0; i < kListedNames.size() && i < kRowsByName.size(); ++i) {
+        if (kListedNames[i] != kRows[kRowsByName[i]].name || (i > 0 && kListedNames[i] == kListedNames[i - 1]))
+            return i;
+    }
+    return kNone;
+}
+
+// The name at the first mismatch, as a value the compiler prints when the check below fails.
+struct Mismatch {
+    char listed[40]{};  // the name the list holds there
+    char row[40]{};     // the name the rows hold there
+};
+
+constexpr Mismatch FindMismatch() {
+    Mismatch m;
+    const std::size_t i = FirstMismatch();
+    if (i == kNone)
+        return m;
+    auto copy = [](std::string_view name, char* to) {
+        for (std::size_t k = 0; k < name.size() && k + 1 < sizeof(Mismatch::listed); ++k)
+            to[k] = name[k];
+    };
+    copy(kListedNames[i], m.listed);
+    copy(kRows[kRowsByName[i]].name, m.row);
+    return m;
+}
+
+// Fails with "[with Mismatch m = {"<listed name>", "<row name>"}]" in the compiler's message.
+template <Mismatch m>
+constexpr bool EveryListedTemplateHasOneRow() {
+    static_assert(m.listed[0] == 0 && m.row[0] == 0,
+                  "the list of templates and the roles table part at these names: every listed template needs one "
+                  "row, and every row one entry in the list");
+    return true;
+}
+
+static_assert(std::size(kDeploymentOrder) == std::size(kRows),
+              "the list of templates and the roles table hold different numbers of templates");
+static_assert(EveryListedTemplateHasOneRow<FindMismatch()>());
+
+// The rows in the order of the list.
+constexpr auto kRoles = [] {
+    std::array<TemplateRole, std::size(kRows)> ordered{};
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        const std::size_t* row =
+            std::lower_bound(kRowsByName.begin(), kRowsByName.end(), kDeploymentOrder[i],
+                             [](std::size_t r, std::string_view name) { return kRows[r].name < name; });
+        ordered[i] = kRows[*row];
+    }
+    return ordered;
+}();
 
 }  // namespace
 
-std::span<const TemplateRole> AllRoles() { return kRoles; }
+std::span<const TemplateRole> AllRoles() {
+    return kRoles;
+}
 
 const TemplateRole* FindRole(std::string_view name) {
-    auto it = std::find_if(std::begin(kRoles), std::end(kRoles), [&](const TemplateRole& r) { return r.name == name; });
-    return it == std::end(kRoles) ? nullptr : &*it;
+    auto it = std::find_if(kRoles.begin(), kRoles.end(), [&](const TemplateRole& r) { return r.name == name; });
+    return it == kRoles.end() ? nullptr : &*it;
 }
 
 std::string_view FamilyName(Family family) {
     switch (family) {
-        case Family::kDocumentFrame: return "document frame";
-        case Family::kTitleBlock: return "title block";
-        case Family::kReportSections: return "report sections";
-        case Family::kShortReport: return "short report";
-        case Family::kMethodSections: return "method sections";
-        case Family::kTabResults: return "TAB results tables";
-        case Family::kTabelaResults: return "Tabela results tables";
-        case Family::kAssessment: return "assessment";
-        case Family::kPermissibleValues: return "permissible values";
-        case Family::kEnvironmentalNoise: return "environmental noise";
+        case Family::kDocumentFrame:
+            return "document frame";
+        case Family::kTitleBlock:
+            return "title block";
+        case Family::kReportSections:
+            return "report sections";
+        case Family::kShortReport:
+            return "short report";
+        case Family::kMethodSections:
+            return "method sections";
+        case Family::kTabResults:
+            return "TAB results tables";
+        case Family::kTabelaResults:
+            return "Tabela results tables";
+        case Family::kAssessment:
+            return "assessment";
+        case Family::kPermissibleValues:
+            return "permissible values";
+        case Family::kEnvironmentalNoise:
+            return "environmental noise";
     }
     return "?";
 }
 
 std::string_view KindName(Kind kind) {
     switch (kind) {
-        case Kind::kMarked: return "marked";
-        case Kind::kWholeLayout: return "whole-layout";
-        case Kind::kOpening: return "opening";
-        case Kind::kFragment: return "fragment";
+        case Kind::kMarked:
+            return "marked";
+        case Kind::kWholeLayout:
+            return "whole-layout";
+        case Kind::kOpening:
+            return "opening";
+        case Kind::kFragment:
+            return "fragment";
     }
     return "?";
 }
 
 std::string_view MarkerText(StartMarker marker) {
     switch (marker) {
-        case StartMarker::kStart: return "<SZABLONSTART>";
-        case StartMarker::kStartT: return "<SZABLONSTARTT>";
-        case StartMarker::kNone: return "";
+        case StartMarker::kStart:
+            return kStartMarker;
+        case StartMarker::kStartT:
+            return kStartTableMarker;
+        case StartMarker::kNone:
+            return "";
     }
     return "";
 }

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "conventions.h"
+
 // What every one of the 432 report templates is: its family, its role inside the family and the envelope that the
 // role fixes. The generator builds each file from its row and the checker verifies each file against the same row,
 // so this table is the one place where a template's shape is decided.
@@ -56,7 +58,7 @@ struct TemplateRole {
     unsigned extraFonts;  // ExtraFonts bits
 };
 
-// All 432 rows in deployment order (the order of deploy/template_manifest.txt).
+// All 432 rows in deployment order (the order of deploy/template_manifest.txt, checked complete at build time).
 std::span<const TemplateRole> AllRoles();
 
 // nullptr when no template has that exact name.
@@ -65,7 +67,5 @@ const TemplateRole* FindRole(std::string_view name);
 std::string_view FamilyName(Family family);
 std::string_view KindName(Kind kind);
 std::string_view MarkerText(StartMarker marker);  // "<SZABLONSTART>", "<SZABLONSTARTT>" or ""
-
-inline constexpr std::string_view kStopMarker = "<SZABLONSTOP>";
 
 }  // namespace templates

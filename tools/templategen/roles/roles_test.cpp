@@ -3,58 +3,60 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
-#include "manifest.h"
 #include "roles.h"
+#include "set_facts.h"
 
 namespace templates {
 namespace {
 
-TEST(Roles, FollowTheManifestInOrder) {
-    EXPECT_EQ(CompareWithRoles(ReadManifest(TEMPLATE_MANIFEST)), std::vector<std::string>{});
+// The order and the completeness of the table against the list of templates are checked as it compiles.
+
+TEST(Roles, FamiliesAndEnvelopesHoldTheSetsFigures) {
+    std::map<Family, int> families;
+    std::map<std::tuple<Kind, StartMarker, FragmentOpening>, int> envelopes;
+    for (const TemplateRole& r : AllRoles()) {
+        ++families[r.family];
+        ++envelopes[{r.kind, r.marker, r.opening}];
+        EXPECT_EQ(r.marker != StartMarker::kNone, r.kind == Kind::kMarked) << r.name;
+        EXPECT_EQ(r.opening != FragmentOpening::kNone, r.kind == Kind::kFragment) << r.name;
+    }
+    EXPECT_EQ(AllRoles().size(), kTemplateCount);
+    std::map<Family, int> expectedFamilies;
+    for (const FamilySize& f : kFamilySizes)
+        expectedFamilies[f.family] = f.templates;
+    EXPECT_EQ(families, expectedFamilies);
+    std::map<std::tuple<Kind, StartMarker, FragmentOpening>, int> expectedEnvelopes;
+    for (const Envelope& e : kEnvelopeCounts)
+        expectedEnvelopes[{e.kind, e.marker, e.opening}] = e.templates;
+    EXPECT_EQ(envelopes, expectedEnvelopes);
 }
 
-TEST(Roles, CountsPerKindMarkerOpeningFamilyAndFont) {
-    std::map<Kind, int> kinds;
-    std::map<StartMarker, int> markers;
-    std::map<FragmentOpening, int> openings;
-    std::map<Family, int> families;
+TEST(Roles, CountsPerPageAndFont) {
     int landscape = 0, calibri17 = 0, comic = 0, arial = 0, cambria = 0;
     for (const TemplateRole& r : AllRoles()) {
-        ++kinds[r.kind];
-        ++markers[r.marker];
-        ++openings[r.opening];
-        ++families[r.family];
         landscape += r.landscape;
         calibri17 += r.calibriFont == 17;
         comic += (r.extraFonts & kComicSymbolWingdings) != 0;
         arial += (r.extraFonts & kArial) != 0;
         cambria += (r.extraFonts & kCambria) != 0;
-        EXPECT_EQ(r.marker != StartMarker::kNone, r.kind == Kind::kMarked) << r.name;
-        EXPECT_EQ(r.opening != FragmentOpening::kNone, r.kind == Kind::kFragment) << r.name;
     }
-    EXPECT_EQ(kinds, (std::map<Kind, int>{
-                         {Kind::kMarked, 330}, {Kind::kWholeLayout, 35}, {Kind::kOpening, 8}, {Kind::kFragment, 59}}));
-    EXPECT_EQ(markers[StartMarker::kStart], 140);
-    EXPECT_EQ(markers[StartMarker::kStartT], 190);
-    EXPECT_EQ(openings[FragmentOpening::kPard], 43);
-    EXPECT_EQ(openings[FragmentOpening::kTrowd], 6);
-    EXPECT_EQ(openings[FragmentOpening::kGroup], 10);
-    EXPECT_EQ(families, (std::map<Family, int>{{Family::kDocumentFrame, 16},
-                                               {Family::kTitleBlock, 13},
-                                               {Family::kReportSections, 12},
-                                               {Family::kShortReport, 12},
-                                               {Family::kMethodSections, 85},
-                                               {Family::kTabResults, 104},
-                                               {Family::kTabelaResults, 111},
-                                               {Family::kAssessment, 27},
-                                               {Family::kPermissibleValues, 18},
-                                               {Family::kEnvironmentalNoise, 34}}));
     EXPECT_EQ(landscape, 16);
     EXPECT_EQ(calibri17, 26);
     EXPECT_EQ(comic, 333);
     EXPECT_EQ(arial, 32);
     EXPECT_EQ(cambria, 10);  // the two documents with formulas and the eight openings the formula text is pasted into
+}
+
+TEST(Roles, FollowTheDeploymentOrder) {
+    // A few fixed points of the program's list: its first, last and a middle entry.
+    auto roles = AllRoles();
+    EXPECT_EQ(roles.front().name, "AAA");
+    EXPECT_EQ(roles.back().name, "HSROPODSNAG");
+    EXPECT_EQ(roles[29].name, "ChemiaDiTabela3D");
+    EXPECT_EQ(FindRole("ChemiaDiTabela3D"), &roles[29]);
+    EXPECT_EQ(FindRole("chemiaditabela3d"), nullptr);  // names keep their letter case
 }
 
 TEST(Roles, EveryMethodHasItsFiveSections) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../roles/conventions.h"
 #include "../roles/roles.h"
 #include "blocks.h"
 #include "header.h"
@@ -12,11 +13,6 @@
 
 // Whole documents of each envelope kind, built around a body that a family writes.
 namespace templates::rtf {
-
-inline constexpr std::string_view kEditOnlyLine = "Możesz edytować wyłącznie tekst między czerwonymi znacznikami";
-inline constexpr std::string_view kRelatedLine = "Szablony powiązane:";
-inline constexpr std::string_view kDoNotEdit = "nie edytuj tego szablonu";
-inline constexpr std::string_view kIdentifiersLine = "Dostępne identyfikatory to:";
 
 // What the instruction paragraphs of a marked document tell the person editing it.
 struct Instructions {

@@ -2,14 +2,13 @@
 
 #include <string_view>
 
+#include "../roles/conventions.h"
 #include "../roles/roles.h"
 #include "writer.h"
 
 // The header every complete document shares: the fixed opening, font table, colour table, style sheet, \info
 // group and page setup. Written once here so that the 373 complete documents cannot drift apart.
 namespace templates::rtf {
-
-inline constexpr std::string_view kOpening = "{\\rtf1\\ansi\\ansicpg1250\\uc1 \\deff0\\deflang1033\\deflangfe1045";
 
 // Font numbers besides Calibri (TemplateRole::calibriFont).
 inline constexpr int kTimesFont = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "../roles/tokens.h"
+
 namespace templates::rtf {
 namespace {
 
@@ -37,25 +39,6 @@ bool WordBefore(std::string_view text, std::size_t i) {
 }
 bool WordAt(std::string_view text, std::size_t i) {
     return i < text.size() && IsWordCodePoint(Decode(text, i));
-}
-
-// Length of a placeholder token at text[i], or 0; the same shapes the writer keeps whole.
-std::size_t TokenAt(std::string_view text, std::size_t i) {
-    std::size_t open = 0;
-    while (i + open < text.size() && text[i + open] == '<' && open < 3)
-        ++open;
-    if (open != 1 && open != 3)
-        return 0;
-    std::size_t j = i + open;
-    std::size_t nameStart = j;
-    while (j < text.size() && std::isalnum(static_cast<unsigned char>(text[j])) != 0)
-        ++j;
-    if (j == nameStart)
-        return 0;
-    std::size_t close = 0;
-    while (j + close < text.size() && text[j + close] == '>' && close < open)
-        ++close;
-    return close == open ? j + close - i : 0;
 }
 
 struct Compiled {
@@ -141,7 +124,7 @@ std::vector<ScriptedPiece> Typeset(std::string_view text) {
     std::size_t lineStart = 0;
     std::size_t i = 0;
     while (i < text.size()) {
-        if (std::size_t token = TokenAt(text, i)) {
+        if (std::size_t token = TokenLength(text, i)) {
             i += token;
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "../roles/tokens.h"
 #include "cp1250.h"
 
 namespace templates::rtf {
@@ -12,25 +13,6 @@ bool IsAlpha(char c) {
 }
 bool IsDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-// Length of a placeholder token starting at text[i] ("<NAME>", "<METSRkJ>", "<<<TabPodstawa>>>"), or 0.
-std::size_t TokenLength(std::string_view text, std::size_t i) {
-    std::size_t open = 0;
-    while (i + open < text.size() && text[i + open] == '<' && open < 3)
-        ++open;
-    if (open != 1 && open != 3)
-        return 0;
-    std::size_t j = i + open;
-    std::size_t nameStart = j;
-    while (j < text.size() && (IsAlpha(text[j]) || IsDigit(text[j])))
-        ++j;
-    if (j == nameStart)
-        return 0;
-    std::size_t close = 0;
-    while (j + close < text.size() && text[j + close] == '>' && close < open)
-        ++close;
-    return close == open ? j + close - i : 0;
 }
 
 }  // namespace
