@@ -7,6 +7,7 @@
 #include "forms/application.h"
 #include "forms/page_control.h"
 #include "testing/fakes.h"
+#include "testing/recording_peer.h"
 
 namespace {
 
@@ -103,17 +104,6 @@ TEST(ClickHandlers, AnEscapingErrorIsShownAndTheProgramGoesOn) {
     EXPECT_FALSE(app.Terminated());
 }
 
-// The form's link to a window, reduced to what the model asks of it.
-struct RecordingFormPeer : forms::FormPeer {
-    std::vector<std::string> calls;
-    void CaptionChanged() override {}
-    void EnabledChanged() override {}
-    void VisibleChanged() override {}
-    void FocusRequested(forms::Control&) override { calls.push_back("focus"); }
-    void CloseRequested() override { calls.push_back("close"); }
-    void ModalBoxToFront() override { calls.push_back("box to front"); }
-};
-
 TEST_F(PageControlTest, AClickReachesItsHandlerOnlyWhenTheUserCouldReachTheControl) {
     form.MarkShown();
     forms::Panel panel(&form.three, {.name = "Panel"});
@@ -146,7 +136,7 @@ TEST_F(PageControlTest, AClickReachesItsHandlerOnlyWhenTheUserCouldReachTheContr
 }
 
 TEST_F(PageControlTest, WhileAModalBoxIsOpenNoClickRunsAndACloseOnlyBringsTheBoxToTheFront) {
-    RecordingFormPeer peer;
+    testing_fakes::RecordingFormPeer peer;
     form.AttachFormPeer(&peer);
     form.MarkShown();
     forms::Button button(&form.one, {.name = "B"});

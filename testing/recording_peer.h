@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/control.h"
+#include "forms/form.h"
 
 namespace testing_fakes {
 
@@ -42,6 +44,18 @@ private:
             Attach(*child);
     }
     std::vector<std::unique_ptr<Peer>> peers_;
+};
+
+// The form's link to a window, reduced to what the model asks of it.
+struct RecordingFormPeer : forms::FormPeer {
+    std::vector<std::string> calls;
+    void CaptionChanged() override {}
+    void EnabledChanged() override {}
+    void VisibleChanged() override {}
+    void FocusRequested(forms::Control&) override { calls.push_back("focus"); }
+    void CloseRequested() override { calls.push_back("close"); }
+    void ModalBoxToFront() override { calls.push_back("box to front"); }
+    void ResultShown() override { calls.push_back("result shown"); }
 };
 
 }  // namespace testing_fakes
