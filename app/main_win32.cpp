@@ -4,9 +4,9 @@
 #include <windows.h>
 
 #include "base/win32/wide.h"
+#include "deploy/file_primitives_win32.h"
 #include "deploy/safe_target_files.h"
 #include "deploy/template_source_win32.h"
-#include "deploy/win32_file_primitives.h"
 #include "forms/application.h"
 #include "forms/win32/application_window.h"
 #include "forms/win32/com_apartment.h"

@@ -6,8 +6,8 @@
 
 #include "forms/application.h"
 #include "forms/page_control.h"
-#include "testing/fakes.h"
-#include "testing/recording_peer.h"
+#include "test_support/fakes.h"
+#include "test_support/recording_peer.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ struct ThreePageForm : forms::Form {
 };
 
 struct PageControlTest : testing::Test {
-    testing_fakes::RecordingErrorBox box;
+    test_support::RecordingErrorBox box;
     forms::Application app{box};
     ThreePageForm& form = app.CreateForm<ThreePageForm>();
     std::vector<std::string> log;
@@ -92,7 +92,7 @@ TEST(ErrorBoxMessage, AddsAFullStopOnlyAfterCharactersAboveIt) {
 }
 
 TEST(ClickHandlers, AnEscapingErrorIsShownAndTheProgramGoesOn) {
-    testing_fakes::RecordingErrorBox box;
+    test_support::RecordingErrorBox box;
     forms::Application app(box);
     app.SetTitle("Instalator");
     auto& form = app.CreateForm<ThreePageForm>();
@@ -136,7 +136,7 @@ TEST_F(PageControlTest, AClickReachesItsHandlerOnlyWhenTheUserCouldReachTheContr
 }
 
 TEST_F(PageControlTest, WhileAModalBoxIsOpenNoClickRunsAndACloseOnlyBringsTheBoxToTheFront) {
-    testing_fakes::RecordingFormPeer peer;
+    test_support::RecordingFormPeer peer;
     form.AttachFormPeer(&peer);
     form.MarkShown();
     forms::Button button(&form.one, {.name = "B"});

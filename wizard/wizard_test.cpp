@@ -8,8 +8,8 @@
 
 #include "base/utf.h"
 #include "deploy/page3_texts.h"
-#include "testing/recording_peer.h"
-#include "testing/wizard_fixture.h"
+#include "test_support/recording_peer.h"
+#include "test_support/wizard_fixture.h"
 #include "wizard/control_ids.h"
 
 namespace {
@@ -20,7 +20,7 @@ const std::string kIntro =
     "Te szablony możesz łatwo przystosować do własnych potrzeb, czytaj w Instrukcji obsługi lub w pomocy.\r\r"
     "Naciśnij przycisk \"Dalej >>\" jeśli chcesz kontynuować.\r";
 
-struct WizardState : testing_fakes::WizardHarness {
+struct WizardState : test_support::WizardHarness {
     struct State {
         int page;
         bool back, next, cancel;
@@ -109,7 +109,7 @@ TEST_F(Wizard, NextOnPage2RunsTheDeploymentBeforeThePageIsHiddenAndTheButtonsCha
         seen.push_back("page 3 shown while active index is " + std::to_string(form->PageControl1.ActivePageIndex()));
         deploy();
     };
-    testing_fakes::ChangeLog log(*form);
+    test_support::ChangeLog log(*form);
     form->BitBtn2.Click();
     EXPECT_EQ(seen, std::vector<std::string>{"page 3 shown while active index is 1"});
     EXPECT_EQ(form->PageControl1.ActivePageIndex(), 2);
@@ -158,7 +158,7 @@ TEST_F(Wizard, AnErrorInAPageEventIsShownAndTheNavigationGoesOn) {
 // Keys typed blind during the run are dropped only if they came before this mark, so it must
 // come once per run, after the run has put its result on the page, and at no other time.
 TEST_F(Wizard, TheResultIsMarkedShownOnceEachRunHasPutItOnThePage) {
-    struct Peer : testing_fakes::RecordingFormPeer {
+    struct Peer : test_support::RecordingFormPeer {
         wizard::TForm1** form = nullptr;
         void ResultShown() override {
             RecordingFormPeer::ResultShown();

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "deploy/file_primitives_win32.h"
 #include "deploy/safe_target_files.h"
 #include "deploy/template_source_win32.h"
-#include "deploy/win32_file_primitives.h"
 #include "forms/application.h"
 #include "forms/win32/application_window.h"
 #include "forms/win32/dpi.h"

@@ -10,7 +10,7 @@
 #include "forms/control.h"
 #include "forms/form.h"
 
-namespace testing_fakes {
+namespace test_support {
 
 class ChangeLog {
 public:
@@ -58,4 +58,4 @@ struct RecordingFormPeer : forms::FormPeer {
     void ResultShown() override { calls.push_back("result shown"); }
 };
 
-}  // namespace testing_fakes
+}  // namespace test_support
