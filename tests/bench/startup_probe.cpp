@@ -20,6 +20,7 @@
 #include "location/host_files_win32.h"
 #include "location/registry_win32.h"
 #include "startup_clock.h"
+#include "wizard/control_ids.h"
 #include "wizard/services.h"
 #include "wizard/unit1.h"
 
@@ -47,7 +48,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     clock.Step("application window");
 
     location::Win32RegistryApi registry;
-    location::Win32FolderDialog folder_dialog([] { return static_cast<void*>(nullptr); });
+    location::Win32FolderDialog folder_dialog;
     location::Win32HostFiles host_files;
     deploy::Win32ResourceTemplates templates;
     deploy::Win32FilePrimitives file_primitives;
@@ -60,7 +61,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     MakeFontsAndPictures(gdi, form);
     clock.Step("fonts and pictures");
 
-    forms::win32::FormWindow window(form, app_window.Handle(), gdi);
+    forms::win32::FormWindow window(form, app_window.Handle(), gdi, wizard::kWindowIds);
     clock.Step("windows of the form and its controls");
 
     app_window.Show();
