@@ -18,9 +18,9 @@
 #include "location/folder_dialog_win32.h"
 #include "location/host_files_win32.h"
 #include "location/registry_win32.h"
-#include "wizard/control_ids.h"
 #include "wizard/services.h"
 #include "wizard/unit1.h"
+#include "wizard/window_ids.h"
 
 namespace {
 

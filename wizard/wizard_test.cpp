@@ -10,7 +10,7 @@
 #include "deploy/page3_texts.h"
 #include "test_support/recording_peer.h"
 #include "test_support/wizard_fixture.h"
-#include "wizard/control_ids.h"
+#include "wizard/window_ids.h"
 
 namespace {
 

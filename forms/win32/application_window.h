@@ -7,7 +7,7 @@
 
 #include "base/win32/scoped_handle.h"
 #include "forms/application.h"
-#include "forms/win32/window_procedure.h"
+#include "forms/win32/message_target.h"
 
 namespace forms::win32 {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/win32/message_target.h"
 #include "forms/win32/window.h"
-#include "forms/win32/window_procedure.h"
 #include "forms/win32/windowless.h"
 
 namespace forms::win32 {

@@ -20,9 +20,9 @@
 #include "location/host_files_win32.h"
 #include "location/registry_win32.h"
 #include "startup_clock.h"
-#include "wizard/control_ids.h"
 #include "wizard/services.h"
 #include "wizard/unit1.h"
+#include "wizard/window_ids.h"
 
 namespace {
 

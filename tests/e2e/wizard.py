@@ -13,15 +13,15 @@ from winenv import wait_for
 
 
 
-def read_control_ids(path=winenv.REPO / "wizard" / "control_ids.inc"):
+def read_window_ids(path=winenv.REPO / "wizard" / "window_ids.inc"):
     """The window IDs of the windowed controls, from the data file the program is built with."""
     entries = re.findall(r'^\{"(\w+)", (\d+)\},$', path.read_text(encoding="utf-8"), re.MULTILINE)
     if not entries:
-        raise RuntimeError(f"no control IDs in {path}")
+        raise RuntimeError(f"no window IDs in {path}")
     return {name: int(cid) for name, cid in entries}
 
 
-CONTROL_IDS = read_control_ids()
+WINDOW_IDS = read_window_ids()
 PAGES = ("TabSheet1", "TabSheet2", "TabSheet3")
 
 FORM_CAPTION = "Nakładka dla programu \"Sorvanik\" Tovra"
@@ -72,7 +72,7 @@ class Wizard:
     def controls(self):
         """Every windowed control by name, as wizdrive describes it (rect in form client pixels)."""
         by_id = {c["id"]: c for c in self.driver.call("children", self.form)["children"]}
-        named = {name: by_id[cid] for name, cid in CONTROL_IDS.items() if cid in by_id}
+        named = {name: by_id[cid] for name, cid in WINDOW_IDS.items() if cid in by_id}
         for name, control in named.items():
             self._handles[name] = control["hwnd"]
         return named

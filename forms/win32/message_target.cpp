@@ -1,4 +1,4 @@
-#include "forms/win32/window_procedure.h"
+#include "forms/win32/message_target.h"
 
 namespace forms::win32 {
 

@@ -7,7 +7,7 @@
 namespace wizard {
 
 inline constexpr forms::WindowId kWindowIds[] = {
-#include "wizard/control_ids.inc"
+#include "wizard/window_ids.inc"
 };
 
 }  // namespace wizard
