@@ -4,9 +4,9 @@
 #include <windows.h>
 
 #include "base/win32/wide.h"
+#include "deploy/file_primitives_win32.h"
 #include "deploy/safe_target_files.h"
 #include "deploy/template_source_win32.h"
-#include "deploy/win32_file_primitives.h"
 #include "forms/application.h"
 #include "forms/win32/application_window.h"
 #include "forms/win32/com_apartment.h"
@@ -20,6 +20,7 @@
 #include "location/registry_win32.h"
 #include "wizard/services.h"
 #include "wizard/unit1.h"
+#include "wizard/window_ids.h"
 
 namespace {
 
@@ -27,32 +28,33 @@ int Run(HINSTANCE instance) {
     // First, so that it outlives everything that may use the shell.
     const forms::win32::ComApartment com;
     forms::win32::MessageErrorBox error_box;
-    forms::Application app(error_box);
-    app.SetTitle("Instalator");
-    forms::win32::ApplicationWindow app_window(app, instance);
-    error_box.SetOwner(app_window.Handle());
 
+    // The services come before the application, which holds the form that refers to them: they
+    // must outlive it.
     location::Win32RegistryApi registry;
-    // The folder-browse dialog is owned by the wizard window; every window of the program is
-    // disabled while it is open.
-    HWND form_window = nullptr;
-    location::Win32FolderDialog folder_dialog([&form_window] { return static_cast<void*>(form_window); });
+    location::Win32FolderDialog folder_dialog;
     location::Win32HostFiles host_files;
     deploy::Win32ResourceTemplates templates;
     deploy::Win32FilePrimitives file_primitives;
     deploy::SafeTargetFiles targets(file_primitives);
     wizard::Services services{registry, folder_dialog, host_files, templates, targets};
 
+    forms::Application app(error_box);
+    app.SetTitle("Instalator");
+    forms::win32::ApplicationWindow app_window(app, instance);
+    // Message boxes shown for the program are owned by the application's window.
+    error_box.SetOwner(app_window.Handle());
+
     // The form and its controls are built and its create event runs before any window exists.
     auto& form = app.CreateForm<wizard::TForm1>(services);
 
     forms::win32::GdiCache gdi(instance, forms::win32::Dpi::OfScreen());
-    forms::win32::FormWindow window(form, app_window.Handle(), gdi);
-    form_window = window.Handle();
+    forms::win32::FormWindow window(form, app_window.Handle(), gdi, wizard::kWindowIds);
+    // The folder-browse dialog is owned by the wizard window.
+    folder_dialog.SetOwner(window.Handle());
     app_window.Show();
     window.Show();
     forms::win32::RunMessageLoop(app, window);
-    form_window = nullptr;
     return 0;
 }
 

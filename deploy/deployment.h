@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "deploy/target_files.h"
 #include "deploy/template_manifest.h"
 #include "deploy/template_source.h"
 #include "forms/control.h"

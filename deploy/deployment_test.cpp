@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "deploy/file_primitives_std.h"
 #include "deploy/page3_texts.h"
 #include "deploy/safe_target_files.h"
-#include "deploy/std_file_primitives.h"
 #include "forms/application.h"
-#include "testing/fakes.h"
-#include "testing/recording_peer.h"
-#include "testing/temp_folder.h"
+#include "test_support/fakes.h"
+#include "test_support/recording_peer.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
@@ -31,13 +31,13 @@ const std::vector<ManifestEntry> kManifest = {
 };
 
 struct Page3Fixture : testing::Test {
-    testing_fakes::RecordingErrorBox box;
+    test_support::RecordingErrorBox box;
     forms::Application app{box};
     forms::Form& form = app.CreateForm<forms::Form>(forms::Design{.name = "Form1"});
     forms::StaticText result{&form, {.name = "StaticText6"}};
     forms::StaticText progress{&form, {.name = "StaticText4", .caption = " "}};
     forms::Button back{&form, {.name = "BitBtn1", .enabled = true}};
-    testing_fakes::MemoryTemplates templates;
+    test_support::MemoryTemplates templates;
 
     Page3Fixture() {
         for (const auto& e : kManifest)
@@ -47,8 +47,8 @@ struct Page3Fixture : testing::Test {
 };
 
 TEST_F(Page3Fixture, ASuccessfulRunWritesEveryEntryInOrderAndReportsSuccess) {
-    testing_fakes::RecordingTargets targets;
-    testing_fakes::ChangeLog log(form);
+    test_support::RecordingTargets targets;
+    test_support::ChangeLog log(form);
     deploy::RunDeployment(Page(), "C:\\Sorvanik", kManifest, templates, targets);
 
     EXPECT_EQ(result.Caption(), kOpening + kSuccess);
@@ -97,7 +97,7 @@ TEST_F(Page3Fixture, FailuresStopAtTheirEntryEnableBackAndShowOnlyTheFixedText) 
         auto source = templates;
         if (!c.missing_resource.empty())
             source.contents.erase(c.missing_resource);
-        testing_fakes::RecordingTargets targets;
+        test_support::RecordingTargets targets;
         if (!c.failing_path.empty())
             targets.failing_path = c.failing_path;
         deploy::RunDeployment(Page(), "D:\\H", kManifest, source, targets);
@@ -110,10 +110,10 @@ TEST_F(Page3Fixture, FailuresStopAtTheirEntryEnableBackAndShowOnlyTheFixedText) 
 }
 
 TEST_F(Page3Fixture, ARunAfterAFailureStartsAgainFromTheFirstEntryAndOnlyAppends) {
-    testing_fakes::RecordingTargets failing;
+    test_support::RecordingTargets failing;
     failing.failing_path = "E:\\SZABLONY\\ChemGtTabela.rtf";
     deploy::RunDeployment(Page(), "E:", kManifest, templates, failing);
-    testing_fakes::RecordingTargets second;
+    test_support::RecordingTargets second;
     deploy::RunDeployment(Page(), "E:", kManifest, templates, second);
     EXPECT_EQ(result.Caption(), kOpening + kFailure + kOpening + kSuccess);
     EXPECT_EQ(second.order.front(), "E:\\SZABLONY\\AAA.rtf");
@@ -121,11 +121,11 @@ TEST_F(Page3Fixture, ARunAfterAFailureStartsAgainFromTheFirstEntryAndOnlyAppends
 }
 
 TEST_F(Page3Fixture, HostDirIsConcatenatedAsItIsButAnEmptyOneNeverWrites) {
-    testing_fakes::RecordingTargets targets;
+    test_support::RecordingTargets targets;
     deploy::RunDeployment(Page(), "C:\\Sorvanik\\", kManifest, templates, targets);
     EXPECT_EQ(targets.order.front(), "C:\\Sorvanik\\\\SZABLONY\\AAA.rtf");
 
-    testing_fakes::RecordingTargets none;
+    test_support::RecordingTargets none;
     result.SetCaption("");
     deploy::RunDeployment(Page(), "", kManifest, templates, none);
     EXPECT_TRUE(none.order.empty());

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "deploy/std_file_primitives.h"
+#include "deploy/file_primitives_std.h"
 
 namespace deploy {
 namespace fs = std::filesystem;

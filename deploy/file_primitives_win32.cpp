@@ -6,7 +6,7 @@
 
 #include "base/win32/scoped_handle.h"
 #include "base/win32/wide.h"
-#include "deploy/win32_file_primitives.h"
+#include "deploy/file_primitives_win32.h"
 
 namespace deploy {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "deploy/template_source.h"
+#include "deploy/target_files.h"
 
 namespace deploy {
 

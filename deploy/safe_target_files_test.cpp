@@ -9,8 +9,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "deploy/std_file_primitives.h"
-#include "testing/temp_folder.h"
+#include "deploy/file_primitives_std.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 

@@ -12,6 +12,16 @@ std::string ErrorBoxMessage(const std::string& message) {
     return message;
 }
 
+void Application::RunGuarded(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        ShowException(e);
+    } catch (...) {
+        ShowUnknownException();
+    }
+}
+
 void Application::ShowException(const std::exception& e) {
     const std::string message = ErrorBoxMessage(e.what());
     RunModal([&] { error_box_.Show(title_, message); });

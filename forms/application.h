@@ -46,6 +46,11 @@ public:
 
     Form& MainForm() const { return *forms_.front(); }
 
+    // The one error guard of the program: runs an event handler or a window's message handler,
+    // and an error that escapes it is shown in the error box and goes no further. The program
+    // goes on, and no C++ exception crosses a Win32 callback.
+    void RunGuarded(const std::function<void()>& work);
+
     void ShowException(const std::exception& e);
     void ShowUnknownException();
 

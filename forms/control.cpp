@@ -91,7 +91,7 @@ void Control::Click() {
     }
     if (form->App().InModal())
         return;
-    form->RunGuarded(OnClick);
+    form->App().RunGuarded(OnClick);
 }
 
 std::string ShownAsIs(std::string_view text) {

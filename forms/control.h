@@ -17,6 +17,18 @@ class Form;
 
 enum class ControlKind { Form, Panel, Label, Picture, Button, StaticText, Edit, PageControl, TabSheet };
 
+// Labels and pictures have no window of their own: the control they lie on paints them.
+constexpr bool HasWindow(ControlKind kind) {
+    return kind != ControlKind::Label && kind != ControlKind::Picture;
+}
+
+// The ID of a windowed control's window, by which tools outside the program find it
+// (GetDlgCtrlID, GetDlgItem of its parent). A form's table gives one to every windowed control.
+struct WindowId {
+    std::string_view control;  // the control's design name
+    int id = 0;
+};
+
 // Told about every change of a control's state, so a real window can follow it.
 class ControlPeer {
 public:

@@ -7,16 +7,6 @@ namespace forms {
 Form::Form(Application& application, Design design)
     : Control(ControlKind::Form, nullptr, std::move(design)), application_(application) {}
 
-void Form::RunGuarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        application_.ShowException(e);
-    } catch (...) {
-        application_.ShowUnknownException();
-    }
-}
-
 void Form::MarkShown() {
     showing_ = true;
 }
@@ -48,9 +38,14 @@ void Form::AttachFormPeer(FormPeer* peer) {
     AttachPeer(peer);
 }
 
+void Form::MarkResultShown() {
+    if (form_peer_)
+        form_peer_->ResultShown();
+}
+
 void Form::RunCreate() {
     if (OnCreate)
-        RunGuarded(OnCreate);
+        application_.RunGuarded(OnCreate);
 }
 
 }  // namespace forms

@@ -16,6 +16,9 @@ public:
     virtual void CloseRequested() = 0;
     // A close was asked for while a modal box is open: the box is what the user must answer.
     virtual void ModalBoxToFront() = 0;
+    // The form's result is on screen now: keys typed before this moment may still move the
+    // focus, but none may close the form or press a button.
+    virtual void ResultShown() = 0;
 };
 
 class Form : public Control {
@@ -23,10 +26,6 @@ public:
     Form(Application& application, Design design);
 
     Application& App() const { return application_; }
-
-    // Runs an event handler; an error that escapes it is shown in the application's error box
-    // and the program goes on.
-    void RunGuarded(const std::function<void()>& handler);
 
     bool Showing() const { return showing_; }
     void MarkShown();
@@ -42,6 +41,11 @@ public:
     bool Closed() const { return closed_; }
 
     void AttachFormPeer(FormPeer* peer);
+
+    // Called when a handler that ran long (the deployment) has put its result on the form. Keys
+    // typed blind while it ran are still read afterwards, but none of them may close the form or
+    // press a button: the user has not seen what they would be answering.
+    void MarkResultShown();
 
     std::function<void()> OnCreate;
 

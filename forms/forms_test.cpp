@@ -6,7 +6,8 @@
 
 #include "forms/application.h"
 #include "forms/page_control.h"
-#include "testing/fakes.h"
+#include "test_support/fakes.h"
+#include "test_support/recording_peer.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct ThreePageForm : forms::Form {
 };
 
 struct PageControlTest : testing::Test {
-    testing_fakes::RecordingErrorBox box;
+    test_support::RecordingErrorBox box;
     forms::Application app{box};
     ThreePageForm& form = app.CreateForm<ThreePageForm>();
     std::vector<std::string> log;
@@ -91,7 +92,7 @@ TEST(ErrorBoxMessage, AddsAFullStopOnlyAfterCharactersAboveIt) {
 }
 
 TEST(ClickHandlers, AnEscapingErrorIsShownAndTheProgramGoesOn) {
-    testing_fakes::RecordingErrorBox box;
+    test_support::RecordingErrorBox box;
     forms::Application app(box);
     app.SetTitle("Instalator");
     auto& form = app.CreateForm<ThreePageForm>();
@@ -102,17 +103,6 @@ TEST(ClickHandlers, AnEscapingErrorIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(box.shown[0].first, "Instalator");
     EXPECT_FALSE(app.Terminated());
 }
-
-// The form's link to a window, reduced to what the model asks of it.
-struct RecordingFormPeer : forms::FormPeer {
-    std::vector<std::string> calls;
-    void CaptionChanged() override {}
-    void EnabledChanged() override {}
-    void VisibleChanged() override {}
-    void FocusRequested(forms::Control&) override { calls.push_back("focus"); }
-    void CloseRequested() override { calls.push_back("close"); }
-    void ModalBoxToFront() override { calls.push_back("box to front"); }
-};
 
 TEST_F(PageControlTest, AClickReachesItsHandlerOnlyWhenTheUserCouldReachTheControl) {
     form.MarkShown();
@@ -146,7 +136,7 @@ TEST_F(PageControlTest, AClickReachesItsHandlerOnlyWhenTheUserCouldReachTheContr
 }
 
 TEST_F(PageControlTest, WhileAModalBoxIsOpenNoClickRunsAndACloseOnlyBringsTheBoxToTheFront) {
-    RecordingFormPeer peer;
+    test_support::RecordingFormPeer peer;
     form.AttachFormPeer(&peer);
     form.MarkShown();
     forms::Button button(&form.one, {.name = "B"});

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "forms/application.h"
 #include "forms/form.h"
 
 namespace forms {
 
-TabSheet::TabSheet(PageControl* parent, Design design)
-    : Control(ControlKind::TabSheet, parent, std::move(design)) {
+TabSheet::TabSheet(PageControl* parent, Design design) : Control(ControlKind::TabSheet, parent, std::move(design)) {
     parent->AddPage(this);
 }
 
@@ -20,7 +20,7 @@ void PageControl::FirePageEvent(const std::function<void()>& handler) {
     Form* form = OwningForm();
     if (!handler || !form || !form->Showing())
         return;
-    form->RunGuarded(handler);
+    form->App().RunGuarded(handler);
 }
 
 void PageControl::SetActivePageIndex(int index) {

@@ -81,7 +81,7 @@ int CALLBACK SelectStartFolder(HWND dialog, UINT message, LPARAM, LPARAM data) {
 
 }  // namespace
 
-Win32FolderDialog::Win32FolderDialog(std::function<void*()> owner) : owner_(std::move(owner)) {}
+Win32FolderDialog::Win32FolderDialog() = default;
 
 Win32FolderDialog::~Win32FolderDialog() = default;
 
@@ -92,7 +92,7 @@ std::optional<std::string> Win32FolderDialog::Choose(std::string_view prompt, st
     wchar_t display_name[MAX_PATH] = {};
 
     BROWSEINFOW info = {};
-    info.hwndOwner = static_cast<HWND>(owner_());
+    info.hwndOwner = owner_;
     info.pidlRoot = nullptr;
     info.pszDisplayName = display_name;
     info.lpszTitle = title.c_str();

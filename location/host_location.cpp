@@ -26,7 +26,7 @@ void HostLocation::OnShow() {
 
 void HostLocation::Search() {
     RegistryAccessor registry(registry_, RegistryRoot::CurrentUser, kKeyAllAccess);
-    registry.OpenKeyReadOnlyExisting(texts::kHostKey);  // a failed open simply leaves the value absent
+    registry.OpenExistingKey(texts::kHostKey);  // a failed open simply leaves the value absent
     if (registry.ValueExists(texts::kLocationValue)) {
         page_.host_dir = registry.ReadString(texts::kLocationValue);
         if (!page_.host_dir.empty()) {

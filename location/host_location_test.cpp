@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "location/page2_texts.h"
-#include "testing/recording_peer.h"
-#include "testing/wizard_fixture.h"
+#include "test_support/recording_peer.h"
+#include "test_support/wizard_fixture.h"
 
 namespace {
 
 using location::RegistryRoot;
-using testing_fakes::MemoryRegistry;
+using test_support::MemoryRegistry;
 namespace texts = location::texts;
 
 const std::string kNotFound(texts::kNotFound);
@@ -23,7 +23,7 @@ std::string FoundText(const std::string& folder) {
     return "Lokalizacja: " + folder + "\r" + kPressNext;
 }
 
-struct HostLocation : testing_fakes::WizardFixture {
+struct HostLocation : test_support::WizardFixture {
     // Start-up, then Next to page 2.
     wizard::TForm1& ShowPage2() {
         Start();
@@ -94,7 +94,7 @@ TEST_F(HostLocation, RegistryCases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testing_fakes::WizardHarness fixture;
+        test_support::WizardHarness fixture;
         c.setup(fixture.registry);
         fixture.Start();
         auto& form = *fixture.form;
@@ -121,7 +121,7 @@ TEST_F(HostLocation, RegistryCases) {
 
 TEST_F(HostLocation, NotFoundChangesTheControlsInOrder) {
     Start();
-    testing_fakes::ChangeLog log(*form);
+    test_support::ChangeLog log(*form);
     form->BitBtn2.Click();
     EXPECT_EQ(log.entries, (std::vector<std::string>{"BitBtn1.Enabled=1", "TabSheet2.Visible=1",
                                                      "StaticText3.Caption=" + kNotFound, "BitBtn2.Enabled=0",
@@ -167,7 +167,7 @@ TEST_F(HostLocation, AfterAnUnreadableValueEveryPathLeavesThePageConsistentAndTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testing_fakes::WizardHarness w;
+        test_support::WizardHarness w;
         w.registry.SetValue(RegistryRoot::CurrentUser, "ArSorvanik", "Lokalizacja",
                             {location::kRegDword, {7, 0, 0, 0}});
         w.files.directories = {"D:\\Sorvanik\\SZABLONY"};

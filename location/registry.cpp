@@ -17,7 +17,7 @@ void RegistryAccessor::CloseCurrentKey() {
     key_.reset();
 }
 
-bool RegistryAccessor::OpenKeyReadOnlyExisting(std::string_view path) {
+bool RegistryAccessor::OpenExistingKey(std::string_view path) {
     CloseCurrentKey();
     key_ = api_.OpenKey(root_, path, access_);
     return key_.has_value();

@@ -55,8 +55,9 @@ public:
     RegistryAccessor(const RegistryAccessor&) = delete;
     RegistryAccessor& operator=(const RegistryAccessor&) = delete;
 
-    // Opens path below the root without creating it. A failed open leaves no key open.
-    bool OpenKeyReadOnlyExisting(std::string_view path);
+    // Opens path below the root without creating it, with the access the accessor was made
+    // for. A failed open leaves no key open.
+    bool OpenExistingKey(std::string_view path);
     // False while no key is open.
     bool ValueExists(std::string_view name);
     // REG_SZ and REG_EXPAND_SZ data up to the first NUL, nothing expanded; an empty string for

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/fakes.h"
+#include "test_support/fakes.h"
 
 namespace {
 
 using location::RegistryRoot;
-using testing_fakes::MemoryRegistry;
+using test_support::MemoryRegistry;
 
 TEST(RegistryAccessor, AFailedOpenLeavesNoKeyOpenAndTheValueAbsent) {
     MemoryRegistry api;
@@ -15,9 +15,9 @@ TEST(RegistryAccessor, AFailedOpenLeavesNoKeyOpenAndTheValueAbsent) {
     api.DenyAllAccess("Denied");
     {
         location::RegistryAccessor accessor(api, RegistryRoot::CurrentUser, location::kKeyAllAccess);
-        EXPECT_FALSE(accessor.OpenKeyReadOnlyExisting("Missing"));
+        EXPECT_FALSE(accessor.OpenExistingKey("Missing"));
         EXPECT_FALSE(accessor.ValueExists("Lokalizacja"));
-        EXPECT_FALSE(accessor.OpenKeyReadOnlyExisting("Denied"));
+        EXPECT_FALSE(accessor.OpenExistingKey("Denied"));
         EXPECT_EQ(api.open_keys, 0);
     }
     EXPECT_EQ(api.access_masks, (std::vector<std::uint32_t>{0xF003F, 0xF003F}));
@@ -28,7 +28,7 @@ TEST(RegistryAccessor, TheKeyIsClosedWhenTheAccessorGoesAwayAlsoAfterAnError) {
     api.SetValue(RegistryRoot::CurrentUser, "K", "Lokalizacja", {location::kRegDword, {1, 0, 0, 0}});
     {
         location::RegistryAccessor accessor(api, RegistryRoot::CurrentUser, location::kKeyAllAccess);
-        ASSERT_TRUE(accessor.OpenKeyReadOnlyExisting("K"));
+        ASSERT_TRUE(accessor.OpenExistingKey("K"));
         EXPECT_EQ(api.open_keys, 1);
         EXPECT_THROW(accessor.ReadString("Lokalizacja"), location::RegistryError);
     }
@@ -40,7 +40,7 @@ TEST(RegistryAccessor, DataThatCannotBeFetchedFailsWithItsOwnMessage) {
     api.SetValue(RegistryRoot::CurrentUser, "K", "Lokalizacja", {location::kRegSz, MemoryRegistry::Utf16("C:\\x")});
     api.FailDataFetch();
     location::RegistryAccessor accessor(api, RegistryRoot::CurrentUser, location::kKeyAllAccess);
-    accessor.OpenKeyReadOnlyExisting("K");
+    accessor.OpenExistingKey("K");
     try {
         accessor.ReadString("Lokalizacja");
         FAIL() << "no error";

@@ -2,6 +2,7 @@
 // The system services the wizard's pages use; the program passes the Windows ones, the tests
 // pass fakes.
 
+#include "deploy/target_files.h"
 #include "deploy/template_source.h"
 #include "location/host_services.h"
 #include "location/registry.h"

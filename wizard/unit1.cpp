@@ -20,11 +20,7 @@ const Font kPageTextFont{.height_px = 13, .color = colors::kBlack};
 const Font kPanelHeadingFont{.height_px = 13, .bold = true, .underline = true, .color = colors::kWhite};
 const Font kPanelLineFont{.height_px = 13, .bold = true, .color = colors::kWhite};
 Font ProductNameFont(forms::Color color) {
-    return Font{.name = "Calibri",
-                .height_px = 27,
-                .bold = true,
-                .italic = true,
-                .color = color};
+    return Font{.name = "Calibri", .height_px = 27, .bold = true, .italic = true, .color = color};
 }
 
 // The tab sheets fill the page control inside its frame; no tab row is drawn.
@@ -198,6 +194,8 @@ void TForm1::BitBtn5Click() {
 void TForm1::TabSheet3Show() {
     deploy::RunDeployment({StaticText6, StaticText4, BitBtn1}, host_dir_, deploy::TemplateManifest(),
                           services_.templates, services_.targets);
+    // Enter or Alt+F4 typed blind during the run must not answer a result nobody has seen yet.
+    MarkResultShown();
 }
 
 }  // namespace wizard

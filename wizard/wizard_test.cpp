@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "base/utf.h"
 #include "deploy/page3_texts.h"
-#include "testing/recording_peer.h"
-#include "testing/wizard_fixture.h"
+#include "test_support/recording_peer.h"
+#include "test_support/wizard_fixture.h"
+#include "wizard/window_ids.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ const std::string kIntro =
     "Te szablony możesz łatwo przystosować do własnych potrzeb, czytaj w Instrukcji obsługi lub w pomocy.\r\r"
     "Naciśnij przycisk \"Dalej >>\" jeśli chcesz kontynuować.\r";
 
-struct WizardState : testing_fakes::WizardHarness {
+struct WizardState : test_support::WizardHarness {
     struct State {
         int page;
         bool back, next, cancel;
@@ -107,7 +109,7 @@ TEST_F(Wizard, NextOnPage2RunsTheDeploymentBeforeThePageIsHiddenAndTheButtonsCha
         seen.push_back("page 3 shown while active index is " + std::to_string(form->PageControl1.ActivePageIndex()));
         deploy();
     };
-    testing_fakes::ChangeLog log(*form);
+    test_support::ChangeLog log(*form);
     form->BitBtn2.Click();
     EXPECT_EQ(seen, std::vector<std::string>{"page 3 shown while active index is 1"});
     EXPECT_EQ(form->PageControl1.ActivePageIndex(), 2);
@@ -151,6 +153,78 @@ TEST_F(Wizard, AnErrorInAPageEventIsShownAndTheNavigationGoesOn) {
     ASSERT_EQ(error_box.shown.size(), 1u);
     EXPECT_EQ(error_box.shown[0], (std::pair<std::string, std::string>{"Instalator", "Access violation."}));
     EXPECT_EQ(Now(), (State{1, true, true, true}));
+}
+
+// Keys typed blind during the run are dropped only if they came before this mark, so it must
+// come once per run, after the run has put its result on the page, and at no other time.
+TEST_F(Wizard, TheResultIsMarkedShownOnceEachRunHasPutItOnThePage) {
+    struct Peer : test_support::RecordingFormPeer {
+        wizard::TForm1** form = nullptr;
+        void ResultShown() override {
+            RecordingFormPeer::ResultShown();
+            texts.push_back((*form)->StaticText6.Caption());
+        }
+        std::vector<std::string> texts;
+    };
+    const std::string success = std::string(deploy::texts::kOpening) + "\r" + std::string(deploy::texts::kSuccess);
+    const std::string failure = std::string(deploy::texts::kOpening) + "\r" + std::string(deploy::texts::kFailure);
+    struct Case {
+        const char* what;
+        const char* failing_path;
+        int runs;
+        const std::string& text;
+    };
+    const Case cases[] = {
+        {"successful run", nullptr, 1, success},
+        {"failed run, Back, Next runs again", "C:\\S\\SZABLONY\\AAA.rtf", 2, failure},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WizardState w;
+        w.SetLocation("C:\\S");
+        if (c.failing_path)
+            w.targets.failing_path = c.failing_path;
+        w.Start();
+        Peer peer;
+        peer.form = &w.form;
+        w.form->AttachFormPeer(&peer);
+        w.form->BitBtn2.Click();
+        EXPECT_TRUE(peer.texts.empty()) << "page 2 shows no result";
+        w.form->BitBtn2.Click();
+        for (int run = 1; run < c.runs; ++run) {
+            w.form->BitBtn1.Click();
+            w.form->BitBtn2.Click();
+        }
+        ASSERT_EQ(peer.texts.size(), static_cast<size_t>(c.runs));
+        for (const std::string& text : peer.texts)
+            EXPECT_EQ(text.substr(0, c.text.size()), c.text);
+        w.form->AttachFormPeer(nullptr);
+    }
+}
+
+// Tools outside the program find each window by its ID: every windowed control has one of its
+// own, and the dialog manager's IDOK and IDCANCEL are no control's.
+TEST_F(Wizard, EveryWindowedControlHasItsOwnWindowId) {
+    Start();
+    std::set<std::string> windowed;
+    std::function<void(const forms::Control&)> collect = [&](const forms::Control& control) {
+        for (const forms::Control* child : control.Children()) {
+            if (forms::HasWindow(child->Kind()))
+                windowed.insert(child->Name());
+            collect(*child);
+        }
+    };
+    collect(*form);
+    std::set<std::string> named;
+    std::set<int> ids;
+    for (const forms::WindowId& entry : wizard::kWindowIds) {
+        SCOPED_TRACE(std::string(entry.control));
+        EXPECT_TRUE(windowed.count(std::string(entry.control))) << "names a windowed control of the form";
+        EXPECT_TRUE(named.insert(std::string(entry.control)).second) << "once";
+        EXPECT_TRUE(ids.insert(entry.id).second) << "an ID of its own";
+        EXPECT_GT(entry.id, 2);
+    }
+    EXPECT_EQ(named, windowed);
 }
 
 }  // namespace

@@ -11,11 +11,11 @@ constexpr wchar_t kClassName[] = L"TApplication";
 
 }  // namespace
 
-ApplicationWindow::ApplicationWindow(Application& app, HINSTANCE instance) : app_(app) {
+ApplicationWindow::ApplicationWindow(Application& app, HINSTANCE instance) : MessageTarget(app), app_(app) {
     const HICON icon = LoadIconW(instance, L"MAINICON");
     WNDCLASSEXW cls = {};
     cls.cbSize = sizeof(cls);
-    cls.lpfnWndProc = &ApplicationWindow::Procedure;
+    cls.lpfnWndProc = &MessageTarget::Procedure;
     cls.hInstance = instance;
     cls.hIcon = icon;
     cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -28,53 +28,41 @@ ApplicationWindow::ApplicationWindow(Application& app, HINSTANCE instance) : app
     const int top = GetSystemMetrics(SM_CYSCREEN) / 2;
     HWND hwnd = CreateWindowExW(0, kClassName, base::Wide(app.Title()).c_str(),
                                 WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS, left, top, 0, 0, nullptr, nullptr,
-                                instance, this);
-    if (!hwnd) throw std::runtime_error("Nie można utworzyć okna aplikacji");
+                                instance, static_cast<MessageTarget*>(this));
+    if (!hwnd)
+        throw std::runtime_error("Nie można utworzyć okna aplikacji");
     window_.reset(hwnd);
     SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
-void ApplicationWindow::Show() { ShowWindow(Handle(), SW_SHOWNOACTIVATE); }
-
-LRESULT CALLBACK ApplicationWindow::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCCREATE) {
-        auto* created = static_cast<ApplicationWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-    }
-    auto* self = reinterpret_cast<ApplicationWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (message == WM_NCDESTROY) SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
-    try {
-        return self->HandleMessage(hwnd, message, wparam, lparam);
-    } catch (const std::exception& e) {
-        self->app_.ShowException(e);
-    } catch (...) {
-        self->app_.ShowUnknownException();
-    }
-    return 0;
+void ApplicationWindow::Show() {
+    ShowWindow(Handle(), SW_SHOWNOACTIVATE);
 }
 
-LRESULT ApplicationWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+bool ApplicationWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM, LRESULT& result) {
     switch (message) {
-    case WM_CLOSE:
-        // Closing the taskbar entry closes the main form, which ends the program.
-        if (!app_.Terminated()) app_.MainForm().Close();
-        return 0;
-    case WM_ACTIVATE: {
-        // Activated from the taskbar: the form (or a box it has open) is what the user wants.
-        if (LOWORD(wparam) == WA_INACTIVE) break;
-        const HWND popup = GetLastActivePopup(hwnd);
-        if (popup && popup != hwnd && IsWindowVisible(popup) && IsWindowEnabled(popup)) {
-            SetActiveWindow(popup);
-            return 0;
+        case WM_CLOSE:
+            // Closing the taskbar entry closes the main form, which ends the program.
+            if (!app_.Terminated())
+                app_.MainForm().Close();
+            result = 0;
+            return true;
+        case WM_ACTIVATE: {
+            // Activated from the taskbar: the form (or a box it has open) is what the user wants.
+            if (LOWORD(wparam) == WA_INACTIVE)
+                return false;
+            const HWND popup = GetLastActivePopup(AttachedWindow());
+            if (popup && popup != AttachedWindow() && IsWindowVisible(popup) && IsWindowEnabled(popup)) {
+                SetActiveWindow(popup);
+                result = 0;
+                return true;
+            }
+            return false;
         }
-        break;
+        default:
+            return false;
     }
-    default:
-        break;
-    }
-    return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
 }  // namespace forms::win32

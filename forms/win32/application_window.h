@@ -7,22 +7,20 @@
 
 #include "base/win32/scoped_handle.h"
 #include "forms/application.h"
+#include "forms/win32/message_target.h"
 
 namespace forms::win32 {
 
-class ApplicationWindow {
+class ApplicationWindow : public MessageTarget {
 public:
     ApplicationWindow(Application& app, HINSTANCE instance);
-    ApplicationWindow(const ApplicationWindow&) = delete;
-    ApplicationWindow& operator=(const ApplicationWindow&) = delete;
 
     HWND Handle() const { return window_.get(); }
     // Puts the entry on the taskbar; the window itself stays without size.
     void Show();
 
 private:
-    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
-    LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+    bool HandleMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
 
     Application& app_;
     base::OwnedWindow window_;

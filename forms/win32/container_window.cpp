@@ -9,26 +9,27 @@ namespace forms::win32 {
 
 const wchar_t* ContainerClassName(ControlKind kind) {
     switch (kind) {
-    case ControlKind::Panel:
-        return L"TPanel";
-    case ControlKind::PageControl:
-        return L"TPageControl";
-    case ControlKind::TabSheet:
-        return L"TTabSheet";
-    default:
-        return L"";
+        case ControlKind::Panel:
+            return L"TPanel";
+        case ControlKind::PageControl:
+            return L"TPageControl";
+        case ControlKind::TabSheet:
+            return L"TTabSheet";
+        default:
+            return L"";
     }
 }
 
 // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-registerclassexw
 void RegisterContainerClass(HINSTANCE instance, const std::wstring& name) {
     static std::set<std::wstring> registered;
-    if (registered.count(name)) return;
+    if (registered.count(name))
+        return;
     WNDCLASSEXW cls = {};
     cls.cbSize = sizeof(cls);
     // No CS_HREDRAW/CS_VREDRAW: nothing is resized, and a full repaint on every move would flicker.
     cls.style = CS_DBLCLKS;
-    cls.lpfnWndProc = ContainerWindow::Procedure;
+    cls.lpfnWndProc = MessageTarget::Procedure;
     cls.hInstance = instance;
     cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     cls.lpszClassName = name.c_str();
@@ -37,87 +38,67 @@ void RegisterContainerClass(HINSTANCE instance, const std::wstring& name) {
     registered.insert(name);
 }
 
-ContainerWindow::~ContainerWindow() {
-    if (Handle()) SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0);
+void ContainerWindow::AddWindowless(std::unique_ptr<WindowlessPeer> peer) {
+    windowless_.push_back(std::move(peer));
 }
 
-void ContainerWindow::AddWindowless(std::unique_ptr<WindowlessPeer> peer) { windowless_.push_back(std::move(peer)); }
-
-void ContainerWindow::Create(const ContainerArgs& args) {
+HWND ContainerWindow::Create(const ContainerArgs& args) {
     const int width = args.rect.right - args.rect.left;
     const int height = args.rect.bottom - args.rect.top;
     HWND hwnd = CreateWindowExW(args.ex_style, args.class_name, base::Wide(Model().Caption()).c_str(), args.style,
                                 args.rect.left, args.rect.top, width, height, args.parent,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), Env().Gdi().Instance(), this);
-    if (!hwnd) throw std::runtime_error("Nie można utworzyć okna " + Model().Name());
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), Env().Gdi().Instance(),
+                                static_cast<MessageTarget*>(this));
+    if (!hwnd)
+        throw std::runtime_error("Nie można utworzyć okna " + Model().Name());
+    return hwnd;
 }
 
-// One procedure serves every container class: the object comes with WM_NCCREATE and is kept in
-// the window's user data until WM_NCDESTROY.
-LRESULT CALLBACK ContainerWindow::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCCREATE) {
-        auto* created = static_cast<ContainerWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-        created->Bind(hwnd);
-    }
-    auto* self = reinterpret_cast<ContainerWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
-    return self->Dispatch(hwnd, message, wparam, lparam);
+bool ContainerWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+    return HandleOwnMessage(message, wparam, lparam, result) || HandleCommon(message, wparam, lparam, result);
 }
-
-LRESULT ContainerWindow::Dispatch(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        Unbind();
-        return DefWindowProcW(hwnd, message, wparam, lparam);
-    }
-    LRESULT result = 0;
-    bool handled = false;
-    Env().Guard([&] { handled = HandleMessage(message, wparam, lparam, result) ||
-                                HandleCommon(message, wparam, lparam, result); });
-    return handled ? result : DefWindowProcW(hwnd, message, wparam, lparam);
-}
-
-bool ContainerWindow::HandleMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
 bool ContainerWindow::HandleCommon(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
     switch (message) {
-    case WM_ERASEBKGND: {
-        RECT client;
-        GetClientRect(Handle(), &client);
-        FillRect(reinterpret_cast<HDC>(wparam), &client, Env().Gdi().BrushFor(Model().EffectiveColor()));
-        result = 1;
-        return true;
-    }
-    case WM_PAINT:
-        Paint();
-        return true;
-    case WM_COMMAND: {
-        // Only a notification from one of our own controls counts: Enter and Escape make the
-        // dialog manager send IDOK and IDCANCEL, which are no control's ID here and are ignored.
-        const HWND sender = reinterpret_cast<HWND>(lparam);
-        Window* child = sender ? Env().Find(sender) : nullptr;
-        if (child && GetDlgCtrlID(sender) == LOWORD(wparam)) child->OnCommand(HIWORD(wparam));
-        return true;
-    }
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORBTN: {
-        Window* child = Env().Find(reinterpret_cast<HWND>(lparam));
-        HBRUSH brush = child ? child->OnCtlColor(reinterpret_cast<HDC>(wparam)) : nullptr;
-        if (!brush) return false;
-        result = reinterpret_cast<LRESULT>(brush);
-        return true;
-    }
-    default:
-        return false;
+        case WM_ERASEBKGND: {
+            RECT client;
+            GetClientRect(Handle(), &client);
+            FillRect(reinterpret_cast<HDC>(wparam), &client, Env().Gdi().BrushFor(Model().EffectiveColor()));
+            result = 1;
+            return true;
+        }
+        case WM_PAINT:
+            Paint();
+            return true;
+        case WM_COMMAND: {
+            // Only a notification from one of our own controls counts: Enter and Escape make the
+            // dialog manager send IDOK and IDCANCEL, which are no control's ID here and are ignored.
+            const HWND sender = reinterpret_cast<HWND>(lparam);
+            Window* child = sender ? Env().Find(sender) : nullptr;
+            if (child && GetDlgCtrlID(sender) == LOWORD(wparam))
+                child->OnCommand(HIWORD(wparam));
+            return true;
+        }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORBTN: {
+            Window* child = Env().Find(reinterpret_cast<HWND>(lparam));
+            HBRUSH brush = child ? child->OnCtlColor(reinterpret_cast<HDC>(wparam)) : nullptr;
+            if (!brush)
+                return false;
+            result = reinterpret_cast<LRESULT>(brush);
+            return true;
+        }
+        default:
+            return false;
     }
 }
 
 void ContainerWindow::Paint() {
     base::PaintScope paint(Handle());
     PaintFrame(paint.dc());
-    for (auto& peer : windowless_) peer->Paint(paint.dc());
+    for (auto& peer : windowless_)
+        peer->Paint(paint.dc());
 }
 
 ContainerPeer::ContainerPeer(Control& control, PeerEnvironment& env, const ContainerArgs& args)
@@ -134,7 +115,8 @@ void ContainerPeer::VisibleChanged() {
 
 void ContainerPeer::PaintFrame(HDC dc) {
     // The page control draws the raised frame of a tab control's page area; its pages lie inside.
-    if (Model().Kind() != ControlKind::PageControl) return;
+    if (Model().Kind() != ControlKind::PageControl)
+        return;
     RECT client;
     GetClientRect(Handle(), &client);
     DrawEdge(dc, &client, EDGE_RAISED, BF_RECT);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/win32/message_target.h"
 #include "forms/win32/window.h"
 #include "forms/win32/windowless.h"
 
@@ -24,25 +25,27 @@ struct ContainerArgs {
     int id = 0;
 };
 
-class ContainerWindow : public Window {
+class ContainerWindow : public Window, public MessageTarget {
 public:
-    ContainerWindow(Control& control, PeerEnvironment& env) : Window(control, env) {}
-    ~ContainerWindow() override;
+    ContainerWindow(Control& control, PeerEnvironment& env) : Window(control, env), MessageTarget(env.App()) {}
 
     // Windowless controls, painted in the order they are added.
     void AddWindowless(std::unique_ptr<WindowlessPeer> peer);
 
 protected:
-    void Create(const ContainerArgs& args);
-    // Messages a kind of container handles beyond the common ones; false: not handled.
-    virtual bool HandleMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
+    // Returns the window, which its parent destroys (or, for the form, its owner).
+    HWND Create(const ContainerArgs& args);
+    // Messages a kind of container handles before the common ones; false: not handled.
+    virtual bool HandleOwnMessage(UINT /*message*/, WPARAM /*wparam*/, LPARAM /*lparam*/, LRESULT& /*result*/) {
+        return false;
+    }
     // Drawn after the background and before the windowless controls.
     virtual void PaintFrame(HDC /*dc*/) {}
 
-public:
-    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 private:
-    LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+    bool HandleMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) final;
+    void Attached(HWND hwnd) final { Bind(hwnd); }
+    void Detached() final { Unbind(); }
     bool HandleCommon(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
     void Paint();
 

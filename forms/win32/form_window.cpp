@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "base/win32/wide.h"
-#include "forms/win32/control_ids.h"
 #include "forms/win32/standard_controls.h"
 
 namespace forms::win32 {
@@ -17,8 +16,94 @@ constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CO
 constexpr DWORD kContainerStyle = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
 constexpr DWORD kContainerExStyle = WS_EX_CONTROLPARENT;
 
-bool IsWindowless(ControlKind kind) {
-    return kind == ControlKind::Label || kind == ControlKind::Picture;
+// What a peer of each kind is made with, and what it is made of.
+struct PeerPlace {
+    Control& control;
+    PeerEnvironment& env;
+    ContainerWindow& host;  // the container it lies on
+    RECT rect{};            // its box in the host's client area, scaled (windowed controls only)
+    int id = 0;             // its window ID (windowed controls only)
+};
+struct MadePeer {
+    std::unique_ptr<Window> window;        // null for a windowless control
+    ControlPeer* peer = nullptr;           // what the model tells about its changes
+    ContainerWindow* container = nullptr;  // where its children go, for a container
+};
+
+template <typename P>
+MadePeer MakeWindowless(const PeerPlace& place) {
+    auto peer = std::make_unique<P>(place.control, place.env, place.host.Handle());
+    MadePeer made{.peer = peer.get()};
+    place.host.AddWindowless(std::move(peer));
+    return made;
+}
+
+template <typename P>
+MadePeer MakeStandard(const PeerPlace& place) {
+    auto peer = std::make_unique<P>(place.control, place.env,
+                                    ControlArgs{.parent = place.host.Handle(), .rect = place.rect, .id = place.id});
+    ControlPeer* model_peer = peer.get();
+    return {.window = std::move(peer), .peer = model_peer};
+}
+
+MadePeer MakeContainer(const PeerPlace& place) {
+    const wchar_t* class_name = ContainerClassName(place.control.Kind());
+    RegisterContainerClass(place.env.Gdi().Instance(), class_name);
+    DWORD style = kContainerStyle;
+    if (place.control.Visible())
+        style |= WS_VISIBLE;
+    if (!place.control.Enabled())
+        style |= WS_DISABLED;
+    auto peer = std::make_unique<ContainerPeer>(place.control, place.env,
+                                                ContainerArgs{.class_name = class_name,
+                                                              .parent = place.host.Handle(),
+                                                              .rect = place.rect,
+                                                              .style = style,
+                                                              .ex_style = kContainerExStyle,
+                                                              .id = place.id});
+    ContainerPeer* container = peer.get();
+    return {.window = std::move(peer), .peer = container, .container = container};
+}
+
+struct KindOfPeer {
+    ControlKind kind;
+    MadePeer (*make)(const PeerPlace&);
+};
+constexpr KindOfPeer kPeerKinds[] = {
+    {ControlKind::Label, &MakeWindowless<LabelPeer>},          // painted by its container
+    {ControlKind::Picture, &MakeWindowless<PicturePeer>},      // painted by its container
+    {ControlKind::Button, &MakeStandard<ButtonPeer>},          // the system's BUTTON
+    {ControlKind::StaticText, &MakeStandard<StaticTextPeer>},  // the system's STATIC
+    {ControlKind::Edit, &MakeStandard<EditPeer>},              // the system's EDIT
+    {ControlKind::Panel, &MakeContainer},                      // TPanel
+    {ControlKind::PageControl, &MakeContainer},                // TPageControl
+    {ControlKind::TabSheet, &MakeContainer},                   // TTabSheet
+};
+
+MadePeer MakePeer(const PeerPlace& place) {
+    for (const KindOfPeer& kind : kPeerKinds) {
+        if (kind.kind == place.control.Kind())
+            return kind.make(place);
+    }
+    throw std::logic_error("Nieobsługiwany rodzaj kontrolki " + place.control.Name());
+}
+
+// Keys that close the form or press a button: Enter, Space and Escape, and whatever is typed
+// with Alt or F10 (Alt+F4, the window menu, a button's accelerator).
+bool ClosesOrPresses(const MSG& msg) {
+    switch (msg.message) {
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+            return msg.wParam == VK_RETURN || msg.wParam == VK_SPACE || msg.wParam == VK_ESCAPE;
+        case WM_CHAR:
+            return msg.wParam == L'\r' || msg.wParam == L' ' || msg.wParam == 0x1B;
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP:
+        case WM_SYSCHAR:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // The window menu offers only what the frame allows: move and close.
@@ -32,12 +117,8 @@ void TrimSystemMenu(HWND hwnd) {
 
 }  // namespace
 
-FormWindow::FormWindow(Form& form, HWND owner, GdiCache& gdi)
-    : EnvironmentHolder(form.App(), gdi), ContainerWindow(form, env), form_(form) {
-    int next_index = 0;
-    for (const Control* child : form.Children())
-        AssignIds(*child, next_index);
-
+FormWindow::FormWindow(Form& form, HWND owner, GdiCache& gdi, std::span<const WindowId> ids)
+    : EnvironmentHolder(form.App(), gdi), ContainerWindow(form, env), form_(form), ids_(ids) {
     const HINSTANCE instance = gdi.Instance();
     const std::wstring class_name = L"T" + base::Wide(form.Name());
     // No icon of its own: a dialog frame shows none, and the taskbar shows the application's.
@@ -49,11 +130,11 @@ FormWindow::FormWindow(Form& form, HWND owner, GdiCache& gdi)
     const int client_height = dpi.Scale(bounds.height);
     RECT frame{0, 0, client_width, client_height};
     AdjustWindowRectEx(&frame, kFormStyle, FALSE, kFormExStyle);
-    Create({.class_name = class_name.c_str(),
-            .parent = owner,
-            .rect = {0, 0, frame.right - frame.left, frame.bottom - frame.top},
-            .style = kFormStyle,
-            .ex_style = kFormExStyle});
+    window_.reset(Create({.class_name = class_name.c_str(),
+                          .parent = owner,
+                          .rect = {0, 0, frame.right - frame.left, frame.bottom - frame.top},
+                          .style = kFormStyle,
+                          .ex_style = kFormExStyle}));
     env.SetFormHandle(Handle());
     TrimSystemMenu(Handle());
 
@@ -74,21 +155,16 @@ FormWindow::FormWindow(Form& form, HWND owner, GdiCache& gdi)
 FormWindow::~FormWindow() {
     // The model outlives its windows: it must not call into peers that are gone.
     form_.AttachFormPeer(nullptr);
-    for (Control* control : attached_)
-        control->AttachPeer(nullptr);
-    if (Handle())
-        DestroyWindow(Handle());
+    for (Peer& peer : peers_)
+        peer.control->AttachPeer(nullptr);
 }
 
-void FormWindow::AssignIds(const Control& control, int& next_index) {
-    ids_[&control] = ControlId(next_index++);
-    for (const Control* child : control.Children())
-        AssignIds(*child, next_index);
-}
-
-void FormWindow::AttachPeer(Control& control, ControlPeer* peer) {
-    control.AttachPeer(peer);
-    attached_.push_back(&control);
+int FormWindow::IdOf(const Control& control) const {
+    for (const WindowId& entry : ids_) {
+        if (entry.control == control.Name())
+            return entry.id;
+    }
+    throw std::logic_error("Brak identyfikatora okna kontrolki " + control.Name());
 }
 
 // Windowless controls are painted by their container in creation order. Windowed ones are
@@ -97,18 +173,13 @@ void FormWindow::AttachPeer(Control& control, ControlPeer* peer) {
 void FormWindow::BuildChildren(Control& parent, ContainerWindow& host) {
     std::vector<Control*> windowed;
     for (Control* child : parent.Children()) {
-        if (!IsWindowless(child->Kind())) {
+        if (HasWindow(child->Kind())) {
             windowed.push_back(child);
             continue;
         }
-        std::unique_ptr<WindowlessPeer> peer;
-        if (child->Kind() == ControlKind::Label) {
-            peer = std::make_unique<LabelPeer>(*child, env, host.Handle());
-        } else {
-            peer = std::make_unique<PicturePeer>(*child, env, host.Handle());
-        }
-        AttachPeer(*child, peer.get());
-        host.AddWindowless(std::move(peer));
+        MadePeer made = MakePeer({.control = *child, .env = env, .host = host});
+        child->AttachPeer(made.peer);
+        peers_.push_back({.control = child});
     }
     std::stable_sort(windowed.begin(), windowed.end(), [](const Control* a, const Control* b) {
         return a->DesignValues().tab_order < b->DesignValues().tab_order;
@@ -117,63 +188,14 @@ void FormWindow::BuildChildren(Control& parent, ContainerWindow& host) {
     const Dpi& dpi = env.Gdi().Scale();
     HWND above = HWND_TOP;
     for (Control* child : windowed) {
-        const RECT rect = ScaledBounds(dpi, *child);
-        const int id = ids_.at(child);
-        const ControlArgs args{.parent = host.Handle(), .rect = rect, .id = id};
-        std::unique_ptr<Window> window;
-        ContainerPeer* container = nullptr;
-        ControlPeer* peer = nullptr;
-        switch (child->Kind()) {
-            case ControlKind::Button: {
-                auto button = std::make_unique<ButtonPeer>(*child, env, args);
-                peer = button.get();
-                window = std::move(button);
-                break;
-            }
-            case ControlKind::StaticText: {
-                auto text = std::make_unique<StaticTextPeer>(*child, env, args);
-                peer = text.get();
-                window = std::move(text);
-                break;
-            }
-            case ControlKind::Edit: {
-                auto edit = std::make_unique<EditPeer>(*child, env, args);
-                peer = edit.get();
-                window = std::move(edit);
-                break;
-            }
-            case ControlKind::Panel:
-            case ControlKind::PageControl:
-            case ControlKind::TabSheet: {
-                const wchar_t* class_name = ContainerClassName(child->Kind());
-                RegisterContainerClass(env.Gdi().Instance(), class_name);
-                DWORD style = kContainerStyle;
-                if (child->Visible())
-                    style |= WS_VISIBLE;
-                if (!child->Enabled())
-                    style |= WS_DISABLED;
-                auto panel = std::make_unique<ContainerPeer>(*child, env,
-                                                             ContainerArgs{.class_name = class_name,
-                                                                           .parent = host.Handle(),
-                                                                           .rect = rect,
-                                                                           .style = style,
-                                                                           .ex_style = kContainerExStyle,
-                                                                           .id = id});
-                container = panel.get();
-                peer = panel.get();
-                window = std::move(panel);
-                break;
-            }
-            default:
-                throw std::logic_error("Nieobsługiwany rodzaj kontrolki " + child->Name());
-        }
-        SetWindowPos(window->Handle(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        above = window->Handle();
-        windows_[child] = window.get();
-        AttachPeer(*child, peer);
-        peers_.push_back(std::move(window));
-        if (container)
-            BuildChildren(*child, *container);
+        MadePeer made = MakePeer(
+            {.control = *child, .env = env, .host = host, .rect = ScaledBounds(dpi, *child), .id = IdOf(*child)});
+        SetWindowPos(made.window->Handle(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        above = made.window->Handle();
+        child->AttachPeer(made.peer);
+        peers_.push_back({.control = child, .window = std::move(made.window)});
+        if (made.container)
+            BuildChildren(*child, *made.container);
     }
 }
 
@@ -202,11 +224,24 @@ bool FormWindow::PressFocusedButtonOnEnter(const MSG& msg) {
     Window* window = env.Find(msg.hwnd);
     if (!window || !window->PressesOnEnter() || !IsWindowEnabled(msg.hwnd))
         return false;
-    env.Guard([window] { window->OnCommand(BN_CLICKED); });
+    env.App().RunGuarded([window] { window->OnCommand(BN_CLICKED); });
     return true;
 }
 
-bool FormWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM, LRESULT& result) {
+void FormWindow::MarkResultShown() {
+    result_shown_ = true;
+    result_shown_at_ = GetTickCount();
+}
+
+// https://learn.microsoft.com/windows/win32/api/winuser/ns-winuser-msg
+bool FormWindow::TypedBeforeResult(const MSG& msg) const {
+    if (!result_shown_ || !ClosesOrPresses(msg))
+        return false;
+    // The tick count wraps after 49 days; the difference of two readings does not.
+    return static_cast<LONG>(msg.time - result_shown_at_) < 0;
+}
+
+bool FormWindow::HandleOwnMessage(UINT message, WPARAM wparam, LPARAM, LRESULT& result) {
     switch (message) {
         case WM_CLOSE:
             // The close box and Alt+F4 close the form as Cancel does; the window itself goes when
@@ -241,10 +276,11 @@ bool FormWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM, LRESULT& res
 void FormWindow::Focus(Control& control) {
     if (!IsWindowVisible(Handle()))
         return;  // Show focuses the active control
-    auto it = windows_.find(&control);
-    if (it == windows_.end())
+    auto it = std::find_if(peers_.begin(), peers_.end(),
+                           [&control](const Peer& peer) { return peer.control == &control && peer.window; });
+    if (it == peers_.end())
         return;
-    const HWND hwnd = it->second->Handle();
+    const HWND hwnd = it->window->Handle();
     if (IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
         SetFocus(hwnd);
     } else {

@@ -4,10 +4,11 @@
 
 #include <windows.h>
 
-#include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "base/win32/scoped_handle.h"
 #include "forms/form.h"
 #include "forms/win32/container_window.h"
 #include "forms/win32/modal_win32.h"
@@ -24,7 +25,8 @@ struct EnvironmentHolder {
 class FormWindow : private EnvironmentHolder, public ContainerWindow {
 public:
     // owner: the application's window, so the form has no taskbar entry of its own.
-    FormWindow(Form& form, HWND owner, GdiCache& gdi);
+    // ids: the window ID of every windowed control of the form.
+    FormWindow(Form& form, HWND owner, GdiCache& gdi, std::span<const WindowId> ids);
     ~FormWindow() override;
 
     // Centres the window on the screen, shows it and focuses the form's active control; from
@@ -35,8 +37,12 @@ public:
     // dialog manager sees the message. True when the message has been dealt with.
     bool PressFocusedButtonOnEnter(const MSG& msg);
 
+    // Keys typed before the form's result was shown that would close the form or press a
+    // button: the message loop drops them. Tab and the other keys still act.
+    bool TypedBeforeResult(const MSG& msg) const;
+
 protected:
-    bool HandleMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
+    bool HandleOwnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
 
 private:
     // The model's link to this window; the form peer interface has its own caption and state
@@ -50,26 +56,35 @@ private:
         void FocusRequested(Control& control) override { window_.Focus(control); }
         void CloseRequested() override { window_.WakeLoop(); }
         void ModalBoxToFront() override { BringModalBoxToFront(); }
+        void ResultShown() override { window_.MarkResultShown(); }
 
     private:
         FormWindow& window_;
     };
 
+    // Every control of the form with its peer. A windowed control's window is owned here; a
+    // windowless control's peer is owned by the container that paints it.
+    struct Peer {
+        Control* control = nullptr;
+        std::unique_ptr<Window> window;  // null for a windowless control
+    };
+
     void BuildChildren(Control& parent, ContainerWindow& host);
-    void AttachPeer(Control& control, ControlPeer* peer);
+    int IdOf(const Control& control) const;
     void Focus(Control& control);
     void FocusFirst();
     void WakeLoop();
-
-    void AssignIds(const Control& control, int& next_index);
+    void MarkResultShown();
 
     Form& form_;
+    std::span<const WindowId> ids_;
     Link link_{*this};
-    std::map<const Control*, int> ids_;
-    std::map<const Control*, Window*> windows_;
-    std::vector<Control*> attached_;
-    std::vector<std::unique_ptr<Window>> peers_;
+    std::vector<Peer> peers_;
     HWND saved_focus_ = nullptr;
+    bool result_shown_ = false;
+    DWORD result_shown_at_ = 0;  // GetTickCount, the clock of MSG::time
+    // Last, so that it goes first: the windows go while their peers still exist.
+    base::OwnedWindow window_;
 };
 
 }  // namespace forms::win32

@@ -9,9 +9,14 @@ void RunMessageLoop(Application& app, FormWindow& main_form) {
     MSG msg;
     while (!app.Terminated()) {
         const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-        if (got == 0 || got == -1) break;  // WM_QUIT, or no queue left to read
-        if (main_form.PressFocusedButtonOnEnter(msg)) continue;
-        if (IsDialogMessageW(main_form.Handle(), &msg)) continue;
+        if (got == 0 || got == -1)
+            break;  // WM_QUIT, or no queue left to read
+        if (main_form.TypedBeforeResult(msg))
+            continue;
+        if (main_form.PressFocusedButtonOnEnter(msg))
+            continue;
+        if (IsDialogMessageW(main_form.Handle(), &msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

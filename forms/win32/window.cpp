@@ -1,7 +1,6 @@
 #include "forms/win32/window.h"
 
 #include <chrono>
-#include <exception>
 
 #include "base/win32/wide.h"
 
@@ -37,16 +36,6 @@ void PeerEnvironment::PaintPendingNow() const {
         return;
     last_paint_ = now;
     RedrawWindow(form_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-
-void PeerEnvironment::Guard(const std::function<void()>& work) const {
-    try {
-        work();
-    } catch (const std::exception& e) {
-        app_.ShowException(e);
-    } catch (...) {
-        app_.ShowUnknownException();
-    }
 }
 
 Window::~Window() {

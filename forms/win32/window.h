@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <chrono>
-#include <functional>
 #include <map>
 
 #include "forms/application.h"
@@ -41,10 +40,6 @@ public:
     // Paints every window of the form that waits for it, now, without reading input: a handler
     // that runs long (the deployment) shows its progress this way. At most once a frame.
     void PaintPendingNow() const;
-
-    // Runs a piece of a window procedure; an error is shown in the error box and goes no further,
-    // since no C++ exception may cross a Win32 callback.
-    void Guard(const std::function<void()>& work) const;
 
 private:
     Application& app_;

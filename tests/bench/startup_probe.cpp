@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "deploy/file_primitives_win32.h"
 #include "deploy/safe_target_files.h"
 #include "deploy/template_source_win32.h"
-#include "deploy/win32_file_primitives.h"
 #include "forms/application.h"
 #include "forms/win32/application_window.h"
 #include "forms/win32/dpi.h"
@@ -22,6 +22,7 @@
 #include "startup_clock.h"
 #include "wizard/services.h"
 #include "wizard/unit1.h"
+#include "wizard/window_ids.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     clock.Step("application window");
 
     location::Win32RegistryApi registry;
-    location::Win32FolderDialog folder_dialog([] { return static_cast<void*>(nullptr); });
+    location::Win32FolderDialog folder_dialog;
     location::Win32HostFiles host_files;
     deploy::Win32ResourceTemplates templates;
     deploy::Win32FilePrimitives file_primitives;
@@ -60,7 +61,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     MakeFontsAndPictures(gdi, form);
     clock.Step("fonts and pictures");
 
-    forms::win32::FormWindow window(form, app_window.Handle(), gdi);
+    forms::win32::FormWindow window(form, app_window.Handle(), gdi, wizard::kWindowIds);
     clock.Step("windows of the form and its controls");
 
     app_window.Show();

@@ -1,6 +1,9 @@
 """The wizard window as the user meets it: caption and taskbar entry, frame, size, every windowed
 control, the Next/Back walk, the keyboard and the ways to close it."""
 
+import os
+import signal
+import time
 import unittest
 
 import base
@@ -202,6 +205,40 @@ class WindowTest(base.WizardTestCase):
                 if page == 2:
                     self.assertEqual(w.text("StaticText6").count("W2QX"), 1, "one run only")
                 self.assertClosesWithZero(w, w.close_box)
+
+    def test_keys_typed_during_the_run_still_act_but_none_closes_or_presses(self):
+        # The program is stopped right after Next is clicked on page 2, so the keys are queued
+        # before the run has shown its result, however fast it is. Tab still moves the focus
+        # afterwards; Enter, Space and Alt+F4 typed with it press and close nothing. A key typed
+        # once the result is on screen acts as always.
+        cases = [
+            # (what, templates folder there (the run succeeds), keys typed during the run)
+            ("Tab, Enter", True, ["TAB", "ENTER"]),
+            ("Tab, Space", True, ["TAB", "SPACE"]),
+            ("Alt+F4, then Tab", True, ["ALT+F4", "TAB"]),
+            ("Tab, Enter on the enabled Back, Tab", False, ["TAB", "ENTER", "TAB"]),
+        ]
+        for what, templates, keys in cases:
+            with self.subTest(what):
+                host.clear_registry(self.session)
+                self.make_host(with_templates_folder=templates)
+                w = self.start()
+                w.next_to_page(1)
+                w.click("BitBtn2")
+                os.kill(w.proc.pid, signal.SIGSTOP)
+                try:
+                    for key in keys:
+                        w.key(key)
+                finally:
+                    os.kill(w.proc.pid, signal.SIGCONT)
+                w.wait_page(2, timeout=60)
+                wait_for(lambda: w.proc.poll() is not None or w.focus() == w.hwnd("BitBtn4"),
+                         what="focus on Zamknij.")
+                time.sleep(0.5)  # an Enter read after the Tab would have ended the program by now
+                self.assertIsNone(w.proc.poll(), "the window stays open")
+                self.assertEqual(w.page(), 2)
+                self.assertEqual(w.buttons()[0], not templates, "Back is enabled after a failure only")
+                self.assertClosesWithZero(w, lambda: w.key("ENTER"))
 
     def test_clicks_sent_to_buttons_the_user_cannot_reach_do_nothing(self):
         # Posted BM_CLICKs, as any program may send them: to disabled buttons, to the hidden

@@ -1,6 +1,7 @@
 """Helpers that run the real Instalator.exe under Wine and look at it through wizdrive: find the
 window, read a control, press a button, wait for a state. Nothing cleverer than a user would do."""
 
+import re
 import shutil
 import subprocess
 import time
@@ -10,14 +11,17 @@ import pictures
 import winenv
 from winenv import wait_for
 
-# Control IDs of the windowed controls (forms/win32/control_ids.h): creation index + 100.
-CONTROL_IDS = {
-    "Panel1": 100, "Panel2": 111, "PageControl1": 112,
-    "TabSheet1": 113, "StaticText2": 114,
-    "TabSheet2": 115, "StaticText1": 116, "StaticText3": 117, "Edit1": 118, "BitBtn5": 119,
-    "TabSheet3": 120, "StaticText6": 121, "BitBtn4": 122, "StaticText4": 123,
-    "BitBtn3": 124, "BitBtn1": 125, "BitBtn2": 126,
-}
+
+
+def read_window_ids(path=winenv.REPO / "wizard" / "window_ids.inc"):
+    """The window IDs of the windowed controls, from the data file the program is built with."""
+    entries = re.findall(r'^\{"(\w+)", (\d+)\},$', path.read_text(encoding="utf-8"), re.MULTILINE)
+    if not entries:
+        raise RuntimeError(f"no window IDs in {path}")
+    return {name: int(cid) for name, cid in entries}
+
+
+WINDOW_IDS = read_window_ids()
 PAGES = ("TabSheet1", "TabSheet2", "TabSheet3")
 
 FORM_CAPTION = "Nakładka dla programu \"Sorvanik\" Tovra"
@@ -68,7 +72,7 @@ class Wizard:
     def controls(self):
         """Every windowed control by name, as wizdrive describes it (rect in form client pixels)."""
         by_id = {c["id"]: c for c in self.driver.call("children", self.form)["children"]}
-        named = {name: by_id[cid] for name, cid in CONTROL_IDS.items() if cid in by_id}
+        named = {name: by_id[cid] for name, cid in WINDOW_IDS.items() if cid in by_id}
         for name, control in named.items():
             self._handles[name] = control["hwnd"]
         return named

@@ -55,7 +55,7 @@ std::string Find(const Args& a) {
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(NumberArg(a, 3));
     const bool visible = a.size() <= 4 || a[4] != "any";
     for (;;) {
-        if (HWND hwnd = FindVisibleTopLevel(cls, title, visible))
+        if (HWND hwnd = FindTopLevel(cls, title, visible))
             return OkObject().AddRaw("window", DescribeWindow(hwnd)).Str();
         if (GetTickCount64() >= deadline)
             return Fail("timeout");

@@ -132,7 +132,7 @@ std::string DescribeTopLevel(DWORD pid) {
     return walk.items.Str();
 }
 
-HWND FindVisibleTopLevel(const std::wstring& cls, const std::wstring& title, bool must_be_visible) {
+HWND FindTopLevel(const std::wstring& cls, const std::wstring& title, bool must_be_visible) {
     Search search{cls, title, must_be_visible, nullptr};
     EnumWindows(Match, reinterpret_cast<LPARAM>(&search));
     return search.found;

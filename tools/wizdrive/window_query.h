@@ -22,8 +22,9 @@ std::string DescribeChildren(HWND root);
 // Top-level windows, of one process when pid is not 0.
 std::string DescribeTopLevel(DWORD pid);
 
-// The first visible top-level window with this class and title (either may be empty for any).
-HWND FindVisibleTopLevel(const std::wstring& cls, const std::wstring& title, bool must_be_visible);
+// The first top-level window with this class and title (either may be empty for any), only a
+// visible one when must_be_visible.
+HWND FindTopLevel(const std::wstring& cls, const std::wstring& title, bool must_be_visible);
 
 HWND HwndFromString(const std::string& text);
 

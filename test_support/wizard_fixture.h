@@ -5,10 +5,10 @@
 
 #include "deploy/template_manifest.h"
 #include "forms/application.h"
-#include "testing/fakes.h"
+#include "test_support/fakes.h"
 #include "wizard/unit1.h"
 
-namespace testing_fakes {
+namespace test_support {
 
 struct WizardHarness {
     MemoryRegistry registry;
@@ -43,4 +43,4 @@ struct WizardHarness {
 
 struct WizardFixture : ::testing::Test, WizardHarness {};
 
-}  // namespace testing_fakes
+}  // namespace test_support

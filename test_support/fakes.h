@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "deploy/target_files.h"
 #include "deploy/template_source.h"
 #include "forms/application.h"
 #include "location/host_services.h"
 #include "location/registry.h"
 
-namespace testing_fakes {
+namespace test_support {
 
 // A registry in memory. Values hold raw bytes as Windows stores them (strings in UTF-16LE).
 class MemoryRegistry : public location::RegistryApi {
@@ -100,4 +101,4 @@ public:
     }
 };
 
-}  // namespace testing_fakes
+}  // namespace test_support

@@ -1,10 +1,10 @@
-#include "testing/fakes.h"
+#include "test_support/fakes.h"
 
 #include <stdexcept>
 
 #include "base/utf.h"
 
-namespace testing_fakes {
+namespace test_support {
 
 std::vector<std::uint8_t> MemoryRegistry::Utf16(const std::string& utf8, bool terminate) {
     std::vector<std::uint8_t> bytes;
@@ -106,4 +106,4 @@ void RecordingTargets::Write(const std::string& path, std::span<const std::byte>
     written[path] = std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-}  // namespace testing_fakes
+}  // namespace test_support

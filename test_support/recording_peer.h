@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/control.h"
+#include "forms/form.h"
 
-namespace testing_fakes {
+namespace test_support {
 
 class ChangeLog {
 public:
@@ -44,4 +46,16 @@ private:
     std::vector<std::unique_ptr<Peer>> peers_;
 };
 
-}  // namespace testing_fakes
+// The form's link to a window, reduced to what the model asks of it.
+struct RecordingFormPeer : forms::FormPeer {
+    std::vector<std::string> calls;
+    void CaptionChanged() override {}
+    void EnabledChanged() override {}
+    void VisibleChanged() override {}
+    void FocusRequested(forms::Control&) override { calls.push_back("focus"); }
+    void CloseRequested() override { calls.push_back("close"); }
+    void ModalBoxToFront() override { calls.push_back("box to front"); }
+    void ResultShown() override { calls.push_back("result shown"); }
+};
+
+}  // namespace test_support
