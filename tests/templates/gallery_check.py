@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""The gallery: every sample report of tools/preview/samples (one per domain) assembled as the host program does,
+printed by LibreOffice to PDF and turned into PNG pages, kept as artifacts in the output folder.
+
+Checked from the PDF text, page by page:
+- the report prints, on at least two pages, with every token filled and no marker left;
+- its results table (the rows named by the sample's "check" entry) runs onto a further page, and every page on
+  which the table goes on shows the column heading again, as a reader of a long table needs it.
+
+usage: gallery_check.py <output folder>
+"""
+
+import re
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(REPO / "tools" / "preview"))
+import preview  # noqa: E402
+import report  # noqa: E402
+
+LEFTOVER = re.compile(r"<<<TabPodstawa>>>|<[A-Z][A-Za-z0-9]*>|SZABLONST")
+KEY_LENGTH = 6  # the least number of letters of a row's value that name the row on a page
+
+
+def squeezed(text):
+    """Text without any white space: a word broken over two lines of a cell, or text in columns, still matches."""
+    return re.sub(r"\s+", "", text)
+
+
+def page_texts(pdf):
+    text = subprocess.run(["pdftotext", "-enc", "UTF-8", str(pdf), "-"], capture_output=True, text=True,
+                          check=True).stdout
+    pages = text.split("\f")
+    return pages[:-1] if pages and not pages[-1].strip() else pages
+
+
+def row_key(value):
+    """The first words of a row's value, at least KEY_LENGTH letters: a cell wraps its text, and the reader puts the
+    other cells of the row between its lines, so only the first line is sure to be found whole."""
+    key = ""
+    for word in value.split():
+        key += word
+        if len(key) >= KEY_LENGTH:
+            break
+    return key
+
+
+def row_values(items, token):
+    """Every value that the sample gives `token` in its pieces, in order."""
+    found = []
+    for item in items:
+        if isinstance(item, dict):
+            if token in item.get("values", {}):
+                found.append(item["values"][token])
+            if "repeat" in item:
+                found += [row[token] for row in report.rows_of(item) if token in row]
+                found += row_values(item["pieces"], token)
+            for run in item.get("blocks", {}).values():
+                found += row_values(run, token)
+    return found
+
+
+def check(name, sample, pages):
+    """The problems of one printed sample report."""
+    problems = []
+    if len(pages) < 2:
+        problems.append(f"{name}: {len(pages)} page(s), expected the report to run onto a second page")
+    for number, page in enumerate(pages, 1):
+        for leftover in sorted(set(LEFTOVER.findall(page))):
+            problems.append(f"{name}: page {number} shows {leftover!r}")
+    rows, heading = sample["check"]["rows"], squeezed(sample["check"]["heading"])
+    keys = [row_key(v) for v in row_values(sample["pieces"], rows)]
+    if not keys:
+        return problems + [f"{name}: the sample gives no value of <{rows}> to find the table's rows by"]
+    squeezed_pages = [squeezed(p) for p in pages]
+    table_pages = [n for n, page in enumerate(squeezed_pages, 1) if any(k in page for k in keys)]
+    missing = [k for k in keys if not any(k in page for page in squeezed_pages)]
+    if missing:
+        problems.append(f"{name}: results rows not found on any page (lost, or their first word broken): "
+                        f"{', '.join(repr(k) for k in missing)}")
+    if len(table_pages) < 2:
+        problems.append(f"{name}: the results table stays on page {table_pages[:1]}; it should run onto a second one")
+    for number in table_pages[1:]:
+        if heading not in squeezed_pages[number - 1]:
+            problems.append(f"{name}: the results table goes on on page {number} without its column heading "
+                            f"{sample['check']['heading']!r}")
+    return problems
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    for tool in ("soffice", "pdftoppm", "pdftotext"):
+        if shutil.which(tool) is None:
+            print(f"gallery_check: {tool} not found; install libreoffice-writer-nogui and poppler-utils")
+            return 1
+    out = Path(sys.argv[1]).resolve()
+    out.mkdir(parents=True, exist_ok=True)
+    sources = report.load_templates()
+    problems, samples, files = [], {}, []
+    for name in report.sample_names():
+        sample = report.load_json(report.SAMPLES / f"{name}.json")
+        try:
+            rtf = report.assemble_sample(sources, sample)
+        except report.SampleError as error:
+            problems.append(f"{name}: {error}")
+            continue
+        path = out / f"{name}.rtf"
+        path.write_text(rtf, encoding="ascii", newline="")
+        samples[name] = sample
+        files.append(path)
+
+    shown = preview.render(files, out)
+    for name, sample in samples.items():
+        pdf, pngs = shown[name]
+        if pdf is None:
+            problems.append(f"{name}: LibreOffice could not print the report")
+            continue
+        pages = page_texts(pdf)
+        problems += check(name, sample, pages)
+        print(f"{name}: {len(pages)} page(s), {len(pngs)} picture(s)")
+
+    for problem in problems:
+        print(problem)
+    print(f"gallery_check: {len(samples)} sample reports printed to {out} (RTF, PDF, PNG pages), "
+          f"{len(problems)} problem(s)")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
