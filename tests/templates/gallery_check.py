@@ -76,7 +76,12 @@ def check(name, sample, pages):
     if not keys:
         return problems + [f"{name}: the sample gives no value of <{rows}> to find the table's rows by"]
     squeezed_pages = [squeezed(p) for p in pages]
-    table_pages = [n for n, page in enumerate(squeezed_pages, 1) if any(k in page for k in keys)]
+    # The table begins with its column heading; the same words earlier in the report (a list of sources before a
+    # table of their results) are not the table.
+    first = next((n for n, page in enumerate(squeezed_pages, 1) if heading in page), None)
+    if first is None:
+        return problems + [f"{name}: the column heading {sample['check']['heading']!r} is not shown"]
+    table_pages = [n for n, page in enumerate(squeezed_pages, 1) if n >= first and any(k in page for k in keys)]
     missing = [k for k in keys if not any(k in page for page in squeezed_pages)]
     if missing:
         problems.append(f"{name}: results rows not found on any page (lost, or their first word broken): "
