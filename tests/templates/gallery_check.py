@@ -5,7 +5,8 @@ printed by LibreOffice to PDF and turned into PNG pages, kept as artifacts in th
 Checked from the PDF text, page by page:
 - the report prints, on at least two pages, with every token filled and no marker left;
 - its results table (the rows named by the sample's "check" entry) runs onto a further page, and every page on
-  which the table goes on shows the column heading again, as a reader of a long table needs it.
+  which the table goes on shows the column heading again, as a reader of a long table needs it;
+- no results row is cut by a page break: each row's text stands whole on one page.
 
 usage: gallery_check.py <output folder>
 """
@@ -48,6 +49,26 @@ def row_key(value):
     return key
 
 
+def long_words(text):
+    """The words of four letters or more, in order: short ones stand anywhere on a page and say nothing of a row."""
+    return [w for w in re.findall(r"\w+", text) if len(w) >= 4]
+
+
+ROW_WINDOW = 80  # words after a row's first word within which the reader puts the rest of its wrapped cell
+
+
+def whole_on(words, page):
+    """Whether the words stand on the page in their order, from one occurrence of the first within ROW_WINDOW words;
+    the reader puts the other cells of a row between the lines of a wrapped cell."""
+    for start, word in enumerate(page):
+        if word != words[0]:
+            continue
+        rest = iter(page[start + 1:start + ROW_WINDOW])
+        if all(any(w == seen for seen in rest) for w in words[1:]):
+            return True
+    return False
+
+
 def row_values(items, token):
     """Every value that the sample gives `token` in its pieces, in order."""
     found = []
@@ -72,7 +93,8 @@ def check(name, sample, pages):
         for leftover in sorted(set(LEFTOVER.findall(page))):
             problems.append(f"{name}: page {number} shows {leftover!r}")
     rows, heading = sample["check"]["rows"], squeezed(sample["check"]["heading"])
-    keys = [row_key(v) for v in row_values(sample["pieces"], rows)]
+    values = row_values(sample["pieces"], rows)
+    keys = [row_key(v) for v in values]
     if not keys:
         return problems + [f"{name}: the sample gives no value of <{rows}> to find the table's rows by"]
     squeezed_pages = [squeezed(p) for p in pages]
@@ -92,6 +114,13 @@ def check(name, sample, pages):
         if heading not in squeezed_pages[number - 1]:
             problems.append(f"{name}: the results table goes on on page {number} without its column heading "
                             f"{sample['check']['heading']!r}")
+    page_words = [long_words(p) for p in pages]
+    for value, key in zip(values, keys):
+        on = [n for n in table_pages if key in squeezed_pages[n - 1]]
+        words = long_words(value)
+        if on and words and not any(whole_on(words, page_words[n - 1]) for n in on):
+            problems.append(f"{name}: the row {value!r} is not whole on one page (cut by a page break, or a word "
+                            "of it broken in its cell)")
     return problems
 
 

@@ -101,26 +101,34 @@ class AssemblerTest(unittest.TestCase):
 
 
 SAMPLE = {"check": {"heading": "Czynność", "rows": "CZYNNOSCH"},
-          "pieces": [{"repeat": [{"CZYNNOSCH": "Cięcie blach"}, {"CZYNNOSCH": "Spawanie MAG"}], "pieces": ["X"]}]}
+          "pieces": [{"repeat": [{"CZYNNOSCH": "Cięcie blach"}, {"CZYNNOSCH": "Spawanie konstrukcji"}],
+                      "pieces": ["X"]}]}
 
 
 class PageCheckTest(unittest.TestCase):
     def test_pages(self):
         heading = "Lp.\nCzynność\nCzas [min]\n"
         cases = [
-            ("heading repeated", ["Tytuł\n" + heading + "Cięcie blach\n", heading + "Spawanie MAG\n"], []),
+            ("heading repeated", ["Tytuł\n" + heading + "Cięcie blach\n", heading + "Spawanie konstrukcji\n"], []),
             ("cell text wrapped around other cells",
-             ["Tytuł\n" + heading + "Cięcie\n35\nblach\n", heading + "Spawanie\n40\nMAG\n"], []),
-            ("heading not repeated", ["Tytuł\n" + heading + "Cięcie blach\n", "Spawanie MAG\n"],
+             ["Tytuł\n" + heading + "Cięcie\n35\nblach\n", heading + "Spawanie\n40\nkonstrukcji\n"], []),
+            ("heading not repeated", ["Tytuł\n" + heading + "Cięcie blach\n", "Spawanie konstrukcji\n"],
              ["page 2 without its column heading"]),
-            ("table on one page", [heading + "Cięcie blach\nSpawanie MAG\n", "Koniec\n"], ["stays on page"]),
-            ("one page only", [heading + "Cięcie blach\nSpawanie MAG\n"], ["1 page(s)", "stays on page"]),
+            ("table on one page", [heading + "Cięcie blach\nSpawanie konstrukcji\n", "Koniec\n"], ["stays on page"]),
+            ("one page only", [heading + "Cięcie blach\nSpawanie konstrukcji\n"], ["1 page(s)", "stays on page"]),
             ("row text before the table is not the table",
-             ["Cięcie blach – opis czynności\n", heading + "Cięcie blach\nSpawanie MAG\n"], ["stays on page"]),
-            ("token left", [heading + "Cięcie blach <LP>\n", heading + "Spawanie MAG\n"], ["shows '<LP>'"]),
+             ["Cięcie blach – opis czynności\n", heading + "Cięcie blach\nSpawanie konstrukcji\n"],
+             ["stays on page"]),
+            ("token left", [heading + "Cięcie blach <LP>\n", heading + "Spawanie konstrukcji\n"], ["shows '<LP>'"]),
             ("row lost", [heading + "Cięcie blach\n", heading + "Koniec\n"],
              ["not found on any page", "stays on page"]),
-            ("no heading at all", ["Cięcie blach\n", "Spawanie MAG\n"], ["is not shown"]),
+            ("no heading at all", ["Cięcie blach\n", "Spawanie konstrukcji\n"], ["is not shown"]),
+            ("row cut by the page break",
+             ["Tytuł\n" + heading + "Cięcie blach\nSpawanie\n", heading + "konstrukcji\n"],
+             ["stays on page", "'Spawanie konstrukcji' is not whole"]),
+            ("row cut, its tail also earlier on the page",
+             ["Opis konstrukcji\n" + heading + "Cięcie blach\nSpawanie\n", heading + "konstrukcji\n"],
+             ["stays on page", "'Spawanie konstrukcji' is not whole"]),
         ]
         for label, pages, expected in cases:
             with self.subTest(label):
@@ -132,7 +140,8 @@ class PageCheckTest(unittest.TestCase):
 
 def long_table(heading_row_marked):
     """A document whose table runs over several pages; its first row is the column heading."""
-    row = "\\trowd\\trgaph70{}\\clbrdrt\\brdrs\\cellx3000\\clbrdrt\\brdrs\\cellx6000 \\pard\\intbl {} \\cell {} \\cell \\row\r\n"
+    row = ("\\trowd\\trgaph70{}\\clbrdrt\\brdrs\\cellx3000\\clbrdrt\\brdrs\\cellx6000 "
+           "\\pard\\intbl {} \\cell {} \\cell \\row\r\n")
     heading = row.format("\\trhdr" if heading_row_marked else "", "Czynno\\'9c\\'e6", "Czas")
     rows = "".join(row.format("", f"Pomiar numer {n}", n) for n in range(1, 121))
     return "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\r\n" + heading + rows + "\\pard\\par }"
