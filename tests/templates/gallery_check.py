@@ -5,7 +5,9 @@ printed by LibreOffice to PDF and turned into PNG pages, kept as artifacts in th
 Checked from the PDF text, page by page:
 - the report prints, on at least two pages, with every token filled and no marker left;
 - its results table (the rows named by the sample's "check" entry) runs onto a further page, and every page on
-  which the table goes on shows the column heading again, as a reader of a long table needs it;
+  which the table goes on shows the column heading again, as a reader of a long table needs it (checked where the
+  reader repeats marked heading rows at all: LibreOffice 7.4 drops the mark when it reads RTF, so there the
+  template checker's rule that heading rows begin their table stands in for it);
 - no results row is cut by a page break: each row's text stands whole on one page.
 
 usage: gallery_check.py <output folder>
@@ -84,8 +86,26 @@ def row_values(items, token):
     return found
 
 
-def check(name, sample, pages):
-    """The problems of one printed sample report."""
+def long_table(heading_row_marked):
+    """A document whose table runs over several pages; its first row is the column heading."""
+    row = ("\\trowd\\trgaph70{}\\clbrdrt\\brdrs\\cellx3000\\clbrdrt\\brdrs\\cellx6000 "
+           "\\pard\\intbl {} \\cell {} \\cell \\row\r\n")
+    heading = row.format("\\trhdr" if heading_row_marked else "", "Czynno\\'9c\\'e6", "Czas")
+    rows = "".join(row.format("", f"Pomiar numer {n}", n) for n in range(1, 121))
+    return "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\r\n" + heading + rows + "\\pard\\par }"
+
+
+def reader_repeats_headings(folder):
+    """Whether this reader prints a marked heading row again on every page a long RTF table runs onto."""
+    path = folder / "heading_probe.rtf"
+    path.write_text(long_table(True), encoding="ascii")
+    pdf, _ = preview.render([path], folder)["heading_probe"]
+    return pdf is not None and sum("Czynność" in page for page in page_texts(pdf)) > 1
+
+
+def check(name, sample, pages, headings_repeat=True):
+    """The problems of one printed sample report; `headings_repeat` says whether the reader repeats marked
+    heading rows, without which a missing heading on a later page is the reader's doing, not the template's."""
     problems = []
     if len(pages) < 2:
         problems.append(f"{name}: {len(pages)} page(s), expected the report to run onto a second page")
@@ -110,7 +130,7 @@ def check(name, sample, pages):
                         f"{', '.join(repr(k) for k in missing)}")
     if len(table_pages) < 2:
         problems.append(f"{name}: the results table stays on page {table_pages[:1]}; it should run onto a second one")
-    for number in table_pages[1:]:
+    for number in table_pages[1:] if headings_repeat else []:
         if heading not in squeezed_pages[number - 1]:
             problems.append(f"{name}: the results table goes on on page {number} without its column heading "
                             f"{sample['check']['heading']!r}")
@@ -148,6 +168,10 @@ def main():
         samples[name] = sample
         files.append(path)
 
+    headings_repeat = reader_repeats_headings(out)
+    if not headings_repeat:
+        print("gallery_check: this LibreOffice does not repeat marked heading rows of RTF tables; the heading on "
+              "later pages is not checked here (the template checker checks that heading rows begin their tables)")
     shown = preview.render(files, out)
     for name, sample in samples.items():
         pdf, pngs = shown[name]
@@ -155,7 +179,7 @@ def main():
             problems.append(f"{name}: LibreOffice could not print the report")
             continue
         pages = page_texts(pdf)
-        problems += check(name, sample, pages)
+        problems += check(name, sample, pages, headings_repeat)
         print(f"{name}: {len(pages)} page(s), {len(pngs)} picture(s)")
 
     for problem in problems:

@@ -138,15 +138,6 @@ class PageCheckTest(unittest.TestCase):
                     self.assertIn(part, problem)
 
 
-def long_table(heading_row_marked):
-    """A document whose table runs over several pages; its first row is the column heading."""
-    row = ("\\trowd\\trgaph70{}\\clbrdrt\\brdrs\\cellx3000\\clbrdrt\\brdrs\\cellx6000 "
-           "\\pard\\intbl {} \\cell {} \\cell \\row\r\n")
-    heading = row.format("\\trhdr" if heading_row_marked else "", "Czynno\\'9c\\'e6", "Czas")
-    rows = "".join(row.format("", f"Pomiar numer {n}", n) for n in range(1, 121))
-    return "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\r\n" + heading + rows + "\\pard\\par }"
-
-
 @unittest.skipIf(shutil.which("soffice") is None, "LibreOffice not installed")
 class RealReaderTest(unittest.TestCase):
     """The page check on what LibreOffice prints: a long table whose heading row is not repeated fails it; one whose
@@ -160,7 +151,7 @@ class RealReaderTest(unittest.TestCase):
             files = []
             for name, marked in (("marked", True), ("unmarked", False)):
                 path = folder / f"{name}.rtf"
-                path.write_text(long_table(marked), encoding="ascii")
+                path.write_text(gallery_check.long_table(marked), encoding="ascii")
                 files.append(path)
             shown = preview.render(files, folder)
             unmarked = gallery_check.page_texts(shown["unmarked"][0])
