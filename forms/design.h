@@ -47,15 +47,12 @@ inline constexpr Color kButtonFace = Color::Of(Color::System::ButtonFace);
 inline constexpr Color kWindowText = Color::Of(Color::System::WindowText);
 }  // namespace colors
 
-enum class Charset : std::uint8_t { Default, EastEuropean };
-
 struct Font {
     std::string name = "MS Sans Serif";
     int height_px = 11;  // character height at 96 DPI
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    Charset charset = Charset::Default;
     Color color = colors::kWindowText;
     friend bool operator==(const Font&, const Font&) = default;
 };

@@ -7,13 +7,13 @@
 namespace forms {
 
 TabSheet::TabSheet(PageControl* parent, Design design)
-    : Control(ControlKind::TabSheet, parent, std::move(design)), index_(parent->AddPage(this)) {}
+    : Control(ControlKind::TabSheet, parent, std::move(design)) {
+    parent->AddPage(this);
+}
 
-int PageControl::AddPage(TabSheet* page) {
+void PageControl::AddPage(TabSheet* page) {
     pages_.push_back(page);
-    const int index = static_cast<int>(pages_.size()) - 1;
-    page->SetVisible(index == active_);
-    return index;
+    page->SetVisible(PageCount() - 1 == active_);
 }
 
 void PageControl::FirePageEvent(const std::function<void()>& handler) {

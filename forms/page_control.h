@@ -14,13 +14,9 @@ class PageControl;
 class TabSheet : public Control {
 public:
     TabSheet(PageControl* parent, Design design);
-    int PageIndex() const { return index_; }
 
     std::function<void()> OnShow;
     std::function<void()> OnHide;
-
-private:
-    int index_;
 };
 
 class PageControl : public Control {
@@ -39,7 +35,7 @@ public:
 
 private:
     friend class TabSheet;
-    int AddPage(TabSheet* page);
+    void AddPage(TabSheet* page);
     void FirePageEvent(const std::function<void()>& handler);
 
     std::vector<TabSheet*> pages_;

@@ -18,7 +18,8 @@ check() {
 }
 
 step "Packages"
-ensure_packages "${WINE_PACKAGES[@]}" libgtest-dev libreoffice-writer-nogui libreoffice-math-nogui poppler-utils
+ensure_packages "${WINE_PACKAGES[@]}" libgtest-dev libreoffice-writer-nogui libreoffice-math-nogui poppler-utils \
+    python3-olefile
 ensure_polish_locale
 
 step "Native build with AddressSanitizer and UBSan"

@@ -8,7 +8,6 @@ namespace wizard {
 namespace {
 
 using forms::Bounds;
-using forms::Charset;
 using forms::Design;
 using forms::Font;
 namespace colors = forms::colors;
@@ -25,7 +24,6 @@ Font ProductNameFont(forms::Color color) {
                 .height_px = 27,
                 .bold = true,
                 .italic = true,
-                .charset = Charset::EastEuropean,
                 .color = color};
 }
 

@@ -16,7 +16,6 @@ public:
     static Dpi OfScreen();
     explicit Dpi(int dpi) : dpi_(dpi) {}
 
-    int Value() const { return dpi_; }
     int Scale(int design_pixels) const { return MulDiv(design_pixels, dpi_, kDesign); }
 
 private:

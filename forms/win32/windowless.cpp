@@ -48,12 +48,10 @@ void LabelPeer::Draw(HDC dc) {
     const Font& font = Model().EffectiveFont();
     Selected selected(dc, Env().Gdi().FontFor(font));
     RECT box = Rect();
-    if (Model().DesignValues().transparent) {
-        SetBkMode(dc, TRANSPARENT);
-    } else {
+    if (!Model().DesignValues().transparent) {
         FillRect(dc, &box, Env().Gdi().BrushFor(Model().EffectiveColor()));
-        SetBkMode(dc, TRANSPARENT);
     }
+    SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Model().Enabled() ? ToColorref(font.color) : GetSysColor(COLOR_GRAYTEXT));
     const std::wstring text = Wide(Model().Caption());
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, kTextFormat);

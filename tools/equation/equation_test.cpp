@@ -367,10 +367,16 @@ TEST(RtfObject, IsAsciiGroupWithBothDataAndPicture) {
         for (size_t k = 0; k < rtf.size(); ++k) {
             const auto c = static_cast<unsigned char>(rtf[k]);
             ASSERT_LT(c, 0x80) << "formula " << i << " byte " << k;
-            if (c == '\r') ASSERT_EQ(rtf.at(k + 1), '\n');
-            if (c == '\n') ASSERT_EQ(rtf.at(k - 1), '\r');
+            if (c == '\r') {
+                ASSERT_EQ(rtf.at(k + 1), '\n');
+            }
+            if (c == '\n') {
+                ASSERT_EQ(rtf.at(k - 1), '\r');
+            }
             if (c == '{') ++depth;
-            if (c == '}') ASSERT_GE(--depth, 0);
+            if (c == '}') {
+                ASSERT_GE(--depth, 0);
+            }
             ASSERT_FALSE(depth == 0 && k + 1 < rtf.size()) << "the group closes only at its end";
         }
         EXPECT_EQ(depth, 0);

@@ -66,11 +66,6 @@ void PointOfItem(Writer& w, int font, std::string_view heading, std::string_view
                                TextCell(kFullEdge, content, Style(font, kItemSize))}));
 }
 
-// A heading that spans a table's width, in bold.
-void SpanningRow(Writer& w, int font, std::string_view text, bool bold = true) {
-    TableRow(w, TableOf(font, {TextCell(kFullEdge, text, Style(font, kItemSize, bold))}));
-}
-
 void TextParagraph(Writer& w, int font, std::string_view text, bool bold = false, Align align = Align::kJustify) {
     Paragraph(w, ParagraphStyle{.align = align, .spaceAfter = 60}, Style(font, kTextSize, bold), text);
 }

@@ -1,24 +1,17 @@
-#!/usr/bin/env python3
-"""Opens the method sections, the assessment pieces and the permissible values in a real RTF reader (LibreOffice).
+"""The method sections, the assessment pieces and the permissible values in a real RTF reader (LibreOffice).
 
-Every complete document of these families must open and show its markers, tokens and Polish letters (the common
-checks of reader_check.py) and what its role puts in the report: each method's heading and numbered section
-headings, each assessment domain's label and norms, the permissible values. Then, as the host program does it, an
-assessment is assembled in each form in place of <OCENA> in OCENAWYNIKOW (start piece, two domain pieces, closing
-piece) and a permissible-values table in place of <WARTOSCIDOP> in OCENAPODSTAWAIDOP; each report must open and
-show its pieces' rows as one table.
-
-usage: assessment_reader_check.py <templates folder>
+Every complete document of these families must show its markers, tokens and Polish letters, and what its role puts
+in the report: each method's heading and numbered section headings, each assessment domain's label and norms, the
+permissible values. Then, as the host program does it, an assessment is assembled in each form in place of <OCENA>
+in OCENAWYNIKOW (start piece, two domain pieces, closing piece) and a permissible-values table in place of
+<WARTOSCIDOP> in OCENAPODSTAWAIDOP; each report must show its pieces' rows as one table.
 """
 
 import re
-import shutil
-import sys
-import tempfile
-from pathlib import Path
+import unittest
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-import reader_check as rc  # noqa: E402  (the shared reader helpers live next to this script)
+import libreoffice
+import templateset as ts
 
 # Method prefix, token code and the heading lines its NAGLOWEK shows.
 METHODS = [
@@ -102,103 +95,75 @@ def in_family(name):
     return is_method or name.startswith("OCENATAB") or name.startswith("NDS")
 
 
-words = rc.words
-
-
-def replace_block(body, form, pieces):
-    if form not in body:
-        rc.fail(f"block token {form} not found where the pieces go")
-    return body.replace(form, "\r\n".join(pieces))
-
-
-def assemble(sources, section, form, pieces):
-    """An opening document, one report section whose block token the pieces replace, the closing brace."""
-    body = lambda name: rc.body_between_markers(sources[name])
-    filled = replace_block(body(section), form, [body(p) if p in sources and "SZABLONST" in sources[p]
-                                                 else sources[p] for p in pieces])
-    return "\r\n".join([sources["START"], filled, "}"])
-
-
+# Assembled in templateset.BLOCKS: texts shown anywhere, texts of the first and last pieces that must stand in one
+# table, and the least number of rows of that table.
 SAMPLES = {
-    "assessment_text": ("OCENAWYNIKOW", "{\\fs22 <OCENA>\\par }",
-                        ["OCENATABST", "OCENATABWYH", "OCENATABWYP", "OCENATABEND"],
-                        ["<STANOCENA> - <POMOCENA>", "Hałas - poziom ekspozycji zawodowej pracownika wynosi:",
+    "assessment_text": (["<STANOCENA> - <POMOCENA>", "Hałas - poziom ekspozycji zawodowej pracownika wynosi:",
                          "<WSKAZNIKRUOCENA> <NIEPEWNOSCRUAOCENA>", "Pył (<RODZAJOCENAP>)", "<KROTNOSCREOCENA>"],
                         ["<STANOCENA> - <POMOCENA>", "Hałas - poziom", "Pył (<RODZAJOCENAP>)"], 3),
-    "assessment_table": ("OCENAWYNIKOW", "{\\fs22 <OCENA>\\par }",
-                         ["OCENATABLICASTAN", "OCENATABLICAHS", "OCENATABLICAPL", "OCENATABLICAENDSTAN"],
-                         HEADS + ["HAŁAS", "LEX,8h", "85 dB", "<WSKAZNIKRUOCENA> <NIEPEWNOSCRUAOCENA>",
+    "assessment_table": (HEADS + ["HAŁAS", "LEX,8h", "85 dB", "<WSKAZNIKRUOCENA> <NIEPEWNOSCRUAOCENA>",
                                   "<KROTNOSCRUOCENA>", "PYŁ", "<RODZAJOCENAP>", "<NDSRE> mg/m3"],
-                         ["<STANOCENA>", "Wskaźnik oceny", "HAŁAS", "<KROTNOSCPIOCENA>", "PYŁ", "<KROTNOSCREOCENA>"], 11),
-    "permissible_chemical": ("OCENAPODSTAWAIDOP", "{\\fs22 <WARTOSCIDOP>\\par }",
-                             ["NDSCHEMIANAG", "NDSCHEMIAWI", "NDSCHEMIAWI", "NDSCHEMIAEND"],
-                             ["Warunki pracy uznaje się za bezpieczne", "Czynnik", "Wartość dopuszczalna [mg/m3]",
+                         ["<STANOCENA>", "Wskaźnik oceny", "HAŁAS", "<KROTNOSCPIOCENA>", "PYŁ", "<KROTNOSCREOCENA>"],
+                         11),
+    "permissible_chemical": (["Warunki pracy uznaje się za bezpieczne", "Czynnik", "Wartość dopuszczalna [mg/m3]",
                               "NDSCh", "<CZYNNIK>", "<NDSCH>"],
                              ["Czynnik", "Wartość dopuszczalna", "NDSP", "<CZYNNIK>", "<NDSP>"], 4),
 }
+FAMILY_SIZE = 130
 
 
-def check_sample(name, text, html_text, shows, one_table, rows):
-    if text is None or html_text is None:
-        rc.fail(f"{name}: the reader could not open the assembled report")
-        return
-    shown = words(text)
-    for expected in shows:
-        if words(expected) not in shown:
-            rc.fail(f"{name}: {expected!r} not shown")
-    if "SZABLONST" in text:
-        rc.fail(f"{name}: a marker leaked into the report")
-    # The pieces' rows must join into one table, with the texts of the first and the last pieces in it.
-    tables = rc.tables_of(html_text)
-    joined = [t for t in tables if all(words(w) in words(t) for w in one_table)]
-    if not joined:
-        rc.fail(f"{name}: the pieces' rows are not shown as one table ({len(tables)} tables)")
-        return
-    found = len(re.findall(r"<tr", re.findall(r"<table.*?</table>", html_text, re.S)[tables.index(joined[0])]))
-    if found < rows:
-        rc.fail(f"{name}: {found} rows shown, expected at least {rows}")
+class AssessmentInLibreOffice(libreoffice.ReaderTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.sources = ts.read_sources()
+        cls.family = sorted(n for n in cls.sources if in_family(n))
+        cls.complete = ts.complete_documents(cls.sources, cls.family)
+        docs = cls.write("docs", {n: cls.sources[n] for n in cls.complete})
+        samples = cls.write("samples", {name: ts.block_report(cls.sources, *ts.BLOCKS[name]) for name in SAMPLES})
+        cls.convert(libreoffice.TEXT, docs + samples, "txt")
+        cls.convert("html", samples, "html")
 
+    def test_all_documents_of_the_families_are_read(self):
+        self.assertEqual(len(self.family), FAMILY_SIZE)
 
-def main():
-    loaded = rc.family_sources("assessment_reader_check", __doc__, in_family, 130)
-    if loaded is None:
-        return 1
-    sources, family = loaded
-
-    work = Path(tempfile.mkdtemp(prefix="assessment-reader-"))
-    try:
-        profile, docs = work / "profile", work / "docs"
-        docs.mkdir()
-        complete = rc.write_complete(family, sources, docs)
-        samples = []
-        for name, (section, form, pieces, _, _, _) in SAMPLES.items():
-            path = work / f"{name}.rtf"
-            path.write_text(assemble(sources, section, form, pieces), encoding="ascii", newline="")
-            samples.append(path)
-
-        rc.convert(profile, "txt:Text (encoded):UTF8", sorted(docs.glob("*.rtf")) + samples, work / "txt")
-        rc.convert(profile, "html", samples, work / "html")
-
+    def test_complete_documents_show_what_their_role_puts_in_the_report(self):
         expected = expected_texts()
-        for n in complete:
-            text = rc.read_output(work / "txt" / f"{n}.txt")
-            rc.check_complete(n, sources[n], text)
-            if text is None:
-                continue
-            shown = words(text)
-            for want in expected.get(n, []):
-                if words(want) not in shown:
-                    rc.fail(f"{n}.rtf: {want!r} not shown")
+        problems = []
+        for name in self.complete:
+            text = self.output("txt", name, "txt")
+            problems += ts.shown_problems(f"{name}.rtf", self.sources[name], text)
+            if text is not None:
+                shown = ts.words(text)
+                problems += [f"{name}.rtf: {want!r} not shown" for want in expected.get(name, [])
+                             if ts.words(want) not in shown]
+        self.assertNoProblems(problems)
 
-        for name, (_, _, _, shows, one_table, rows) in SAMPLES.items():
-            check_sample(name, rc.read_output(work / "txt" / f"{name}.txt"),
-                         rc.read_output(work / "html" / f"{name}.html"), shows, one_table, rows)
+    def test_assembled_pieces_show_as_one_table(self):
+        for name, (shows, one_table, rows) in SAMPLES.items():
+            with self.subTest(report=name):
+                self.assertNoProblems(sample_problems(self.output("txt", name, "txt"),
+                                                      self.output("html", name, "html"), shows, one_table, rows))
 
-        return rc.report("assessment_reader_check",
-                         f"{len(complete)} documents and {len(samples)} assembled reports opened")
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
+
+def sample_problems(text, html_text, shows, one_table, rows):
+    if text is None or html_text is None:
+        return ["the reader could not open the assembled report"]
+    shown = ts.words(text)
+    problems = [f"{expected!r} not shown" for expected in shows if ts.words(expected) not in shown]
+    if ts.MARKER_LEAK in text:
+        problems.append("a marker leaked into the report")
+    # The pieces' rows must join into one table, with the texts of the first and the last pieces in it.
+    raw_tables = re.findall(r"<table.*?</table>", html_text, re.S)
+    joined = [raw for raw in raw_tables
+              if all(ts.words(w) in ts.words(libreoffice.tables_of(raw)[0]) for w in one_table)]
+    if not joined:
+        return problems + [f"the pieces' rows are not shown as one table ({len(raw_tables)} tables)"]
+    found = len(re.findall(r"<tr", joined[0]))
+    if found < rows:
+        problems.append(f"{found} rows shown, expected at least {rows}")
+    return problems
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    unittest.main()
