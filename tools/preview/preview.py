@@ -30,7 +30,7 @@ def render(rtf_files, outdir):
     outdir.mkdir(parents=True, exist_ok=True)
     profile = Path(tempfile.mkdtemp(prefix="preview-profile-"))
     try:
-        report.reader_check.convert(profile, "pdf", list(rtf_files), outdir)
+        report.libreoffice.convert(profile, "pdf", list(rtf_files), outdir)
     finally:
         shutil.rmtree(profile, ignore_errors=True)
     shown = {}

@@ -20,11 +20,12 @@ TEMPLATES = REPO / "templates"
 
 # The envelope helpers shared with the reader checks: one reading of kinds and markers for all of them.
 sys.path.insert(0, str(REPO / "tests" / "templates"))
-import reader_check  # noqa: E402
+import libreoffice  # noqa: E402
+import templateset  # noqa: E402
 
-kind_of = reader_check.kind_of
-body_between_markers = reader_check.body_between_markers
-TOKEN = reader_check.TOKEN
+kind_of = templateset.kind_of
+body_between_markers = templateset.body_between_markers
+TOKEN = templateset.TOKEN
 
 
 class SampleError(Exception):

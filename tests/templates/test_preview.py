@@ -48,7 +48,7 @@ class AssemblerTest(unittest.TestCase):
         rtf = assemble([ROWS, "END"])
         self.assertTrue(rtf.startswith(OPENING))
         self.assertTrue(rtf.endswith("}"))
-        self.assertEqual(report.reader_check.group_depth(rtf), 0)
+        self.assertEqual(report.templateset.group_depth(rtf), 0)
         self.assertNotIn("SZABLON", rtf)
         self.assertNotIn("identyfikatory", rtf)  # instruction paragraphs stay out of a report
         first, second = rtf.index("1.\\cell Ci\\'eacie blach"), rtf.index("2.\\cell Spawanie \\{MAG\\}")
@@ -71,7 +71,7 @@ class AssemblerTest(unittest.TestCase):
         self.assertNotIn("\\fs22 ", rtf)  # the block's paragraph goes, not only its token
         self.assertIn("{\\f16\\fs16 \\par }", rtf)  # what else the token's group held stays
         self.assertLess(rtf.index("5. OCENA"), rtf.index("Ci\\'eacie blach"))
-        self.assertEqual(report.reader_check.group_depth(rtf), 0)
+        self.assertEqual(report.templateset.group_depth(rtf), 0)
 
     def test_faults_of_a_sample_are_reported(self):
         cases = [
@@ -96,7 +96,7 @@ class AssemblerTest(unittest.TestCase):
             with self.subTest(name):
                 sample = report.load_json(report.SAMPLES / f"{name}.json")
                 rtf = report.assemble_sample(sources, sample)
-                self.assertEqual(report.reader_check.group_depth(rtf), 0)
+                self.assertEqual(report.templateset.group_depth(rtf), 0)
                 self.assertTrue(gallery_check.row_values(sample["pieces"], sample["check"]["rows"]))
 
 
@@ -161,10 +161,11 @@ class RealReaderTest(unittest.TestCase):
             self.assertTrue(all("without its column heading" in p for p in problems), problems)
 
             marked = gallery_check.page_texts(shown["marked"][0])
-            if sum("Czynność" in page for page in marked) == 1:
-                # LibreOffice 7.4 reads \trhdr but does not repeat the row on later pages, from RTF only.
-                self.skipTest("this LibreOffice does not repeat heading rows of an RTF table")
-            self.assertEqual(gallery_check.check("marked", sample, marked), [])
+            repeats = sum("Czynność" in page for page in marked) > 1
+            # LibreOffice 7.4 reads \trhdr from RTF but does not repeat the row; the gallery's probe must say so,
+            # and then leave the heading on later pages unchecked rather than blame the template.
+            self.assertEqual(gallery_check.reader_repeats_headings(folder), repeats)
+            self.assertEqual(gallery_check.check("marked", sample, marked, headings_repeat=repeats), [])
         finally:
             shutil.rmtree(folder, ignore_errors=True)
 
