@@ -97,6 +97,8 @@ def long_table(heading_row_marked):
 
 def reader_repeats_headings(folder):
     """Whether this reader prints a marked heading row again on every page a long RTF table runs onto."""
+    folder = folder / "probe"  # apart from the reports, which other readers take from the gallery folder
+    folder.mkdir(parents=True, exist_ok=True)
     path = folder / "heading_probe.rtf"
     path.write_text(long_table(True), encoding="ascii")
     pdf, _ = preview.render([path], folder)["heading_probe"]
