@@ -98,8 +98,8 @@ std::vector<Domain> BuildDomains() {
     const std::vector<Detail> clothing = {{"ODZIEŻ", "<ODZIEZOPIS>, izolacyjność Icl = <CLO> clo"},
                                           {"RUCH POWIETRZA", "<RUCHPOWIETRZA>"}};
     const std::vector<Column> climateCells = {
-        {"Czas [min]", "<TIPOB>", 2},       {"ta [°C]", "<TASR>", 2}, {"tg [°C]", "<TGSR>", 2},
-        {"RH [%]", "<RHSR>", 2},            {"va [m/s]", "<VASR>", 2},
+        {"Czas [min]", "<TIPOB>", 2}, {"ta [°C]", "<TASR>", 2},  {"tg [°C]", "<TGSR>", 2},
+        {"RH [%]", "<RHSR>", 2},      {"va [m/s]", "<VASR>", 2},
     };
 
     std::vector<Domain> d;
@@ -147,9 +147,9 @@ std::vector<Domain> BuildDomains() {
     d.push_back(Domain{
         .tab = "DRGMI",
         .title = "Wyniki pomiarów drgań mechanicznych działających na organizm przez kończyny górne.",
-        .lead = {kLp, {"Czynność / narzędzie", "<CZYNNOSCH>", 4}},
+        .lead = {kLp, {"Czynność / narzędzie", "<CZYNNOSCH>", 5}},
         .cells = {{"Ręka", "lewa\nprawa", 2},
-                  {"Lokalizacja przetwornika", "<LOKALIZACJAL>\n<LOKALIZACJAP>", 4},
+                  {"Lokalizacja przetwornika", "<LOKALIZACJAL>\n<LOKALIZACJAP>", 5},
                   {"Czas ekspozycji [min]", "<TERL>\n<TERP>", 3},
                   {"ahwx [m/s2]", "<AXL>\n<AXP>", 2},
                   {"ahwy [m/s2]", "<AYL>\n<AYP>", 2},
@@ -165,8 +165,8 @@ std::vector<Domain> BuildDomains() {
     d.push_back(Domain{
         .tab = "DRGOG",
         .title = "Wyniki pomiarów drgań mechanicznych o ogólnym działaniu na organizm.",
-        .lead = {kLp, {"Czynność / maszyna", "<CZYNNOSCH>", 4}},
-        .cells = {{"Lokalizacja pomiaru", "<LOKALIZACJA>", 3},
+        .lead = {kLp, {"Czynność / maszyna", "<CZYNNOSCH>", 5}},
+        .cells = {{"Lokalizacja pomiaru", "<LOKALIZACJA>", 5},
                   {"Czas ekspozycji [min]", "<TIPOB>", 3},
                   {"awx [m/s2]", "<AX> <UAX>", 3},
                   {"awy [m/s2]", "<AY> <UAY>", 3},
@@ -215,12 +215,12 @@ std::vector<Domain> BuildDomains() {
             .title = "Wyniki pomiarów obciążenia termicznego WBGT na stanowisku pracy.",
             .lead = {kLp, kActivity},
             .cells = cells,
-            .assessment = WithoutMultiple(
-                Occupational({{"Wskaźnik WBGT [°C]", "<WBGTODNIESIENIA>", "<WBGT> <UWBGT>", ""},
-                              {"Efektywny wskaźnik WBGTeff [°C]", "<WBGTODNIESIENIA>", "<WBGTEFF>", ""},
-                              {"Tempo metabolizmu M [W]", "", "<METABOLIZM>", ""},
-                              {"Dopuszczalny czas pracy [min]", "", "<TDOP>", ""}},
-                             descriptions)),
+            .assessment =
+                WithoutMultiple(Occupational({{"Wskaźnik WBGT [°C]", "<WBGTODNIESIENIA>", "<WBGT> <UWBGT>", ""},
+                                              {"Efektywny wskaźnik WBGTeff [°C]", "<WBGTODNIESIENIA>", "<WBGTEFF>", ""},
+                                              {"Tempo metabolizmu M [W]", "", "<METABOLIZM>", ""},
+                                              {"Dopuszczalny czas pracy [min]", "", "<TDOP>", ""}},
+                                             descriptions)),
             .instructionOnly = {"<WBGTGI>, <WBGTBI>, <WBGTKI> - WBGT na wysokości głowy, brzucha i kostek",
                                 "<TAGI>, <TABI>, <TAKI> - temperatura powietrza na wysokości głowy, brzucha i kostek",
                                 "<TGGI>, <TGBI>, <TGKI> - temperatura poczerniałej kuli",
@@ -251,8 +251,7 @@ std::vector<Domain> BuildDomains() {
                                      .descriptions = descriptions},
             .instructionOnly = {"<TOSRI>, <TRSRI>, <VARSRI> - temperatura operacyjna, średnia temperatura "
                                 "promieniowania, względna prędkość powietrza",
-                                "<VAR> - względna prędkość przepływu powietrza",
-                                "<UPMVI>, <UPPDI> - niepewność",
+                                "<VAR> - względna prędkość przepływu powietrza", "<UPMVI>, <UPPDI> - niepewność",
                                 "<PDAI>, <PDRI>, <DRI> - odsetek niezadowolonych z przeciągu"},
         });
     }
@@ -268,23 +267,23 @@ std::vector<Domain> BuildDomains() {
                   {"Icl [clo]", "<ICLM>", 2},
                   {"IREQmin [clo]", "<IREQ1M> <UIREQ1M>", 3},
                   {"IREQneutral [clo]", "<IREQN> <UIREQN>", 3}},
-        .assessment = WithoutMultiple(
-            Occupational({{"IREQmin [m2K/W]", "", "<IREQ2M> <UIREQ2M>", ""},
-                          {"IREQneutral [m2K/W]", "", "<IREQN2J> <UIREQN2J>", ""},
-                          {"Temperatura chłodu powietrza tWC [°C]", "Do - 59", "<TWC> <UTWC>", ""}},
-                         clothing)),
+        .assessment =
+            WithoutMultiple(Occupational({{"IREQmin [m2K/W]", "", "<IREQ2M> <UIREQ2M>", ""},
+                                          {"IREQneutral [m2K/W]", "", "<IREQN2J> <UIREQN2J>", ""},
+                                          {"Temperatura chłodu powietrza tWC [°C]", "Do - 59", "<TWC> <UTWC>", ""}},
+                                         clothing)),
         .instructionOnly = {"<ICLN> - wymagana izolacyjność odzieży"},
     });
     d.push_back(Domain{
         .tab = "OSW",
         .title = "Wyniki pomiarów oświetlenia elektrycznego na stanowisku pracy.",
         .details = {{"Pomieszczenie:", "<BADANEPOMIESZCZENIE>"}, {"Rodzaj oświetlenia:", "<RODZAJOSW>"}},
-        .lead = {kLp, {"Czynność / miejsce pomiaru", "<CZYNNOSCH>\n<MIEJSCEBADOSW>", 5}},
-        .cells = {{"Płaszczyzna pomiarowa", "<RODZAJPLAN>", 4},
-                  {"Oświetlenie ogólne / miejscowe", "<OSWIETLENIEOGOLNE>\n<OSWOETLENIEMIEJSCOWE>", 5},
+        .lead = {kLp, {"Czynność / miejsce pomiaru", "<CZYNNOSCH>\n<MIEJSCEBADOSW>", 8}},
+        .cells = {{"Płaszczyzna pomiarowa", "<RODZAJPLAN>", 6},
+                  {"Oświetlenie ogólne / miejscowe", "<OSWIETLENIEOGOLNE>\n<OSWOETLENIEMIEJSCOWE>", 4},
                   {"Eśr [lx]", "<ESR>\n<UESR>", 3},
                   {"Emin [lx]", "<EMIN>\n<UEMIN>", 3},
-                  {"Uo", "<RSR>\n<URSR>", 3},
+                  {"Uo", "<RSR>\n<URSR>", 2},
                   {"Wymagane Em [lx] / Uo", "<ENDN>\n<RNDN>", 4},
                   {"Wg PN Eśr / Emin [lx]", "<ESRPN>\n<EMINPN>", 3},
                   {"Ocena Em / Uo", "<EOCENA>\n<ROCENA>", 3}},
@@ -333,8 +332,7 @@ std::vector<Domain> BuildDomains() {
                     {"Średnia logarytmiczna Xg,i [mg/m3]", {"<XGIC>"}},
                     {"Górna granica przedziału ufności GGi [mg/m3]", {"<GGIC>"}},
                     {"Dolna granica przedziału ufności DGi [mg/m3]", {"<DGIC>"}}},
-        .assessment = Occupational({kInhalable}, {{"PRZEDZIAŁ UFNOŚCI Cw [mg/m3]", "<DGWC>–<GGWC>"},
-                                                  kSilicaInhalable}),
+        .assessment = Occupational({kInhalable}, {{"PRZEDZIAŁ UFNOŚCI Cw [mg/m3]", "<DGWC>–<GGWC>"}, kSilicaInhalable}),
         .instructionOnly = {kMassLines[0]},
     });
     d.push_back(Domain{
@@ -346,10 +344,11 @@ std::vector<Domain> BuildDomains() {
         .cells = {kSampleNo, kSamplingTime, inhalableConc, respirableConc},
         .limitLabel = gravimetric,
         .limits = {"<OZNACZALNOSC>"},
-        .assessment = Occupational({kInhalable, kRespirable},
-                                   {{"CZAS EKSPOZYCJI [min]", "<CZASEXPC> (frakcja wdychalna), <CZASEXPR> "
-                                                              "(frakcja respirabilna)"},
-                                    kSilicaInhalable, kSilicaRespirable}),
+        .assessment = Occupational({kInhalable, kRespirable}, {{"CZAS EKSPOZYCJI [min]",
+                                                                "<CZASEXPC> (frakcja wdychalna), <CZASEXPR> "
+                                                                "(frakcja respirabilna)"},
+                                                               kSilicaInhalable,
+                                                               kSilicaRespirable}),
         .instructionOnly = kMassLines,
     });
     d.push_back(Domain{
@@ -368,7 +367,8 @@ std::vector<Domain> BuildDomains() {
         .assessment = Occupational({kInhalable, kRespirable},
                                    {{"PRZEDZIAŁ UFNOŚCI Cw FRAKCJI WDYCHALNEJ [mg/m3]", "<DGWC>–<GGWC>"},
                                     {"PRZEDZIAŁ UFNOŚCI Cw FRAKCJI RESPIRABILNEJ [mg/m3]", "<DGWR>–<GGWR>"},
-                                    kSilicaInhalable, kSilicaRespirable}),
+                                    kSilicaInhalable,
+                                    kSilicaRespirable}),
         .instructionOnly = kMassLines,
     });
     d.push_back(Domain{
@@ -377,13 +377,15 @@ std::vector<Domain> BuildDomains() {
         .details = {dustKind},
         .shape = Shape::kSamples,
         .lead = {kActivity},
-        .cells = {kSampleNo, kSamplingTime, inhalableConc, {"Stężenie włókien respirabilnych [wł./cm3]",
-                                                            "<STEZENIEXIR>", 3}},
+        .cells = {kSampleNo,
+                  kSamplingTime,
+                  inhalableConc,
+                  {"Stężenie włókien respirabilnych [wł./cm3]", "<STEZENIEXIR>", 3}},
         .limitLabel = "Granica oznaczalności analizy wagowej [mg] i mikroskopowej [wł./mm2]",
         .limits = {"<OZNACZALNOSC>", "<OZNACZALNOSCW>"},
-        .assessment = Occupational({kInhalable, {"Włókna respirabilne Cw [wł./cm3]", "NDS = <NDSR>",
-                                                 "<CWR> <UCWR>", "<KNDSR>"}},
-                                   {{"CZAS EKSPOZYCJI [min]", "<CZASEXPC>"}}),
+        .assessment =
+            Occupational({kInhalable, {"Włókna respirabilne Cw [wł./cm3]", "NDS = <NDSR>", "<CWR> <UCWR>", "<KNDSR>"}},
+                         {{"CZAS EKSPOZYCJI [min]", "<CZASEXPC>"}}),
         .instructionOnly = {kMassLines[0], "<LWLR> - liczba włókien respirabilnych"},
     });
     d.push_back(Domain{
@@ -392,9 +394,9 @@ std::vector<Domain> BuildDomains() {
         .details = {{"Metoda:", "Metoda tablicowa według składowych pracy"}},
         .lead = {kLp, kActivity},
         .cells = {{"Czas trwania czynności [min]", "<TIPOB>", 3},
-                  {"Pozycja ciała", "<POSTAWA>", 3},
+                  {"Pozycja ciała", "<POSTAWA>", 5},
                   {"Wydatek dla pozycji [kJ/min]", "<MPI>", 3},
-                  {"Rodzaj pracy", "<MIESNIE>", 3},
+                  {"Rodzaj pracy", "<MIESNIE>", 5},
                   {"Wydatek dla rodzaju pracy [kJ/min]", "<MMI>", 3},
                   {"Wydatek energetyczny brutto [kJ]", "<WEJB> <UWEJB>", 4},
                   {"Wydatek energetyczny netto [kJ]", "<WEJN> <UWEJN>", 4}},
@@ -415,8 +417,10 @@ std::vector<Domain> BuildDomains() {
     });
     // Where nothing is sampled, the time column is the activity's exposure time; the gas meters read in ppm.
     for (Domain& domain : d) {
-        if (domain.tab == "CHEMGT") domain.ownExplanations.push_back({"<OZNACZALNOSC>", "granica oznaczalności w ppm"});
-        if (domain.shape != Shape::kSamples) domain.ownExplanations.push_back({"<TIPOB>", "czas narażenia dla czynności"});
+        if (domain.tab == "CHEMGT")
+            domain.ownExplanations.push_back({"<OZNACZALNOSC>", "granica oznaczalności w ppm"});
+        if (domain.shape != Shape::kSamples)
+            domain.ownExplanations.push_back({"<TIPOB>", "czas narażenia dla czynności"});
     }
     return d;
 }
@@ -430,7 +434,8 @@ const std::vector<Domain>& Domains() {
 
 const Domain* FindDomain(std::string_view tab) {
     for (const Domain& d : Domains()) {
-        if (d.tab == tab) return &d;
+        if (d.tab == tab)
+            return &d;
     }
     return nullptr;
 }
@@ -438,8 +443,8 @@ const Domain* FindDomain(std::string_view tab) {
 const std::vector<Column>& OctaveBandColumns() {
     static const std::vector<Column> kColumns = {
         {"Lp. czynności", "<LPDO>", 2}, {"31,5", "<WI31>", 2}, {"63", "<WI63>", 2},   {"125", "<WI125>", 2},
-        {"250", "<WI250>", 2},         {"500", "<WI500>", 2}, {"1000", "<WI1K>", 2}, {"2000", "<WI2K>", 2},
-        {"4000", "<WI4K>", 2},         {"8000", "<WI8K>", 2}, {"Hz", "dB", 1},
+        {"250", "<WI250>", 2},          {"500", "<WI500>", 2}, {"1000", "<WI1K>", 2}, {"2000", "<WI2K>", 2},
+        {"4000", "<WI4K>", 2},          {"8000", "<WI8K>", 2}, {"Hz", "dB", 1},
     };
     return kColumns;
 }
@@ -458,7 +463,8 @@ const std::vector<Column>& LuminaireColumns() {
 
 std::string_view Explanation(std::string_view token, const Domain& domain) {
     for (const Detail& own : domain.ownExplanations) {
-        if (own.label == token) return own.value;
+        if (own.label == token)
+            return own.value;
     }
     return Explanation(token);
 }
@@ -633,12 +639,18 @@ std::string_view Explanation(std::string_view token) {
         {"<MASACIALA>", "masa ciała"},
         {"<WZROST>", "wzrost"},
     };
-    if (auto it = kExplanations.find(token); it != kExplanations.end()) return it->second;
-    if (token.starts_with("<WI")) return "wyniki pomiarów hałasu w pasmach";
-    if (token.starts_with("<U") && token != "<URZODZENIAH>") return "niepewność";
-    if (token.starts_with("<KA")) return "krotność wartości dopuszczalnej";
-    if (token.starts_with("<A8H")) return "dzienna ekspozycja A(8) w osi";
-    if (token.starts_with("<A")) return "średnia wartość przyspieszenia drgań";
+    if (auto it = kExplanations.find(token); it != kExplanations.end())
+        return it->second;
+    if (token.starts_with("<WI"))
+        return "wyniki pomiarów hałasu w pasmach";
+    if (token.starts_with("<U") && token != "<URZODZENIAH>")
+        return "niepewność";
+    if (token.starts_with("<KA"))
+        return "krotność wartości dopuszczalnej";
+    if (token.starts_with("<A8H"))
+        return "dzienna ekspozycja A(8) w osi";
+    if (token.starts_with("<A"))
+        return "średnia wartość przyspieszenia drgań";
     return {};
 }
 

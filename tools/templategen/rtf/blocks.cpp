@@ -159,8 +159,13 @@ void RowDefinition(Writer& w, const Row& row) {
 void TableRow(Writer& w, const Row& row) {
     RowDefinition(w, row);
     RunStyle mark{.font = row.fallbackFont, .halfPoints = row.emptyHalfPoints};
+    // A text that runs down into the rows below would be cut by a page break after its first row: that row keeps
+    // with the next one, so the text starts on the page where it goes on.
+    bool keepNext = false;
+    for (const Cell& cell : row.cells)
+        keepNext = keepNext || cell.merge == Merge::kFirst;
     for (const Cell& cell : row.cells) {
-        ParagraphStyle para{.align = cell.align, .inTable = true};
+        ParagraphStyle para{.align = cell.align, .inTable = true, .keepNext = keepNext};
         ParagraphStart(w, para);
         w.Control(" ");
         for (std::size_t p = 0; p < cell.paragraphs.size(); ++p) {
@@ -175,7 +180,7 @@ void TableRow(Writer& w, const Row& row) {
             last = cell.paragraphs.back().back().style;
         w.Open().Control(RunControls(last)).Control(" \\cell ").Close();
     }
-    ParagraphStart(w, ParagraphStyle{.inTable = true});
+    ParagraphStart(w, ParagraphStyle{.inTable = true, .keepNext = keepNext});
     w.Control(" ").Open().Control(RunControls(mark)).Control(" \\row ").Close();
 }
 
