@@ -48,8 +48,11 @@ void PairRow(Writer& w,
              bool framed) {
     std::vector<int> edges = PairEdges(width, 3, 7);
     Borders borders = framed ? Borders::All() : Borders::None();
-    rtf::TableRow(w, MakeRow(role, {LinesCell(edges[0], label, TableText(role, true), Align::kLeft, borders),
-                                    LinesCell(edges[1], value, TableText(role), Align::kLeft, borders)}));
+    Row row = MakeRow(role, {LinesCell(edges[0], label, TableText(role, true), Align::kLeft, borders),
+                             LinesCell(edges[1], value, TableText(role), Align::kLeft, borders)});
+    // A row without a label of its own (the second date) is as high as its text, not as a 10 pt empty line.
+    row.emptyHalfPoints = TableText(role).halfPoints;
+    rtf::TableRow(w, row);
 }
 
 }  // namespace
