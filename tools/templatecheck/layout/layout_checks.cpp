@@ -34,13 +34,14 @@ bool HoldsToken(std::string_view word) {
     return word.find('<') != std::string_view::npos || word.find('>') != std::string_view::npos;
 }
 
-// Tokens that the host fills with Polish words (activities, places, workstations, sources, equipment) rather than
-// figures. Their column must hold a long word of the domain whole, or the values break in mid-word.
+// Tokens that the host fills with Polish text of any length (activities, places, workstations, sources, equipment)
+// rather than figures or words of a short fixed vocabulary (a body position, "tak"). Their column must hold a long
+// word of the domain whole, or the values break in mid-word.
 constexpr std::string_view kWordTokens[] = {
-    "CZYNNOSCH",    "MIEJSCEBADOSW", "MIEJSCEBADANH", "STANOWISKOH", "RODZAJPYL",         "PUNKTOE",      "LOKALIZACJA",
-    "LOKALIZACJAL", "LOKALIZACJAP",  "RODZAJPLAN",    "RODZOPRAWY",  "SPOSOBZAWIESZENIA", "ZRUDLOHALASU", "ZRODLOD",
-    "ZRODLON",      "OPISPKT",       "UWAGIPKT",      "WYPNAZWA",    "CZYNNIK",           "STREFAOSWE",   "POSTAWA",
-    "MIESNIE",      "STANOCENA",     "POMOCENA",      "ZAKRESTAB",   "METODATAB",
+    "CZYNNOSCH",    "MIEJSCEBADOSW", "MIEJSCEBADANH", "STANOWISKOH", "RODZAJPYL",  "PUNKTOE",
+    "LOKALIZACJA",  "LOKALIZACJAL",  "LOKALIZACJAP",  "RODZAJPLAN",  "RODZOPRAWY", "SPOSOBZAWIESZENIA",
+    "ZRUDLOHALASU", "ZRODLOD",       "ZRODLON",       "OPISPKT",     "UWAGIPKT",   "WYPNAZWA",
+    "CZYNNIK",      "STREFAOSWE",    "STANOCENA",     "POMOCENA",    "ZAKRESTAB",  "METODATAB",
 };
 // Sixteen letters: "wielkoformatowej", "termoizolacyjnej" and the halves of "azbestowo-cementowych" are common.
 constexpr std::string_view kLongWord = "wielkoformatowej";

@@ -10,6 +10,8 @@ constexpr std::string_view kOccupational = "OCENA NARAŻENIA ZAWODOWEGO";
 
 const Column kLp{"Lp.", "<LP>", 2};
 const Column kActivity{"Czynność", "<CZYNNOSCH>", 5};
+// Among many narrow columns of figures the activity needs a larger share to stay readable.
+const Column kManyColumnsActivity{"Czynność", "<CZYNNOSCH>", 7};
 const Column kSampleNo{"Nr próbki", "<NRPROBKI>", 2};
 const Column kSamplingTime{"Czas pobierania próbki [min]", "<TIPOB>", 2};
 
@@ -213,7 +215,7 @@ std::vector<Domain> BuildDomains() {
         d.push_back(Domain{
             .tab = "MIKGO",
             .title = "Wyniki pomiarów obciążenia termicznego WBGT na stanowisku pracy.",
-            .lead = {kLp, kActivity},
+            .lead = {kLp, kManyColumnsActivity},
             .cells = cells,
             .assessment =
                 WithoutMultiple(Occupational({{"Wskaźnik WBGT [°C]", "<WBGTODNIESIENIA>", "<WBGT> <UWBGT>", ""},
@@ -240,7 +242,7 @@ std::vector<Domain> BuildDomains() {
         d.push_back(Domain{
             .tab = "MIKUM",
             .title = "Wyniki pomiarów komfortu termicznego na stanowisku pracy.",
-            .lead = {kLp, kActivity},
+            .lead = {kLp, kManyColumnsActivity},
             .cells = cells,
             .assessment = Assessment{.heading = "OCENA KOMFORTU TERMICZNEGO Z ZASTOSOWANIEM WSKAŹNIKÓW PMV I PPD",
                                      .normHead = "Zakres komfortu termicznego",
@@ -258,7 +260,7 @@ std::vector<Domain> BuildDomains() {
     d.push_back(Domain{
         .tab = "MIKZI",
         .title = "Wyniki pomiarów stresu termicznego wynikającego z ekspozycji na środowiska zimne.",
-        .lead = {kLp, kActivity},
+        .lead = {kLp, kManyColumnsActivity},
         .cells = {{"Czas [min]", "<CZASZH>", 2},
                   {"ta [°C]", "<TASR>", 2},
                   {"RH [%]", "<RHSR>", 2},
@@ -392,11 +394,11 @@ std::vector<Domain> BuildDomains() {
         .tab = "WEMT",
         .title = energyTitle,
         .details = {{"Metoda:", "Metoda tablicowa według składowych pracy"}},
-        .lead = {kLp, kActivity},
+        .lead = {kLp, {"Czynność", "<CZYNNOSCH>", 7}},
         .cells = {{"Czas trwania czynności [min]", "<TIPOB>", 3},
-                  {"Pozycja ciała", "<POSTAWA>", 5},
+                  {"Pozycja ciała", "<POSTAWA>", 4},
                   {"Wydatek dla pozycji [kJ/min]", "<MPI>", 3},
-                  {"Rodzaj pracy", "<MIESNIE>", 5},
+                  {"Rodzaj pracy", "<MIESNIE>", 4},
                   {"Wydatek dla rodzaju pracy [kJ/min]", "<MMI>", 3},
                   {"Wydatek energetyczny brutto [kJ]", "<WEJB> <UWEJB>", 4},
                   {"Wydatek energetyczny netto [kJ]", "<WEJN> <UWEJN>", 4}},
