@@ -299,10 +299,10 @@ std::vector<Domain> BuildDomains() {
         .title = "Wyniki pomiarów awaryjnego oświetlenia ewakuacyjnego.",
         .details = {{"Pomieszczenie:", "<BADANEPOMIESZCZENIE>"}},
         .lead = {kLp},
-        .cells = {{"Punkt pomiarowy", "<PUNKTOE>", 5},
+        .cells = {{"Punkt pomiarowy", "<PUNKTOE>", 8},
                   {"Eśr [lx]", "<ESROE>", 3},
-                  {"E na drodze ewakuacyjnej [lx]: zmierzone / wymagane", "<EDEOE> <UEDEOE>\n<EDEPN>", 5},
-                  {"E w miejscu sprzętu [lx]: zmierzone / wymagane", "<EIOE>\n<EIPN>", 5},
+                  {"E na drodze ewakuacyjnej [lx]: zmierzone / wymagane", "<EDEOE> <UEDEOE>\n<EDEPN>", 4},
+                  {"E w miejscu sprzętu [lx]: zmierzone / wymagane", "<EIOE>\n<EIPN>", 4},
                   {"Czas zadziałania [s]", "<CZASZADZIALANIA>", 3},
                   {"Czas działania [h]", "<CZASSTOSOWANIA>", 3}},
         .hasAssessment = false,
@@ -453,10 +453,10 @@ const std::vector<Column>& OctaveBandColumns() {
 
 const std::vector<Column>& LuminaireColumns() {
     static const std::vector<Column> kColumns = {
-        {"Lp.", "<LPO>", 2},
-        {"Rodzaj oprawy", "<RODZOPRAWY>", 4},
-        {"Sposób zawieszenia", "<SPOSOBZAWIESZENIA>", 3},
-        {"Wysokość zawieszenia [m]", "<WYSOPR>", 2},
+        {"Lp.", "<LPO>", 1},
+        {"Rodzaj oprawy", "<RODZOPRAWY>", 7},
+        {"Sposób zawieszenia", "<SPOSOBZAWIESZENIA>", 5},
+        {"Wysokość zawieszenia [m]", "<WYSOPR>", 3},
         {"Liczba opraw", "<ILOSCOPR>", 2},
         {"Oprawy nieczynne", "<NIECZYNNECHOPR>", 2},
     };
