@@ -52,6 +52,9 @@ void PairRow(Writer& w,
                              LinesCell(edges[1], value, TableText(role), Align::kLeft, borders)});
     // A row without a label of its own (the second date) is as high as its text, not as a 10 pt empty line.
     row.emptyHalfPoints = TableText(role).halfPoints;
+    // A label stands level with the first line of a value that wraps, as in a form.
+    for (rtf::Cell& cell : row.cells)
+        cell.valign = rtf::VAlign::kTop;
     rtf::TableRow(w, row);
 }
 
