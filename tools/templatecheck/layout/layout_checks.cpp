@@ -222,10 +222,15 @@ private:
                  " high above the rows it heads" + Where(t, r));
     }
 
-    // A page break after the first row of a merge leaves the text that runs down from it cut in two.
+    // A page break after the first row of a merge leaves the text that runs down from it cut in two, and one after
+    // a heading row leaves the heading alone at the foot of a page.
     void CheckKeptWithRowsBelow(const TableRow& row, std::size_t t, std::size_t r) {
         if (row.keepNext)
             return;
+        if (row.heading) {
+            Fail("a heading row does not keep with the next row (\\keepn)" + Where(t, r));
+            return;
+        }
         for (const TableCell& cell : row.cells)
             if (cell.mergeFirst) {
                 Fail("a row whose text runs down into the rows below does not keep with the next row (\\keepn)" +

@@ -55,7 +55,7 @@ std::string Check(const std::string& source) {
     return all;
 }
 
-const RowSpec kHeads{{{4000, "{\\b Wynik}"}, {9140, "{\\b Norma}"}}, "\\trhdr"};
+const RowSpec kHeads{{{4000, "{\\b Wynik}"}, {9140, "{\\b Norma}"}}, "\\trhdr", -70, "\\keepn"};
 const RowSpec kValues{{{4000, "<WYNIK>"}, {9140, "85 dB"}}, "\\trkeep"};
 
 TEST(Layout, AcceptsAWellMadeTable) {
@@ -109,6 +109,9 @@ TEST(Layout, ReportsEachFault) {
         {"a row with text of its own is no band",
          Table({{{{2000, "<STANOWISKOH>", 10, "\\clvmgf"}, {9140, "a"}}, "", -70, "\\keepn"}}), ""},
         // A page break after it would print the first line of the merged text on one page and the rest on the next.
+        {"heading row not kept with the rows below",
+         Table({{{{4000, "{\\b Wynik}"}, {9140, "{\\b Norma}"}}, "\\trhdr"}, kValues}),
+         "a heading row does not keep with the next row"},
         {"merged text not kept with the rows below", Table({{{{2000, "<STANOWISKOH>", 10, "\\clvmgf"}, {9140, "a"}}}}),
          "does not keep with the next row"},
         {"same heading twice", Table({{{{4000, "{\\b Wydatek}"}, {9140, "{\\b Wydatek}"}}, "\\trhdr"}, kValues}),

@@ -10,7 +10,7 @@ constexpr std::string_view kOccupational = "OCENA NARAŻENIA ZAWODOWEGO";
 
 const Column kLp{"Lp.", "<LP>", 2};
 const Column kActivity{"Czynność", "<CZYNNOSCH>", 5};
-// Among many narrow columns of figures the activity needs a larger share to stay readable.
+// Among many columns of figures the activity needs a larger share to stay readable.
 const Column kManyColumnsActivity{"Czynność", "<CZYNNOSCH>", 7};
 const Column kSampleNo{"Nr próbki", "<NRPROBKI>", 2};
 const Column kSamplingTime{"Czas pobierania próbki [min]", "<TIPOB>", 2};
@@ -185,7 +185,7 @@ std::vector<Domain> BuildDomains() {
         .tab = "HALAS",
         .title = noiseTitle,
         .details = {{"Strategia pomiarowa:", "Strategia 1 – Pomiary z podziałem na czynności"}},
-        .lead = {kLp, kActivity},
+        .lead = {kLp, {"Czynność", "<CZYNNOSCH>", 6}},
         .cells = noiseCells,
         .assessment = noiseAssessment("Poziom ekspozycji LEX,8h [dB]"),
         .instructionOnly = noiseLines,
@@ -195,7 +195,7 @@ std::vector<Domain> BuildDomains() {
         .title = noiseTitle,
         .details = {{"Strategia pomiarowa:",
                      "Strategia 1 – Pomiary z podziałem na czynności (ocena ekspozycji tygodniowej)"}},
-        .lead = {kLp, kActivity},
+        .lead = {kLp, {"Czynność", "<CZYNNOSCH>", 6}},
         .cells = noiseCells,
         .assessment = noiseAssessment("Poziom ekspozycji tygodniowej LEX,W [dB]"),
         .instructionOnly = noiseLines,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -75,7 +76,11 @@ const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
     for (const Column& lead : d.lead) {
         if (lead.cell == "<LP>")
             continue;
-        c.all.push_back(lead);
+        // The landscape page gives the activity room enough at the common share; a larger one, which a crowded
+        // portrait table needs, would take it from the columns of figures.
+        Column activity = lead;
+        activity.weight = std::min(activity.weight, 5);
+        c.all.push_back(activity);
         ++c.activity;
     }
     c.all.insert(c.all.end(), d.cells.begin(), d.cells.end());

@@ -159,9 +159,9 @@ void RowDefinition(Writer& w, const Row& row) {
 void TableRow(Writer& w, const Row& row) {
     RowDefinition(w, row);
     RunStyle mark{.font = row.fallbackFont, .halfPoints = row.emptyHalfPoints};
-    // A text that runs down into the rows below would be cut by a page break after its first row: that row keeps
-    // with the next one, so the text starts on the page where it goes on.
-    bool keepNext = false;
+    // A text that runs down into the rows below would be cut by a page break after its first row, and a heading
+    // left alone at the foot of a page heads nothing: such rows keep with the next one.
+    bool keepNext = row.keepNext || row.header;
     for (const Cell& cell : row.cells)
         keepNext = keepNext || cell.merge == Merge::kFirst;
     for (const Cell& cell : row.cells) {
