@@ -150,6 +150,10 @@ void ValueRow(Writer& w,
         CellUse use = i < options.uses.size() ? options.uses[i] : CellUse::kValue;
         bool text = use == CellUse::kValue || use == CellUse::kMergeFirst;
         Cell cell = LinesCell(edges[i], text ? columns[i].cell : "", TableText(role), Align::kCenter);
+        if (options.openBelow && use == CellUse::kEmpty)
+            cell.borders.bottom = false;
+        if (options.openAbove)
+            cell.borders.top = false;
         if (use == CellUse::kMergeFirst)
             cell.merge = Merge::kFirst;
         if (use == CellUse::kMergeContinue)

@@ -71,15 +71,15 @@ const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
     c.all.push_back({"Lp.", "<LP>", 2});
     c.all.push_back(f.agent
                         ? Column{"Stanowisko pracy\nmiejsce wykonania pomiarów\nczynnik",
-                                 "<STANOWISKOH>\n<MIEJSCEBADANH>\n<RODZAJPYL>", 6}
-                        : Column{"Stanowisko pracy\nmiejsce wykonania pomiarów", "<STANOWISKOH>\n<MIEJSCEBADANH>", 6});
+                                 "<STANOWISKOH>\n<MIEJSCEBADANH>\n<RODZAJPYL>", 5}
+                        : Column{"Stanowisko pracy\nmiejsce wykonania pomiarów", "<STANOWISKOH>\n<MIEJSCEBADANH>", 5});
     for (const Column& lead : d.lead) {
         if (lead.cell == "<LP>")
             continue;
         // The landscape page gives the activity room enough at the common share; a larger one, which a crowded
         // portrait table needs, would take it from the columns of figures.
         Column activity = lead;
-        activity.weight = std::min(activity.weight, 5);
+        activity.weight = std::min(activity.weight, 6);
         c.all.push_back(activity);
         ++c.activity;
     }
@@ -148,11 +148,15 @@ void Tabela3Body(Writer& w, const TemplateRole& role, const Tabela3Family& f, st
         HeadingRows(w, role, "BADANE CZYNNOŚCI ZAWODOWE", c.all, width);
     } else if (code == "3B") {
         // The workstation's texts run down into the activity rows; its own row is as low as a line can be.
-        ValueRow(w, role, c.all, width,
-                 RowOptions{.uses = Uses(c, kMergeFirst, kEmpty, kEmpty, kMergeFirst), .lowEmptyCells = true});
+        ValueRow(
+            w, role, c.all, width,
+            RowOptions{
+                .uses = Uses(c, kMergeFirst, kEmpty, kEmpty, kMergeFirst), .lowEmptyCells = true, .openBelow = true});
     } else if (code == "3C") {
+        // Every row above an activity's first row draws its line below, so this row needs none of its own.
         ValueRow(w, role, c.all, width,
-                 RowOptions{.uses = Uses(c, kMergeContinue, merged ? kMergeFirst : kValue, kValue, kMergeContinue)});
+                 RowOptions{.uses = Uses(c, kMergeContinue, merged ? kMergeFirst : kValue, kValue, kMergeContinue),
+                            .openAbove = true});
     } else if (code == "3CC") {
         ValueRow(w, role, c.all, width,
                  RowOptions{.uses = Uses(c, kMergeContinue, kMergeContinue, kValue, kMergeContinue)});
