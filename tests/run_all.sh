@@ -39,6 +39,8 @@ cross_build build-win64 64 Instalator
 
 step "End-to-end tests under Wine"
 export INSTALATOR_BUILD_WIN32=$PWD/build-win32 INSTALATOR_BUILD_WIN64=$PWD/build-win64
+# The gallery's assembled sample reports are read by the Windows text control as well.
+export INSTALATOR_ASSEMBLED_RTF=$PWD/build-asan/gallery
 check "end-to-end tests" /usr/bin/python3 -m unittest discover -s tests/e2e -t tests/e2e -v
 
 step "Benchmarks"

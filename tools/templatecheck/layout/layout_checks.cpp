@@ -34,6 +34,22 @@ bool HoldsToken(std::string_view word) {
     return word.find('<') != std::string_view::npos || word.find('>') != std::string_view::npos;
 }
 
+// Tokens that the host fills with Polish text of any length (activities, places, workstations, sources, equipment)
+// rather than figures or words of a short fixed vocabulary (a body position, "tak"). Their column must hold a long
+// word of the domain whole, or the values break in mid-word.
+constexpr std::string_view kWordTokens[] = {
+    "CZYNNOSCH",    "MIEJSCEBADOSW", "MIEJSCEBADANH", "STANOWISKOH", "RODZAJPYL",  "PUNKTOE",
+    "LOKALIZACJA",  "LOKALIZACJAL",  "LOKALIZACJAP",  "RODZAJPLAN",  "RODZOPRAWY", "SPOSOBZAWIESZENIA",
+    "ZRUDLOHALASU", "ZRODLOD",       "ZRODLON",       "OPISPKT",     "UWAGIPKT",   "WYPNAZWA",
+    "CZYNNIK",      "STREFAOSWE",    "STANOCENA",     "POMOCENA",    "ZAKRESTAB",  "METODATAB",
+};
+// Sixteen letters: "wielkoformatowej", "termoizolacyjnej" and the halves of "azbestowo-cementowych" are common.
+constexpr std::string_view kLongWord = "wielkoformatowej";
+
+bool TakesWords(std::string_view name) {
+    return std::find(std::begin(kWordTokens), std::end(kWordTokens), name) != std::end(kWordTokens);
+}
+
 std::string Where(std::size_t table, std::size_t row) {
     return " (table " + std::to_string(table + 1) + ", row " + std::to_string(row + 1) + ")";
 }
@@ -86,6 +102,7 @@ public:
                 if (row.heading)
                     CheckHeadingsDiffer(row, t, r);
                 CheckNoBlankBand(row, t, r);
+                CheckKeptWithRowsBelow(row, t, r);
             }
             if (headed)
                 CheckNoBlankColumn(table, t);
@@ -131,6 +148,28 @@ private:
                     CheckWord(p, i, end, room, t, r);
                 i = end;
             }
+            CheckRoomForValues(p, room, t, r);
+        }
+    }
+
+    void CheckRoomForValues(const TextRun& p, int room, std::size_t t, std::size_t r) {
+        for (std::size_t open = p.text.find('<'); open != std::string::npos; open = p.text.find('<', open + 1)) {
+            std::size_t close = p.text.find('>', open);
+            if (close == std::string::npos)
+                return;
+            std::string_view name = std::string_view(p.text).substr(open + 1, close - open - 1);
+            if (!TakesWords(name))
+                continue;
+            const CharFormat& f = p.format[open];
+            auto font = fonts_.find(f.font);
+            if (font == fonts_.end() || !metrics_.Knows(font->second))
+                continue;  // CheckWord reports the unknown font of the cell's fixed words
+            double width = metrics_.Width(font->second, f.bold, f.italic, f.halfPoints, kLongWord);
+            if (width > room)
+                Fail("the cell of <" + std::string(name) + "> (" + std::to_string(room) + " twips) cannot hold \"" +
+                     std::string(kLongWord) + "\" (" + std::to_string(static_cast<int>(std::ceil(width))) +
+                     " twips in " + font->second + " " + Points(f.halfPoints) + "): its values break in mid-word" +
+                     Where(t, r));
         }
     }
 
@@ -181,6 +220,23 @@ private:
         if (runsDown && tallest > kBandHalfPoints)
             Fail("a row with text only in cells merged downwards prints an empty band " + Points(tallest) +
                  " high above the rows it heads" + Where(t, r));
+    }
+
+    // A page break after the first row of a merge leaves the text that runs down from it cut in two, and one after
+    // a heading row leaves the heading alone at the foot of a page.
+    void CheckKeptWithRowsBelow(const TableRow& row, std::size_t t, std::size_t r) {
+        if (row.keepNext)
+            return;
+        if (row.heading) {
+            Fail("a heading row does not keep with the next row (\\keepn)" + Where(t, r));
+            return;
+        }
+        for (const TableCell& cell : row.cells)
+            if (cell.mergeFirst) {
+                Fail("a row whose text runs down into the rows below does not keep with the next row (\\keepn)" +
+                     Where(t, r));
+                return;
+            }
     }
 
     void CheckHeadingsDiffer(const TableRow& row, std::size_t t, std::size_t r) {

@@ -25,6 +25,7 @@ struct RowSpec {
     std::vector<CellSpec> cells;
     std::string flags;  // "\\trhdr", "\\trkeep"...
     int left = -70;
+    std::string paragraph;  // properties of the cells' paragraphs: "\\keepn"
 };
 
 std::string RowSource(const RowSpec& row) {
@@ -35,7 +36,7 @@ std::string RowSource(const RowSpec& row) {
              std::to_string(c.right) + "\r\n";
     }
     for (const CellSpec& c : row.cells)
-        s += "\\pard \\intbl {\\f16\\fs16 " + c.text + "\\cell }\r\n";
+        s += "\\pard " + row.paragraph + "\\intbl {\\f16\\fs16 " + c.text + "\\cell }\r\n";
     return s + "\\pard \\intbl {\\row }\r\n";
 }
 
@@ -54,7 +55,7 @@ std::string Check(const std::string& source) {
     return all;
 }
 
-const RowSpec kHeads{{{4000, "{\\b Wynik}"}, {9140, "{\\b Norma}"}}, "\\trhdr"};
+const RowSpec kHeads{{{4000, "{\\b Wynik}"}, {9140, "{\\b Norma}"}}, "\\trhdr", -70, "\\keepn"};
 const RowSpec kValues{{{4000, "<WYNIK>"}, {9140, "85 dB"}}, "\\trkeep"};
 
 TEST(Layout, AcceptsAWellMadeTable) {
@@ -79,6 +80,11 @@ TEST(Layout, ReportsEachFault) {
         {"cell padding replaces the row's",
          Table({{{{450, "{\\b R\\'eaka}", 10, "\\clpadl0\\clpadr0"}, {9140, ""}}, "\\trpaddl100\\trpaddr100"}}), ""},
         {"a token's value is not a fixed word", Table({{{{300, "<MAKSYMALNY>"}, {9140, ""}}}}), ""},
+        // "wielkoformatowej" at 8 pt is about 1190 twips: an activity column must hold it, a number column need not.
+        {"activity column too narrow", Table({{{{1200, "<LP>"}, {9140, "x"}}}, {{{1100, "<CZYNNOSCH>"}, {9140, ""}}}}),
+         "the cell of <CZYNNOSCH> (1020 twips) cannot hold \"wielkoformatowej\""},
+        {"activity column wide enough", Table({{{{1400, "Praca <CZYNNOSCH>"}, {9140, ""}}}}), ""},
+        {"a narrow number column", Table({{{{300, "<LP>"}, {9140, ""}}}}), ""},
         // "m/s2" with a raised 2: the raised figure is smaller, so the unit fits where a full-size one would not.
         {"a superscript is smaller", Table({{{{400, "m/s{\\super 2}"}, {9140, ""}}}}), ""},
         {"a full-size figure is not", Table({{{{400, "m/s2"}, {9140, ""}}}}), "the word \"m/s2\" (334 twips"},
@@ -98,9 +104,16 @@ TEST(Layout, ReportsEachFault) {
         // A workstation row: its texts run down over its activities; its empty cells set the row's height.
         {"empty band above the rows", Table({{{{2000, "<STANOWISKOH>", 10, "\\clvmgf"}, {9140, ""}}}}),
          "prints an empty band 8 pt high"},
-        {"empty cells of 1 pt", Table({{{{2000, "<STANOWISKOH>", 10, "\\clvmgf"}, {9140, "\\fs2 "}}}}), ""},
-        {"a row with text of its own is no band", Table({{{{2000, "<STANOWISKOH>", 10, "\\clvmgf"}, {9140, "a"}}}}),
-         ""},
+        {"empty cells of 1 pt",
+         Table({{{{2000, "<STANOWISKOH>", 10, "\\clvmgf"}, {9140, "\\fs2 "}}, "", -70, "\\keepn"}}), ""},
+        {"a row with text of its own is no band",
+         Table({{{{2000, "<STANOWISKOH>", 10, "\\clvmgf"}, {9140, "a"}}, "", -70, "\\keepn"}}), ""},
+        // A page break after it would print the first line of the merged text on one page and the rest on the next.
+        {"heading row not kept with the rows below",
+         Table({{{{4000, "{\\b Wynik}"}, {9140, "{\\b Norma}"}}, "\\trhdr"}, kValues}),
+         "a heading row does not keep with the next row"},
+        {"merged text not kept with the rows below", Table({{{{2000, "<STANOWISKOH>", 10, "\\clvmgf"}, {9140, "a"}}}}),
+         "does not keep with the next row"},
         {"same heading twice", Table({{{{4000, "{\\b Wydatek}"}, {9140, "{\\b Wydatek}"}}, "\\trhdr"}, kValues}),
          "two headings of a row are both \"Wydatek\""},
     };

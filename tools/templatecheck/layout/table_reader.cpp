@@ -87,6 +87,7 @@ Layout ReadLayout(std::string_view source) {
 
     // Paragraph properties last given after \pard; they are not scoped by groups in the documents we read.
     bool inTable = false;
+    bool keepNext = false;
     int indentLeft = 0;
     int indentRight = 0;
 
@@ -115,6 +116,7 @@ Layout ReadLayout(std::string_view source) {
         paragraph.markHalfPoints = stack.back().format.halfPoints;
         if (inTable || cell) {
             if (TableCell* c = cellAt()) {
+                filling.keepNext = filling.keepNext || keepNext;
                 c->paragraphs.push_back(std::move(paragraph));
                 c->indentLeft = std::max(c->indentLeft, indentLeft);
                 c->indentRight = std::max(c->indentRight, indentRight);
@@ -250,10 +252,13 @@ Layout ReadLayout(std::string_view source) {
                     borderSide = false;
                 } else if (w == "pard") {
                     inTable = false;
+                    keepNext = false;
                     indentLeft = 0;
                     indentRight = 0;
                 } else if (w == "intbl") {
                     inTable = true;
+                } else if (w == "keepn") {
+                    keepNext = true;
                 } else if (w == "li") {
                     indentLeft = static_cast<int>(t.param);
                 } else if (w == "ri") {

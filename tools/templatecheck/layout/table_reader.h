@@ -35,12 +35,13 @@ struct TableCell {
 };
 
 struct TableRow {
-    int gap = 0;           // \trgaph: half the space between the texts of two cells
-    int padLeft = -1;      // \trpaddl: the left padding of every cell, in place of the gap; -1 when not given
-    int padRight = -1;     // \trpaddr
-    int left = 0;          // \trleft
-    bool heading = false;  // \trhdr
-    bool keep = false;     // \trkeep
+    int gap = 0;            // \trgaph: half the space between the texts of two cells
+    int padLeft = -1;       // \trpaddl: the left padding of every cell, in place of the gap; -1 when not given
+    int padRight = -1;      // \trpaddr
+    int left = 0;           // \trleft
+    bool heading = false;   // \trhdr
+    bool keep = false;      // \trkeep
+    bool keepNext = false;  // \keepn in its cells: kept on one page with the row below
     std::vector<TableCell> cells;
     bool continuesPiece = false;  // first row right after a table start marker, not a heading: continues a table
     std::size_t offset = 0;       // source offset of \trowd

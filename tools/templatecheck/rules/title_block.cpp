@@ -11,17 +11,17 @@ namespace templatecheck {
 
 std::vector<BodyRule> TitleBlockRules() {
     return {
-        {.name = "TYTULSPRAWOZDANIA", .tokens = {"<TYTULSPRAWOZDANIA>"}, .minRows = 1, .source = {"\\trqc", "\\brdrs"}},
+        {.name = "TYTULSPRAWOZDANIA", .tokens = {"<TYTULSPRAWOZDANIA>"}, .minRows = 1, .source = {"\\qc", "\\brdrs"}},
         {.name = "TYTULSPRAWOZDANIAHE",
          .texts = {"BADANIA I POMIARY EMISJI HAŁASU OD INSTALACJI I URZĄDZEŃ", "podstawę prawną"},
          .minRows = 1,
          .noTokens = true,
-         .source = {"\\trqc", "\\brdrs"}},
+         .source = {"\\qc", "\\brdrs"}},
         {.name = "NRSPRAWOZDANIA",
          .texts = {"<TEKSTSPRAWOZDANIA> <NRSPRAWOZDANIA>"},
          .tokens = {"<TEKSTSPRAWOZDANIA>", "<NRSPRAWOZDANIA>"},
          .minRows = 1,
-         .source = {"\\trqc", "\\brdrs"}},
+         .source = {"\\qc", "\\brdrs"}},
         {.name = "NUMERZLECENIA",
          .texts = {"<TEKSTZLECENIA> <NRZLECENIA> z dnia <DATAZLECENIA>"},
          .tokens = {"<TEKSTZLECENIA>", "<NRZLECENIA>", "<DATAZLECENIA>"},

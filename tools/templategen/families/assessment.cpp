@@ -19,13 +19,15 @@ constexpr int kSilver = 16;  // colour table index of the label rows' shading
 
 std::vector<std::string> TextPieces() {
     std::vector<std::string> names{"OCENATABST"};
-    for (const AssessmentDomain& d : AssessmentDomains()) names.emplace_back(d.textPiece);
+    for (const AssessmentDomain& d : AssessmentDomains())
+        names.emplace_back(d.textPiece);
     return names;
 }
 
 std::vector<std::string> TablePieces() {
     std::vector<std::string> names{"OCENATABLICASTAN"};
-    for (const AssessmentDomain& d : AssessmentDomains()) names.emplace_back(d.tablePiece);
+    for (const AssessmentDomain& d : AssessmentDomains())
+        names.emplace_back(d.tablePiece);
     return names;
 }
 
@@ -36,7 +38,8 @@ std::vector<std::string> Without(std::vector<std::string> names, std::string_vie
 
 const AssessmentDomain* FindDomain(std::string_view name) {
     for (const AssessmentDomain& d : AssessmentDomains()) {
-        if (d.textPiece == name || d.tablePiece == name) return &d;
+        if (d.textPiece == name || d.tablePiece == name)
+            return &d;
     }
     return nullptr;
 }
@@ -55,9 +58,12 @@ Row FramelessRow(const TemplateRole& role, std::vector<Span> spans, Align align 
 // "LEX,8h = <V> <U> dB, krotność normy <K> (norma: 85 dB)"
 std::string IndicatorClause(const AssessmentIndicator& i) {
     std::string clause = std::string(i.name) + " = " + Exposure(i);
-    if (!i.unit.empty()) clause += " " + std::string(i.unit);
-    if (!i.multiple.empty()) clause += ", krotność normy " + std::string(i.multiple);
-    if (i.norm != "-") clause += " (norma: " + std::string(i.norm) + ")";
+    if (!i.unit.empty())
+        clause += " " + std::string(i.unit);
+    if (!i.multiple.empty())
+        clause += ", krotność normy " + std::string(i.multiple);
+    if (i.norm != "-")
+        clause += " (norma: " + std::string(i.norm) + ")";
     return clause;
 }
 
@@ -78,7 +84,8 @@ std::string TextStart(const TemplateRole& role) {
 std::string TextDomain(const TemplateRole& role, const AssessmentDomain& d) {
     std::string sentence(d.sentence);
     // "Pył (<RODZAJOCENAP>) - wskaźniki ...": the agent follows the domain's name.
-    if (!d.agent.empty()) sentence.insert(sentence.find(" - "), " (" + std::string(d.agent) + ")");
+    if (!d.agent.empty())
+        sentence.insert(sentence.find(" - "), " (" + std::string(d.agent) + ")");
     for (std::size_t k = 0; k < d.indicators.size(); ++k) {
         sentence += (k == 0 ? " " : "; ") + IndicatorClause(d.indicators[k]);
     }
@@ -114,28 +121,36 @@ Row ColumnHeads(const TemplateRole& role) {
                .fallbackFont = role.calibriFont};
 }
 
+// The workstation, the column headings and a domain's label all stay with the rows they introduce.
+Row Introducing(Row row) {
+    row.keepNext = true;
+    return row;
+}
+
 void StartRows(Writer& w, const TemplateRole& role) {
-    TableRow(w, LabelRow(role, "<STANOCENA>", true, 0));
-    TableRow(w, LabelRow(role, "<POMOCENA>", false, 0));
+    TableRow(w, Introducing(LabelRow(role, "<STANOCENA>", true, 0)));
+    TableRow(w, Introducing(LabelRow(role, "<POMOCENA>", false, 0)));
     // The column headings open a table of their own, so that Word repeats them on every page of the assessment.
-    EmptyParagraph(w, Calibri(role, 4));
+    EmptyParagraph(w, Calibri(role, 4), ParagraphStyle{.keepNext = true});
     TableRow(w, ColumnHeads(role));
 }
 
 void DomainRows(Writer& w, const TemplateRole& role, const AssessmentDomain& d) {
-    TableRow(w, LabelRow(role, d.label, true, kSilver));
-    if (!d.agent.empty()) TableRow(w, LabelRow(role, d.agent, false, 0));
+    TableRow(w, Introducing(LabelRow(role, d.label, true, kSilver)));
+    if (!d.agent.empty())
+        TableRow(w, Introducing(LabelRow(role, d.agent, false, 0)));
     const RunStyle text = Calibri(role, 20);
     for (const AssessmentIndicator& i : d.indicators) {
         // Where no norm carries the unit, the indicator's name does.
         std::string name(i.name);
-        if (i.norm == "-" && !i.unit.empty()) name += " [" + std::string(i.unit) + "]";
-        TableRow(w, Row{.cells = {TextCell(kColumns[0], name, text),
-                                  TextCell(kColumns[1], i.norm, text, Align::kCenter),
-                                  TextCell(kColumns[2], Exposure(i), text, Align::kCenter),
-                                  TextCell(kColumns[3], i.multiple.empty() ? "-" : i.multiple, text, Align::kCenter)},
-                        .keep = true,
-                        .fallbackFont = role.calibriFont});
+        if (i.norm == "-" && !i.unit.empty())
+            name += " [" + std::string(i.unit) + "]";
+        TableRow(w,
+                 Row{.cells = {TextCell(kColumns[0], name, text), TextCell(kColumns[1], i.norm, text, Align::kCenter),
+                               TextCell(kColumns[2], Exposure(i), text, Align::kCenter),
+                               TextCell(kColumns[3], i.multiple.empty() ? "-" : i.multiple, text, Align::kCenter)},
+                     .keep = true,
+                     .fallbackFont = role.calibriFont});
     }
 }
 
@@ -169,7 +184,8 @@ std::string WholeTable(const TemplateRole& role) {
         Paragraph(w, {.align = Align::kCenter, .spaceAfter = 120}, Calibri(role, 22, true),
                   "OCENA NARAŻENIA ZAWODOWEGO");
         StartRows(w, role);
-        for (const AssessmentDomain& d : AssessmentDomains()) DomainRows(w, role, d);
+        for (const AssessmentDomain& d : AssessmentDomains())
+            DomainRows(w, role, d);
         EmptyParagraph(w, Calibri(role, 20));
     });
 }
@@ -182,13 +198,19 @@ std::string Closer(int halfPoints) {
 }  // namespace
 
 std::optional<std::string> WriteAssessment(const TemplateRole& role) {
-    if (role.name == "OCENATABST") return TextStart(role);
-    if (role.name == "OCENATABEND") return Closer(20);
-    if (role.name == "OCENATABLICASTAN") return TableStart(role);
-    if (role.name == "OCENATABLICAENDSTAN") return Closer(18);
-    if (role.name == "OCENATABLICA") return WholeTable(role);
+    if (role.name == "OCENATABST")
+        return TextStart(role);
+    if (role.name == "OCENATABEND")
+        return Closer(20);
+    if (role.name == "OCENATABLICASTAN")
+        return TableStart(role);
+    if (role.name == "OCENATABLICAENDSTAN")
+        return Closer(18);
+    if (role.name == "OCENATABLICA")
+        return WholeTable(role);
     const AssessmentDomain* d = FindDomain(role.name);
-    if (d == nullptr) return std::nullopt;
+    if (d == nullptr)
+        return std::nullopt;
     return d->textPiece == role.name ? TextDomain(role, *d) : TableDomain(role, *d);
 }
 

@@ -55,11 +55,16 @@ Cell Lines(int right, std::vector<std::string> lines, const RunStyle& style, Ali
 }
 
 // One numbered item of the report: its number, its heading in bold and what it says.
-void ItemRow(Writer& w, int font, std::string_view number, std::string_view heading, std::vector<std::string> content,
+void ItemRow(Writer& w,
+             int font,
+             std::string_view number,
+             std::string_view heading,
+             std::vector<std::string> content,
              bool keep = false) {
-    TableRow(w, TableOf(font, {TextCell(kNumberEdge, number, Style(font, kItemSize, true)),
-                               TextCell(kHeadingEdge, heading, Style(font, kItemSize, true)),
-                               Lines(kFullEdge, std::move(content), Style(font, kItemSize))},
+    TableRow(w, TableOf(font,
+                        {TextCell(kNumberEdge, number, Style(font, kItemSize, true)),
+                         TextCell(kHeadingEdge, heading, Style(font, kItemSize, true)),
+                         Lines(kFullEdge, std::move(content), Style(font, kItemSize))},
                         false, keep));
 }
 
@@ -92,15 +97,15 @@ struct ResultColumn {
 constexpr std::array<ResultColumn, 11> kResultColumns = {{
     {650, "Nr punktu", Extent::kPoint, "<NRPKT>", "<NRPKT>", "numer punktu pomiarowego"},
     {1150, "Pora", Extent::kSeries, "D", "N", ""},
-    {2600, "Źródło hałasu", Extent::kSource, "<ZRODLOD>", "<ZRODLON>", "źródło hałasu"},
-    {3300, "Czas pracy źródła [h]", Extent::kSource, "<TPD>", "<TPN>", "czas pracy źródła w czasie odniesienia"},
-    {4050, "Poziom dźwięku LAk [dB]", Extent::kMeasurement, "<LAKD>", "<LAKN>",
+    {2900, "Źródło hałasu", Extent::kSource, "<ZRODLOD>", "<ZRODLON>", "źródło hałasu"},
+    {3600, "Czas pracy źródła [h]", Extent::kSource, "<TPD>", "<TPN>", "czas pracy źródła w czasie odniesienia"},
+    {4350, "Poziom dźwięku LAk [dB]", Extent::kMeasurement, "<LAKD>", "<LAKN>",
      "poziom dźwięku A zmierzony przy pracy źródła"},
-    {4780, "Czas pomiaru [min]", Extent::kMeasurement, "<TOD>", "<TON>", "czas pomiaru"},
-    {5500, "Poziom tła [dB]", Extent::kMeasurement, "<TLOID>", "<TLOIN>", "poziom tła akustycznego"},
-    {6250, "Średni poziom źródła [dB]", Extent::kSource, "<LSRD>", "<LSRN>", "średni poziom dźwięku A źródła"},
-    {6950, "Średni poziom tła [dB]", Extent::kSource, "<LTD>", "<LTN>", "średni poziom tła akustycznego"},
-    {7650, "Poziom emisji LAek [dB]", Extent::kSource, "<LED>", "<LEN>", "poziom emisji źródła po odjęciu tła"},
+    {5080, "Czas pomiaru [min]", Extent::kMeasurement, "<TOD>", "<TON>", "czas pomiaru"},
+    {5800, "Poziom tła [dB]", Extent::kMeasurement, "<TLOID>", "<TLOIN>", "poziom tła akustycznego"},
+    {6550, "Średni poziom źródła [dB]", Extent::kSource, "<LSRD>", "<LSRN>", "średni poziom dźwięku A źródła"},
+    {7250, "Średni poziom tła [dB]", Extent::kSource, "<LTD>", "<LTN>", "średni poziom tła akustycznego"},
+    {7950, "Poziom emisji LAek [dB]", Extent::kSource, "<LED>", "<LEN>", "poziom emisji źródła po odjęciu tła"},
     {kFullEdge, "Poziom hałasu LAeqD / LAeqN [dB]", Extent::kSeries, "<LHD> <ULHD>", "<LHN> <ULHN>",
      "poziom hałasu w punkcie pomiarowym i jego niepewność rozszerzona"},
 }};

@@ -10,6 +10,8 @@ constexpr std::string_view kOccupational = "OCENA NARAŻENIA ZAWODOWEGO";
 
 const Column kLp{"Lp.", "<LP>", 2};
 const Column kActivity{"Czynność", "<CZYNNOSCH>", 5};
+// Among many columns of figures the activity needs a larger share to stay readable.
+const Column kManyColumnsActivity{"Czynność", "<CZYNNOSCH>", 7};
 const Column kSampleNo{"Nr próbki", "<NRPROBKI>", 2};
 const Column kSamplingTime{"Czas pobierania próbki [min]", "<TIPOB>", 2};
 
@@ -98,8 +100,8 @@ std::vector<Domain> BuildDomains() {
     const std::vector<Detail> clothing = {{"ODZIEŻ", "<ODZIEZOPIS>, izolacyjność Icl = <CLO> clo"},
                                           {"RUCH POWIETRZA", "<RUCHPOWIETRZA>"}};
     const std::vector<Column> climateCells = {
-        {"Czas [min]", "<TIPOB>", 2},       {"ta [°C]", "<TASR>", 2}, {"tg [°C]", "<TGSR>", 2},
-        {"RH [%]", "<RHSR>", 2},            {"va [m/s]", "<VASR>", 2},
+        {"Czas [min]", "<TIPOB>", 2}, {"ta [°C]", "<TASR>", 2},  {"tg [°C]", "<TGSR>", 2},
+        {"RH [%]", "<RHSR>", 2},      {"va [m/s]", "<VASR>", 2},
     };
 
     std::vector<Domain> d;
@@ -147,9 +149,9 @@ std::vector<Domain> BuildDomains() {
     d.push_back(Domain{
         .tab = "DRGMI",
         .title = "Wyniki pomiarów drgań mechanicznych działających na organizm przez kończyny górne.",
-        .lead = {kLp, {"Czynność / narzędzie", "<CZYNNOSCH>", 4}},
+        .lead = {kLp, {"Czynność / narzędzie", "<CZYNNOSCH>", 5}},
         .cells = {{"Ręka", "lewa\nprawa", 2},
-                  {"Lokalizacja przetwornika", "<LOKALIZACJAL>\n<LOKALIZACJAP>", 4},
+                  {"Lokalizacja przetwornika", "<LOKALIZACJAL>\n<LOKALIZACJAP>", 5},
                   {"Czas ekspozycji [min]", "<TERL>\n<TERP>", 3},
                   {"ahwx [m/s2]", "<AXL>\n<AXP>", 2},
                   {"ahwy [m/s2]", "<AYL>\n<AYP>", 2},
@@ -165,8 +167,8 @@ std::vector<Domain> BuildDomains() {
     d.push_back(Domain{
         .tab = "DRGOG",
         .title = "Wyniki pomiarów drgań mechanicznych o ogólnym działaniu na organizm.",
-        .lead = {kLp, {"Czynność / maszyna", "<CZYNNOSCH>", 4}},
-        .cells = {{"Lokalizacja pomiaru", "<LOKALIZACJA>", 3},
+        .lead = {kLp, {"Czynność / maszyna", "<CZYNNOSCH>", 5}},
+        .cells = {{"Lokalizacja pomiaru", "<LOKALIZACJA>", 5},
                   {"Czas ekspozycji [min]", "<TIPOB>", 3},
                   {"awx [m/s2]", "<AX> <UAX>", 3},
                   {"awy [m/s2]", "<AY> <UAY>", 3},
@@ -183,7 +185,7 @@ std::vector<Domain> BuildDomains() {
         .tab = "HALAS",
         .title = noiseTitle,
         .details = {{"Strategia pomiarowa:", "Strategia 1 – Pomiary z podziałem na czynności"}},
-        .lead = {kLp, kActivity},
+        .lead = {kLp, {"Czynność", "<CZYNNOSCH>", 6}},
         .cells = noiseCells,
         .assessment = noiseAssessment("Poziom ekspozycji LEX,8h [dB]"),
         .instructionOnly = noiseLines,
@@ -193,7 +195,7 @@ std::vector<Domain> BuildDomains() {
         .title = noiseTitle,
         .details = {{"Strategia pomiarowa:",
                      "Strategia 1 – Pomiary z podziałem na czynności (ocena ekspozycji tygodniowej)"}},
-        .lead = {kLp, kActivity},
+        .lead = {kLp, {"Czynność", "<CZYNNOSCH>", 6}},
         .cells = noiseCells,
         .assessment = noiseAssessment("Poziom ekspozycji tygodniowej LEX,W [dB]"),
         .instructionOnly = noiseLines,
@@ -213,14 +215,14 @@ std::vector<Domain> BuildDomains() {
         d.push_back(Domain{
             .tab = "MIKGO",
             .title = "Wyniki pomiarów obciążenia termicznego WBGT na stanowisku pracy.",
-            .lead = {kLp, kActivity},
+            .lead = {kLp, kManyColumnsActivity},
             .cells = cells,
-            .assessment = WithoutMultiple(
-                Occupational({{"Wskaźnik WBGT [°C]", "<WBGTODNIESIENIA>", "<WBGT> <UWBGT>", ""},
-                              {"Efektywny wskaźnik WBGTeff [°C]", "<WBGTODNIESIENIA>", "<WBGTEFF>", ""},
-                              {"Tempo metabolizmu M [W]", "", "<METABOLIZM>", ""},
-                              {"Dopuszczalny czas pracy [min]", "", "<TDOP>", ""}},
-                             descriptions)),
+            .assessment =
+                WithoutMultiple(Occupational({{"Wskaźnik WBGT [°C]", "<WBGTODNIESIENIA>", "<WBGT> <UWBGT>", ""},
+                                              {"Efektywny wskaźnik WBGTeff [°C]", "<WBGTODNIESIENIA>", "<WBGTEFF>", ""},
+                                              {"Tempo metabolizmu M [W]", "", "<METABOLIZM>", ""},
+                                              {"Dopuszczalny czas pracy [min]", "", "<TDOP>", ""}},
+                                             descriptions)),
             .instructionOnly = {"<WBGTGI>, <WBGTBI>, <WBGTKI> - WBGT na wysokości głowy, brzucha i kostek",
                                 "<TAGI>, <TABI>, <TAKI> - temperatura powietrza na wysokości głowy, brzucha i kostek",
                                 "<TGGI>, <TGBI>, <TGKI> - temperatura poczerniałej kuli",
@@ -240,7 +242,7 @@ std::vector<Domain> BuildDomains() {
         d.push_back(Domain{
             .tab = "MIKUM",
             .title = "Wyniki pomiarów komfortu termicznego na stanowisku pracy.",
-            .lead = {kLp, kActivity},
+            .lead = {kLp, kManyColumnsActivity},
             .cells = cells,
             .assessment = Assessment{.heading = "OCENA KOMFORTU TERMICZNEGO Z ZASTOSOWANIEM WSKAŹNIKÓW PMV I PPD",
                                      .normHead = "Zakres komfortu termicznego",
@@ -251,15 +253,14 @@ std::vector<Domain> BuildDomains() {
                                      .descriptions = descriptions},
             .instructionOnly = {"<TOSRI>, <TRSRI>, <VARSRI> - temperatura operacyjna, średnia temperatura "
                                 "promieniowania, względna prędkość powietrza",
-                                "<VAR> - względna prędkość przepływu powietrza",
-                                "<UPMVI>, <UPPDI> - niepewność",
+                                "<VAR> - względna prędkość przepływu powietrza", "<UPMVI>, <UPPDI> - niepewność",
                                 "<PDAI>, <PDRI>, <DRI> - odsetek niezadowolonych z przeciągu"},
         });
     }
     d.push_back(Domain{
         .tab = "MIKZI",
         .title = "Wyniki pomiarów stresu termicznego wynikającego z ekspozycji na środowiska zimne.",
-        .lead = {kLp, kActivity},
+        .lead = {kLp, kManyColumnsActivity},
         .cells = {{"Czas [min]", "<CZASZH>", 2},
                   {"ta [°C]", "<TASR>", 2},
                   {"RH [%]", "<RHSR>", 2},
@@ -268,20 +269,20 @@ std::vector<Domain> BuildDomains() {
                   {"Icl [clo]", "<ICLM>", 2},
                   {"IREQmin [clo]", "<IREQ1M> <UIREQ1M>", 3},
                   {"IREQneutral [clo]", "<IREQN> <UIREQN>", 3}},
-        .assessment = WithoutMultiple(
-            Occupational({{"IREQmin [m2K/W]", "", "<IREQ2M> <UIREQ2M>", ""},
-                          {"IREQneutral [m2K/W]", "", "<IREQN2J> <UIREQN2J>", ""},
-                          {"Temperatura chłodu powietrza tWC [°C]", "Do - 59", "<TWC> <UTWC>", ""}},
-                         clothing)),
+        .assessment =
+            WithoutMultiple(Occupational({{"IREQmin [m2K/W]", "", "<IREQ2M> <UIREQ2M>", ""},
+                                          {"IREQneutral [m2K/W]", "", "<IREQN2J> <UIREQN2J>", ""},
+                                          {"Temperatura chłodu powietrza tWC [°C]", "Do - 59", "<TWC> <UTWC>", ""}},
+                                         clothing)),
         .instructionOnly = {"<ICLN> - wymagana izolacyjność odzieży"},
     });
     d.push_back(Domain{
         .tab = "OSW",
         .title = "Wyniki pomiarów oświetlenia elektrycznego na stanowisku pracy.",
         .details = {{"Pomieszczenie:", "<BADANEPOMIESZCZENIE>"}, {"Rodzaj oświetlenia:", "<RODZAJOSW>"}},
-        .lead = {kLp, {"Czynność / miejsce pomiaru", "<CZYNNOSCH>\n<MIEJSCEBADOSW>", 5}},
-        .cells = {{"Płaszczyzna pomiarowa", "<RODZAJPLAN>", 4},
-                  {"Oświetlenie ogólne / miejscowe", "<OSWIETLENIEOGOLNE>\n<OSWOETLENIEMIEJSCOWE>", 5},
+        .lead = {kLp, {"Czynność / miejsce pomiaru", "<CZYNNOSCH>\n<MIEJSCEBADOSW>", 7}},
+        .cells = {{"Płaszczyzna pomiarowa", "<RODZAJPLAN>", 6},
+                  {"Oświetlenie ogólne / miejscowe", "<OSWIETLENIEOGOLNE>\n<OSWOETLENIEMIEJSCOWE>", 4},
                   {"Eśr [lx]", "<ESR>\n<UESR>", 3},
                   {"Emin [lx]", "<EMIN>\n<UEMIN>", 3},
                   {"Uo", "<RSR>\n<URSR>", 3},
@@ -298,10 +299,10 @@ std::vector<Domain> BuildDomains() {
         .title = "Wyniki pomiarów awaryjnego oświetlenia ewakuacyjnego.",
         .details = {{"Pomieszczenie:", "<BADANEPOMIESZCZENIE>"}},
         .lead = {kLp},
-        .cells = {{"Punkt pomiarowy", "<PUNKTOE>", 5},
+        .cells = {{"Punkt pomiarowy", "<PUNKTOE>", 8},
                   {"Eśr [lx]", "<ESROE>", 3},
-                  {"E na drodze ewakuacyjnej [lx]: zmierzone / wymagane", "<EDEOE> <UEDEOE>\n<EDEPN>", 5},
-                  {"E w miejscu sprzętu [lx]: zmierzone / wymagane", "<EIOE>\n<EIPN>", 5},
+                  {"E na drodze ewakuacyjnej [lx]: zmierzone / wymagane", "<EDEOE> <UEDEOE>\n<EDEPN>", 4},
+                  {"E w miejscu sprzętu [lx]: zmierzone / wymagane", "<EIOE>\n<EIPN>", 4},
                   {"Czas zadziałania [s]", "<CZASZADZIALANIA>", 3},
                   {"Czas działania [h]", "<CZASSTOSOWANIA>", 3}},
         .hasAssessment = false,
@@ -333,8 +334,7 @@ std::vector<Domain> BuildDomains() {
                     {"Średnia logarytmiczna Xg,i [mg/m3]", {"<XGIC>"}},
                     {"Górna granica przedziału ufności GGi [mg/m3]", {"<GGIC>"}},
                     {"Dolna granica przedziału ufności DGi [mg/m3]", {"<DGIC>"}}},
-        .assessment = Occupational({kInhalable}, {{"PRZEDZIAŁ UFNOŚCI Cw [mg/m3]", "<DGWC>–<GGWC>"},
-                                                  kSilicaInhalable}),
+        .assessment = Occupational({kInhalable}, {{"PRZEDZIAŁ UFNOŚCI Cw [mg/m3]", "<DGWC>–<GGWC>"}, kSilicaInhalable}),
         .instructionOnly = {kMassLines[0]},
     });
     d.push_back(Domain{
@@ -346,10 +346,11 @@ std::vector<Domain> BuildDomains() {
         .cells = {kSampleNo, kSamplingTime, inhalableConc, respirableConc},
         .limitLabel = gravimetric,
         .limits = {"<OZNACZALNOSC>"},
-        .assessment = Occupational({kInhalable, kRespirable},
-                                   {{"CZAS EKSPOZYCJI [min]", "<CZASEXPC> (frakcja wdychalna), <CZASEXPR> "
-                                                              "(frakcja respirabilna)"},
-                                    kSilicaInhalable, kSilicaRespirable}),
+        .assessment = Occupational({kInhalable, kRespirable}, {{"CZAS EKSPOZYCJI [min]",
+                                                                "<CZASEXPC> (frakcja wdychalna), <CZASEXPR> "
+                                                                "(frakcja respirabilna)"},
+                                                               kSilicaInhalable,
+                                                               kSilicaRespirable}),
         .instructionOnly = kMassLines,
     });
     d.push_back(Domain{
@@ -368,7 +369,8 @@ std::vector<Domain> BuildDomains() {
         .assessment = Occupational({kInhalable, kRespirable},
                                    {{"PRZEDZIAŁ UFNOŚCI Cw FRAKCJI WDYCHALNEJ [mg/m3]", "<DGWC>–<GGWC>"},
                                     {"PRZEDZIAŁ UFNOŚCI Cw FRAKCJI RESPIRABILNEJ [mg/m3]", "<DGWR>–<GGWR>"},
-                                    kSilicaInhalable, kSilicaRespirable}),
+                                    kSilicaInhalable,
+                                    kSilicaRespirable}),
         .instructionOnly = kMassLines,
     });
     d.push_back(Domain{
@@ -377,24 +379,26 @@ std::vector<Domain> BuildDomains() {
         .details = {dustKind},
         .shape = Shape::kSamples,
         .lead = {kActivity},
-        .cells = {kSampleNo, kSamplingTime, inhalableConc, {"Stężenie włókien respirabilnych [wł./cm3]",
-                                                            "<STEZENIEXIR>", 3}},
+        .cells = {kSampleNo,
+                  kSamplingTime,
+                  inhalableConc,
+                  {"Stężenie włókien respirabilnych [wł./cm3]", "<STEZENIEXIR>", 3}},
         .limitLabel = "Granica oznaczalności analizy wagowej [mg] i mikroskopowej [wł./mm2]",
         .limits = {"<OZNACZALNOSC>", "<OZNACZALNOSCW>"},
-        .assessment = Occupational({kInhalable, {"Włókna respirabilne Cw [wł./cm3]", "NDS = <NDSR>",
-                                                 "<CWR> <UCWR>", "<KNDSR>"}},
-                                   {{"CZAS EKSPOZYCJI [min]", "<CZASEXPC>"}}),
+        .assessment =
+            Occupational({kInhalable, {"Włókna respirabilne Cw [wł./cm3]", "NDS = <NDSR>", "<CWR> <UCWR>", "<KNDSR>"}},
+                         {{"CZAS EKSPOZYCJI [min]", "<CZASEXPC>"}}),
         .instructionOnly = {kMassLines[0], "<LWLR> - liczba włókien respirabilnych"},
     });
     d.push_back(Domain{
         .tab = "WEMT",
         .title = energyTitle,
         .details = {{"Metoda:", "Metoda tablicowa według składowych pracy"}},
-        .lead = {kLp, kActivity},
+        .lead = {kLp, {"Czynność", "<CZYNNOSCH>", 7}},
         .cells = {{"Czas trwania czynności [min]", "<TIPOB>", 3},
-                  {"Pozycja ciała", "<POSTAWA>", 3},
+                  {"Pozycja ciała", "<POSTAWA>", 4},
                   {"Wydatek dla pozycji [kJ/min]", "<MPI>", 3},
-                  {"Rodzaj pracy", "<MIESNIE>", 3},
+                  {"Rodzaj pracy", "<MIESNIE>", 4},
                   {"Wydatek dla rodzaju pracy [kJ/min]", "<MMI>", 3},
                   {"Wydatek energetyczny brutto [kJ]", "<WEJB> <UWEJB>", 4},
                   {"Wydatek energetyczny netto [kJ]", "<WEJN> <UWEJN>", 4}},
@@ -415,8 +419,10 @@ std::vector<Domain> BuildDomains() {
     });
     // Where nothing is sampled, the time column is the activity's exposure time; the gas meters read in ppm.
     for (Domain& domain : d) {
-        if (domain.tab == "CHEMGT") domain.ownExplanations.push_back({"<OZNACZALNOSC>", "granica oznaczalności w ppm"});
-        if (domain.shape != Shape::kSamples) domain.ownExplanations.push_back({"<TIPOB>", "czas narażenia dla czynności"});
+        if (domain.tab == "CHEMGT")
+            domain.ownExplanations.push_back({"<OZNACZALNOSC>", "granica oznaczalności w ppm"});
+        if (domain.shape != Shape::kSamples)
+            domain.ownExplanations.push_back({"<TIPOB>", "czas narażenia dla czynności"});
     }
     return d;
 }
@@ -430,7 +436,8 @@ const std::vector<Domain>& Domains() {
 
 const Domain* FindDomain(std::string_view tab) {
     for (const Domain& d : Domains()) {
-        if (d.tab == tab) return &d;
+        if (d.tab == tab)
+            return &d;
     }
     return nullptr;
 }
@@ -438,18 +445,18 @@ const Domain* FindDomain(std::string_view tab) {
 const std::vector<Column>& OctaveBandColumns() {
     static const std::vector<Column> kColumns = {
         {"Lp. czynności", "<LPDO>", 2}, {"31,5", "<WI31>", 2}, {"63", "<WI63>", 2},   {"125", "<WI125>", 2},
-        {"250", "<WI250>", 2},         {"500", "<WI500>", 2}, {"1000", "<WI1K>", 2}, {"2000", "<WI2K>", 2},
-        {"4000", "<WI4K>", 2},         {"8000", "<WI8K>", 2}, {"Hz", "dB", 1},
+        {"250", "<WI250>", 2},          {"500", "<WI500>", 2}, {"1000", "<WI1K>", 2}, {"2000", "<WI2K>", 2},
+        {"4000", "<WI4K>", 2},          {"8000", "<WI8K>", 2}, {"Hz", "dB", 1},
     };
     return kColumns;
 }
 
 const std::vector<Column>& LuminaireColumns() {
     static const std::vector<Column> kColumns = {
-        {"Lp.", "<LPO>", 2},
-        {"Rodzaj oprawy", "<RODZOPRAWY>", 4},
-        {"Sposób zawieszenia", "<SPOSOBZAWIESZENIA>", 3},
-        {"Wysokość zawieszenia [m]", "<WYSOPR>", 2},
+        {"Lp.", "<LPO>", 1},
+        {"Rodzaj oprawy", "<RODZOPRAWY>", 7},
+        {"Sposób zawieszenia", "<SPOSOBZAWIESZENIA>", 5},
+        {"Wysokość zawieszenia [m]", "<WYSOPR>", 3},
         {"Liczba opraw", "<ILOSCOPR>", 2},
         {"Oprawy nieczynne", "<NIECZYNNECHOPR>", 2},
     };
@@ -458,7 +465,8 @@ const std::vector<Column>& LuminaireColumns() {
 
 std::string_view Explanation(std::string_view token, const Domain& domain) {
     for (const Detail& own : domain.ownExplanations) {
-        if (own.label == token) return own.value;
+        if (own.label == token)
+            return own.value;
     }
     return Explanation(token);
 }
@@ -633,12 +641,18 @@ std::string_view Explanation(std::string_view token) {
         {"<MASACIALA>", "masa ciała"},
         {"<WZROST>", "wzrost"},
     };
-    if (auto it = kExplanations.find(token); it != kExplanations.end()) return it->second;
-    if (token.starts_with("<WI")) return "wyniki pomiarów hałasu w pasmach";
-    if (token.starts_with("<U") && token != "<URZODZENIAH>") return "niepewność";
-    if (token.starts_with("<KA")) return "krotność wartości dopuszczalnej";
-    if (token.starts_with("<A8H")) return "dzienna ekspozycja A(8) w osi";
-    if (token.starts_with("<A")) return "średnia wartość przyspieszenia drgań";
+    if (auto it = kExplanations.find(token); it != kExplanations.end())
+        return it->second;
+    if (token.starts_with("<WI"))
+        return "wyniki pomiarów hałasu w pasmach";
+    if (token.starts_with("<U") && token != "<URZODZENIAH>")
+        return "niepewność";
+    if (token.starts_with("<KA"))
+        return "krotność wartości dopuszczalnej";
+    if (token.starts_with("<A8H"))
+        return "dzienna ekspozycja A(8) w osi";
+    if (token.starts_with("<A"))
+        return "średnia wartość przyspieszenia drgań";
     return {};
 }
 

@@ -19,7 +19,8 @@ std::vector<std::string_view> Lines(std::string_view text) {
     while (true) {
         std::size_t at = text.find('\n');
         lines.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) break;
+        if (at == std::string_view::npos)
+            break;
         text.remove_prefix(at + 1);
     }
     return lines;
@@ -39,21 +40,34 @@ std::vector<int> PairEdges(int width, int labelWeight, int valueWeight) {
     return Edges({Column{.weight = labelWeight}, Column{.weight = valueWeight}}, width);
 }
 
-void PairRow(Writer& w, const TemplateRole& role, int width, std::string_view label, std::string_view value,
+void PairRow(Writer& w,
+             const TemplateRole& role,
+             int width,
+             std::string_view label,
+             std::string_view value,
              bool framed) {
     std::vector<int> edges = PairEdges(width, 3, 7);
     Borders borders = framed ? Borders::All() : Borders::None();
-    rtf::TableRow(w, MakeRow(role, {LinesCell(edges[0], label, TableText(role, true), Align::kLeft, borders),
-                                    LinesCell(edges[1], value, TableText(role), Align::kLeft, borders)}));
+    Row row = MakeRow(role, {LinesCell(edges[0], label, TableText(role, true), Align::kLeft, borders),
+                             LinesCell(edges[1], value, TableText(role), Align::kLeft, borders)});
+    // A row without a label of its own (the second date) is as high as its text, not as a 10 pt empty line.
+    row.emptyHalfPoints = TableText(role).halfPoints;
+    // A label stands level with the first line of a value that wraps, as in a form.
+    for (rtf::Cell& cell : row.cells)
+        cell.valign = rtf::VAlign::kTop;
+    rtf::TableRow(w, row);
 }
 
 }  // namespace
 
-RunStyle TableText(const TemplateRole& role, bool bold) { return rtf::Calibri(role, 16, bold); }
+RunStyle TableText(const TemplateRole& role, bool bold) {
+    return rtf::Calibri(role, 16, bold);
+}
 
 std::vector<int> Edges(const std::vector<Column>& columns, int width) {
     int total = 0;
-    for (const Column& c : columns) total += c.weight;
+    for (const Column& c : columns)
+        total += c.weight;
     std::vector<int> edges;
     int sum = 0;
     for (const Column& c : columns) {
@@ -65,10 +79,12 @@ std::vector<int> Edges(const std::vector<Column>& columns, int width) {
 
 Cell LinesCell(int right, std::string_view text, const RunStyle& style, Align align, Borders borders) {
     Cell cell{.right = right, .align = align, .borders = borders};
-    if (text.empty()) return cell;
+    if (text.empty())
+        return cell;
     for (std::string_view line : Lines(text)) {
         std::vector<Span> spans;
-        if (!line.empty()) spans.push_back(Span{std::string(line), style});
+        if (!line.empty())
+            spans.push_back(Span{std::string(line), style});
         cell.paragraphs.push_back(std::move(spans));
     }
     return cell;
@@ -84,24 +100,30 @@ void DetailRows(Writer& w, const TemplateRole& role, const std::vector<Detail>& 
         {"Klient:", "<KLIENTNAZWAH>"},
         {"Miejsce wykonania pomiarów:", "<MIEJSCEBADANH>"},
         {"Stanowisko pracy:", "<STANOWISKOH>"},
-        {"data wykonania pomiarów:", "<DATABADANH>"},
-        {"data wykonania obliczeń:", "<DATAOBLICZENH>"},
+        // The two dates stand under a label of their own, so that every label of the column starts with a capital.
+        {"Terminy:", "data wykonania pomiarów: <DATABADANH>"},
+        {"", "data wykonania obliczeń: <DATAOBLICZENH>"},
     };
     for (const Detail& d : common) {
-        if (!workstation && (d.value == "<MIEJSCEBADANH>" || d.value == "<STANOWISKOH>")) continue;
+        if (!workstation && (d.value == "<MIEJSCEBADANH>" || d.value == "<STANOWISKOH>"))
+            continue;
         PairRow(w, role, width, d.label, d.value, false);
     }
-    for (const Detail& d : own) PairRow(w, role, width, d.label, d.value, false);
+    for (const Detail& d : own)
+        PairRow(w, role, width, d.label, d.value, false);
     // The subcontracting note is a whole sentence that the host writes in; it gets the full width.
-    rtf::TableRow(w, MakeRow(role, {LinesCell(width, "<PODWYKONASTWOH>", TableText(role), Align::kLeft,
-                                              Borders::None())}));
+    rtf::TableRow(
+        w, MakeRow(role, {LinesCell(width, "<PODWYKONASTWOH>", TableText(role), Align::kLeft, Borders::None())}));
 }
 
 void BandRow(Writer& w, const TemplateRole& role, std::string_view text, int width, bool bold) {
     rtf::TableRow(w, MakeRow(role, {LinesCell(width, text, TableText(role, bold), Align::kCenter)}, true));
 }
 
-void HeadingRows(Writer& w, const TemplateRole& role, std::string_view band, const std::vector<Column>& columns,
+void HeadingRows(Writer& w,
+                 const TemplateRole& role,
+                 std::string_view band,
+                 const std::vector<Column>& columns,
                  int width) {
     TableBreak(w, role);
     Row bandRow = MakeRow(role, {LinesCell(width, band, TableText(role, true), Align::kCenter)}, true);
@@ -117,7 +139,10 @@ void HeadingRows(Writer& w, const TemplateRole& role, std::string_view band, con
     rtf::TableRow(w, row);
 }
 
-void ValueRow(Writer& w, const TemplateRole& role, const std::vector<Column>& columns, int width,
+void ValueRow(Writer& w,
+              const TemplateRole& role,
+              const std::vector<Column>& columns,
+              int width,
               const RowOptions& options) {
     std::vector<int> edges = Edges(columns, width);
     std::vector<Cell> cells;
@@ -125,17 +150,29 @@ void ValueRow(Writer& w, const TemplateRole& role, const std::vector<Column>& co
         CellUse use = i < options.uses.size() ? options.uses[i] : CellUse::kValue;
         bool text = use == CellUse::kValue || use == CellUse::kMergeFirst;
         Cell cell = LinesCell(edges[i], text ? columns[i].cell : "", TableText(role), Align::kCenter);
-        if (use == CellUse::kMergeFirst) cell.merge = Merge::kFirst;
-        if (use == CellUse::kMergeContinue) cell.merge = Merge::kContinue;
+        if (options.openBelow && use == CellUse::kEmpty)
+            cell.borders.bottom = false;
+        if (options.openAbove)
+            cell.borders.top = false;
+        if (use == CellUse::kMergeFirst)
+            cell.merge = Merge::kFirst;
+        if (use == CellUse::kMergeContinue)
+            cell.merge = Merge::kContinue;
         cells.push_back(std::move(cell));
     }
     Row row = MakeRow(role, std::move(cells), true);
-    if (options.lowEmptyCells) row.emptyHalfPoints = 2;
+    if (options.lowEmptyCells)
+        row.emptyHalfPoints = 2;
     rtf::TableRow(w, row);
 }
 
-void LabelRow(Writer& w, const TemplateRole& role, const std::vector<Column>& columns, int width, int labelColumns,
-              std::string_view label, const std::vector<std::string_view>& values) {
+void LabelRow(Writer& w,
+              const TemplateRole& role,
+              const std::vector<Column>& columns,
+              int width,
+              int labelColumns,
+              std::string_view label,
+              const std::vector<std::string_view>& values) {
     std::vector<int> edges = Edges(columns, width);
     const int labelEdge = edges[static_cast<std::size_t>(labelColumns) - 1];
     std::vector<Cell> cells = {LinesCell(labelEdge, label, TableText(role, true), Align::kLeft)};
@@ -149,9 +186,9 @@ void LabelRow(Writer& w, const TemplateRole& role, const std::vector<Column>& co
 }
 
 void LegendParagraph(Writer& w, const TemplateRole& role) {
-    rtf::Paragraph(w, rtf::ParagraphStyle{.spaceBefore = 60},
-                   {Span{"OBJAŚNIENIA: ", TableText(role, true)},
-                    Span{"<WSPROZH>", rtf::Calibri(role, 16, false, true)}});
+    rtf::Paragraph(
+        w, rtf::ParagraphStyle{.spaceBefore = 60},
+        {Span{"OBJAŚNIENIA: ", TableText(role, true)}, Span{"<WSPROZH>", rtf::Calibri(role, 16, false, true)}});
 }
 
 void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& a, int width) {
@@ -160,9 +197,11 @@ void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& a, i
     // A column that no indicator fills is left out, and a cell that does not apply to its indicator shows a dash:
     // a blank cell would look as if the value had been forgotten.
     std::vector<Column> columns = {{"Wskaźnik oceny", "", 3}};
-    if (!normHead.empty()) columns.push_back({normHead, "", 3});
+    if (!normHead.empty())
+        columns.push_back({normHead, "", 3});
     columns.push_back({a.exposureHead, "", 3});
-    if (!a.multipleHead.empty()) columns.push_back({a.multipleHead, "", 2});
+    if (!a.multipleHead.empty())
+        columns.push_back({a.multipleHead, "", 2});
     // A paragraph of its own first: pasted after a results table's last row, the block must start a new table.
     rtf::EmptyParagraph(w, TableText(role));
     HeadingRows(w, role, a.heading, columns, width);
@@ -171,9 +210,11 @@ void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& a, i
         std::size_t at = 0;
         auto fill = [&](std::string_view text) { row[at++].cell = text.empty() ? std::string_view("–") : text; };
         fill(i.name);
-        if (!normHead.empty()) fill(i.norm);
+        if (!normHead.empty())
+            fill(i.norm);
         fill(i.exposure);
-        if (!a.multipleHead.empty()) fill(i.multiple);
+        if (!a.multipleHead.empty())
+            fill(i.multiple);
         ValueRow(w, role, row, width);
     }
     LegendParagraph(w, role);
@@ -192,8 +233,10 @@ void DescriptionRows(Writer& w, const TemplateRole& role, const std::vector<Deta
         {"ŚRODKI OCHRONY INDYWIDUALNEJ", "<OCHRONYINDYWH>"},
         {"WARUNKI METROLOGICZNE PODCZAS BADAŃ", "<WARUNKIMETEOH>"},
     };
-    for (const Detail& d : own) PairRow(w, role, width, d.label, d.value, true);
-    for (const Detail& d : common) PairRow(w, role, width, d.label, d.value, true);
+    for (const Detail& d : own)
+        PairRow(w, role, width, d.label, d.value, true);
+    for (const Detail& d : common)
+        PairRow(w, role, width, d.label, d.value, true);
 }
 
 std::vector<std::string> TokensIn(std::string_view rtf) {
@@ -202,8 +245,10 @@ std::vector<std::string> TokensIn(std::string_view rtf) {
     std::string source(rtf);
     for (auto it = std::sregex_iterator(source.begin(), source.end(), kToken); it != std::sregex_iterator(); ++it) {
         std::string token = it->str();
-        if (token.find("SZABLONST") != std::string::npos) continue;
-        if (std::find(tokens.begin(), tokens.end(), token) == tokens.end()) tokens.push_back(token);
+        if (token.find("SZABLONST") != std::string::npos)
+            continue;
+        if (std::find(tokens.begin(), tokens.end(), token) == tokens.end())
+            tokens.push_back(token);
     }
     return tokens;
 }

@@ -47,7 +47,10 @@ rtf::RunStyle TableText(const TemplateRole& role, bool bold = false);
 std::vector<int> Edges(const std::vector<Column>& columns, int width);
 
 // A cell whose text may hold several lines ('\n').
-rtf::Cell LinesCell(int right, std::string_view text, const rtf::RunStyle& style, rtf::Align align,
+rtf::Cell LinesCell(int right,
+                    std::string_view text,
+                    const rtf::RunStyle& style,
+                    rtf::Align align,
                     rtf::Borders borders = rtf::Borders::All());
 
 // "TABELA <NRTABELI>. " and the title, bold and centred, above the table.
@@ -56,7 +59,10 @@ void TitleParagraph(Writer& w, const TemplateRole& role, std::string_view title)
 // The small table of details: client, place, workstation, the dates, the family's own details and the
 // subcontracting row of its own.
 // Tables with one block of rows per workstation name the workstation in those rows instead (`workstation` false).
-void DetailRows(Writer& w, const TemplateRole& role, const std::vector<Detail>& own, int width,
+void DetailRows(Writer& w,
+                const TemplateRole& role,
+                const std::vector<Detail>& own,
+                int width,
                 bool workstation = true);
 
 // A row of one cell across the whole table, e.g. a zone "Strefa nr <NR>: <STREFAOSWE>".
@@ -65,7 +71,10 @@ void BandRow(Writer& w, const TemplateRole& role, std::string_view text, int wid
 // The heading rows of a table: a band such as "BADANE CZYNNOŚCI ZAWODOWE" and the column headings, each bold and
 // centred. They begin a table of their own (after a small paragraph that ends the table above), since Word repeats
 // heading rows on a new page only when they open their table.
-void HeadingRows(Writer& w, const TemplateRole& role, std::string_view band, const std::vector<Column>& columns,
+void HeadingRows(Writer& w,
+                 const TemplateRole& role,
+                 std::string_view band,
+                 const std::vector<Column>& columns,
                  int width);
 
 // What a value row does with each column's cell.
@@ -77,17 +86,29 @@ enum class CellUse {
 };
 
 struct RowOptions {
-    std::vector<CellUse> uses;  // one per column; missing entries are kValue
+    std::vector<CellUse> uses;   // one per column; missing entries are kValue
     bool lowEmptyCells = false;  // empty cells take a 1 pt line: the row is as tall as its merged texts need
+    // A low row's empty cells draw no line below, and the row under it none above: the two lines 1 pt apart would
+    // print as a double rule where one group of rows begins.
+    bool openBelow = false;
+    bool openAbove = false;
 };
 
-void ValueRow(Writer& w, const TemplateRole& role, const std::vector<Column>& columns, int width,
+void ValueRow(Writer& w,
+              const TemplateRole& role,
+              const std::vector<Column>& columns,
+              int width,
               const RowOptions& options = {});
 
 // A row of a label spanning the first `labelColumns` columns followed by one cell per value (a summary row such as
 // "Średnia logarytmiczna Xg,i" or the limit of quantification).
-void LabelRow(Writer& w, const TemplateRole& role, const std::vector<Column>& columns, int width, int labelColumns,
-              std::string_view label, const std::vector<std::string_view>& values);
+void LabelRow(Writer& w,
+              const TemplateRole& role,
+              const std::vector<Column>& columns,
+              int width,
+              int labelColumns,
+              std::string_view label,
+              const std::vector<std::string_view>& values);
 
 // The legend paragraph under a table: "OBJAŚNIENIA:" in bold, then "<WSPROZH>" in italics.
 void LegendParagraph(Writer& w, const TemplateRole& role);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -43,7 +44,8 @@ const Tabela3Family kTabela3[] = {
 
 const Tabela3Family* FindTabela3(std::string_view prefix) {
     for (const Tabela3Family& f : kTabela3) {
-        if (f.prefix == prefix) return &f;
+        if (f.prefix == prefix)
+            return &f;
     }
     return nullptr;
 }
@@ -63,15 +65,22 @@ const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
     static std::deque<std::string> texts;
     auto [it, added] = cache.try_emplace(f.prefix);
     Tabela3Columns& c = it->second;
-    if (!added) return c;
+    if (!added)
+        return c;
     const Domain& d = *FindDomain(f.tab);
     c.all.push_back({"Lp.", "<LP>", 2});
-    c.all.push_back(f.agent ? Column{"Stanowisko pracy\nmiejsce wykonania pomiarów\nczynnik",
-                                     "<STANOWISKOH>\n<MIEJSCEBADANH>\n<RODZAJPYL>", 4}
-                            : Column{"Stanowisko pracy\nmiejsce wykonania pomiarów", "<STANOWISKOH>\n<MIEJSCEBADANH>", 4});
+    c.all.push_back(f.agent
+                        ? Column{"Stanowisko pracy\nmiejsce wykonania pomiarów\nczynnik",
+                                 "<STANOWISKOH>\n<MIEJSCEBADANH>\n<RODZAJPYL>", 5}
+                        : Column{"Stanowisko pracy\nmiejsce wykonania pomiarów", "<STANOWISKOH>\n<MIEJSCEBADANH>", 5});
     for (const Column& lead : d.lead) {
-        if (lead.cell == "<LP>") continue;
-        c.all.push_back(lead);
+        if (lead.cell == "<LP>")
+            continue;
+        // The landscape page gives the activity room enough at the common share; a larger one, which a crowded
+        // portrait table needs, would take it from the columns of figures.
+        Column activity = lead;
+        activity.weight = std::min(activity.weight, 6);
+        c.all.push_back(activity);
         ++c.activity;
     }
     c.all.insert(c.all.end(), d.cells.begin(), d.cells.end());
@@ -79,9 +88,11 @@ const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
     if (f.workstationCells) {
         for (const Indicator& i : d.assessment.indicators) {
             std::string head(i.name);
-            if (!i.norm.empty()) head += "\n" + std::string(i.norm);
+            if (!i.norm.empty())
+                head += "\n" + std::string(i.norm);
             std::string cell(i.exposure);
-            if (!i.multiple.empty()) cell += cell.empty() ? std::string(i.multiple) : "\n" + std::string(i.multiple);
+            if (!i.multiple.empty())
+                cell += cell.empty() ? std::string(i.multiple) : "\n" + std::string(i.multiple);
             texts.push_back(head);
             std::string_view h = texts.back();
             texts.push_back(cell);
@@ -92,7 +103,10 @@ const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
     return c;
 }
 
-std::vector<CellUse> Uses(const Tabela3Columns& c, CellUse workstation, CellUse activity, CellUse values,
+std::vector<CellUse> Uses(const Tabela3Columns& c,
+                          CellUse workstation,
+                          CellUse activity,
+                          CellUse values,
                           CellUse station) {
     std::vector<CellUse> uses;
     uses.insert(uses.end(), c.workstation, workstation);
@@ -109,12 +123,16 @@ void Tabela3Summary(Writer& w, const TemplateRole& role, const Tabela3Columns& c
     const std::size_t labelEnd = valueEnd - s.values.size();
     std::vector<Column> columns;
     Column label{"", s.label, 0};
-    for (std::size_t i = 0; i < labelEnd; ++i) label.weight += c.all[i].weight;
+    for (std::size_t i = 0; i < labelEnd; ++i)
+        label.weight += c.all[i].weight;
     columns.push_back(label);
-    for (std::size_t i = labelEnd; i < valueEnd; ++i) columns.push_back({"", s.values[i - labelEnd], c.all[i].weight});
-    for (std::size_t i = valueEnd; i < c.all.size(); ++i) columns.push_back(c.all[i]);
+    for (std::size_t i = labelEnd; i < valueEnd; ++i)
+        columns.push_back({"", s.values[i - labelEnd], c.all[i].weight});
+    for (std::size_t i = valueEnd; i < c.all.size(); ++i)
+        columns.push_back(c.all[i]);
     std::vector<CellUse> uses(columns.size(), CellUse::kValue);
-    for (std::size_t i = 1 + s.values.size(); i < uses.size(); ++i) uses[i] = CellUse::kMergeContinue;
+    for (std::size_t i = 1 + s.values.size(); i < uses.size(); ++i)
+        uses[i] = CellUse::kMergeContinue;
     ValueRow(w, role, columns, kLandscapeWidth, RowOptions{.uses = uses});
 }
 
@@ -130,11 +148,15 @@ void Tabela3Body(Writer& w, const TemplateRole& role, const Tabela3Family& f, st
         HeadingRows(w, role, "BADANE CZYNNOŚCI ZAWODOWE", c.all, width);
     } else if (code == "3B") {
         // The workstation's texts run down into the activity rows; its own row is as low as a line can be.
-        ValueRow(w, role, c.all, width,
-                 RowOptions{.uses = Uses(c, kMergeFirst, kEmpty, kEmpty, kMergeFirst), .lowEmptyCells = true});
+        ValueRow(
+            w, role, c.all, width,
+            RowOptions{
+                .uses = Uses(c, kMergeFirst, kEmpty, kEmpty, kMergeFirst), .lowEmptyCells = true, .openBelow = true});
     } else if (code == "3C") {
+        // Every row above an activity's first row draws its line below, so this row needs none of its own.
         ValueRow(w, role, c.all, width,
-                 RowOptions{.uses = Uses(c, kMergeContinue, merged ? kMergeFirst : kValue, kValue, kMergeContinue)});
+                 RowOptions{.uses = Uses(c, kMergeContinue, merged ? kMergeFirst : kValue, kValue, kMergeContinue),
+                            .openAbove = true});
     } else if (code == "3CC") {
         ValueRow(w, role, c.all, width,
                  RowOptions{.uses = Uses(c, kMergeContinue, kMergeContinue, kValue, kMergeContinue)});
@@ -148,7 +170,8 @@ void Tabela3Body(Writer& w, const TemplateRole& role, const Tabela3Family& f, st
     } else if (code == "3D" && f.prefix == "ChemiaGt") {
         Tabela3Summary(w, role, c, d.shortTerm);
     } else if (code == "3D") {
-        for (const Summary& s : d.summary) Tabela3Summary(w, role, c, s);
+        for (const Summary& s : d.summary)
+            Tabela3Summary(w, role, c, s);
     }
 }
 
@@ -178,7 +201,9 @@ void Tabela2Body(Writer& w, const TemplateRole& role, const Domain& d, std::stri
     }
 }
 
-const Domain& Tabela2Domain(std::string_view group) { return *FindDomain(group == "HalasW" ? "HALASW" : "HALAS"); }
+const Domain& Tabela2Domain(std::string_view group) {
+    return *FindDomain(group == "HalasW" ? "HALASW" : "HALAS");
+}
 
 // ---- pieces ----
 
@@ -195,16 +220,21 @@ std::string MarkedPiece(const TemplateRole& role) {
     std::string closing;
     std::vector<std::string> related;
     for (const TemplateRole& other : AllRoles()) {
-        if (other.family != Family::kTabelaResults || other.group != role.group) continue;
-        if (other.role.empty() || other.role.front() != layout) continue;
+        if (other.family != Family::kTabelaResults || other.group != role.group)
+            continue;
+        if (other.role.empty() || other.role.front() != layout)
+            continue;
         if (other.kind == Kind::kFragment) {
             closing = std::string(other.name);  // E follows D, so the last fragment is the table's closer
         }
     }
     for (const TemplateRole& other : AllRoles()) {
-        if (other.family != Family::kTabelaResults || other.group != role.group) continue;
-        if (other.role.empty() || other.role.front() != layout) continue;
-        if (other.name != role.name && other.name != closing) related.emplace_back(other.name);
+        if (other.family != Family::kTabelaResults || other.group != role.group)
+            continue;
+        if (other.role.empty() || other.role.front() != layout)
+            continue;
+        if (other.name != role.name && other.name != closing)
+            related.emplace_back(other.name);
     }
     Writer body;
     PieceBody(body, role);
@@ -219,7 +249,8 @@ std::string MarkedPiece(const TemplateRole& role) {
 }
 
 std::string FragmentPiece(const TemplateRole& role) {
-    if (role.role == "2F") return std::string(kEmptyCalibri8TwoLineCloser);
+    if (role.role == "2F")
+        return std::string(kEmptyCalibri8TwoLineCloser);
     return LegendCloser(FindTabela3(role.group)->legend);
 }
 
@@ -227,17 +258,20 @@ std::string FragmentPiece(const TemplateRole& role) {
 
 // The whole tables of the TAB layout, by the prefix of their name.
 const std::map<std::string_view, std::string_view> kWholeTab = {
-    {"ChemGt", "CHEMGT"}, {"ChemiaDi", "CHEMDO"}, {"ChemSt", "CHEMST"},   {"DrganiaM", "DRGMI"},
-    {"DrganiaO", "DRGOG"}, {"Halas", "HALAS"},    {"HalasW", "HALASW"},   {"MikGo", "MIKGO"},
-    {"MikUm", "MIKUM"},    {"MikZi", "MIKZI"},    {"OswEw", "OSWEW"},     {"Osw", "OSW"},
-    {"PylCDi", "PYLCADO"}, {"PylCiRDi", "PYLDO"}, {"PylCSt", "PYLCAST"}, {"PylSt", "PYLST"},
-    {"PylWl", "PYLWL"},    {"WydatekML", "WEMT"}, {"WydatekMW", "WEMW"},
+    {"ChemGt", "CHEMGT"}, {"ChemiaDi", "CHEMDO"}, {"ChemSt", "CHEMST"},  {"DrganiaM", "DRGMI"}, {"DrganiaO", "DRGOG"},
+    {"Halas", "HALAS"},   {"HalasW", "HALASW"},   {"MikGo", "MIKGO"},    {"MikUm", "MIKUM"},    {"MikZi", "MIKZI"},
+    {"OswEw", "OSWEW"},   {"Osw", "OSW"},         {"PylCDi", "PYLCADO"}, {"PylCiRDi", "PYLDO"}, {"PylCSt", "PYLCAST"},
+    {"PylSt", "PYLST"},   {"PylWl", "PYLWL"},     {"WydatekML", "WEMT"}, {"WydatekMW", "WEMW"},
 };
 
 // The host starts these tables from a "START" line of their own.
-bool StartsWithStartLine(const Domain& d) { return d.hasAssessment && d.tab != "WEMT" && d.tab != "WEMW"; }
+bool StartsWithStartLine(const Domain& d) {
+    return d.hasAssessment && d.tab != "WEMT" && d.tab != "WEMW";
+}
 
-void StartLine(Writer& w, const TemplateRole& role) { rtf::Paragraph(w, {}, rtf::Calibri(role, 20), "START"); }
+void StartLine(Writer& w, const TemplateRole& role) {
+    rtf::Paragraph(w, {}, rtf::Calibri(role, 20), "START");
+}
 
 // The workstation's description under a whole table whose layout has no assessment block to carry it.
 void Descriptions(Writer& w, const TemplateRole& role, const std::vector<Detail>& own) {
@@ -248,12 +282,15 @@ void Descriptions(Writer& w, const TemplateRole& role, const std::vector<Detail>
 void WholeTab(Writer& w, const TemplateRole& role, const Domain& d) {
     auto piece = [&](std::string_view suffix) { TabPieceBody(w, role, d, suffix); };
     auto closer = [&](std::string_view suffix) { w.NewLine().Raw(TabCloser(d, suffix)); };
-    if (StartsWithStartLine(d)) StartLine(w, role);
+    if (StartsWithStartLine(d))
+        StartLine(w, role);
     piece("NAG");
     if (d.tab == "OSWEW") {
-        for (auto s : {"OPR", "OPR"}) piece(s);
+        for (auto s : {"OPR", "OPR"})
+            piece(s);
         closer("OPREND");
-        for (auto s : {"WYNAG", "WYSTREFA", "WY", "WYSCAL", "WYSTREFA", "WY"}) piece(s);
+        for (auto s : {"WYNAG", "WYSTREFA", "WY", "WYSCAL", "WYSTREFA", "WY"})
+            piece(s);
         closer("WYEND");
         Descriptions(w, role, {});
         return;
@@ -264,25 +301,31 @@ void WholeTab(Writer& w, const TemplateRole& role, const Domain& d) {
             piece("WY");
             closer("WYEND");
             if (d.tab == "HALAS" || d.tab == "HALASW") {
-                for (auto s : {"WIDMONAG", "WIDMOWY", "WIDMOWY"}) piece(s);
+                for (auto s : {"WIDMONAG", "WIDMOWY", "WIDMOWY"})
+                    piece(s);
                 closer("WIDMOEND");
             }
-            if (!d.hasAssessment) Descriptions(w, role, {});
+            if (!d.hasAssessment)
+                Descriptions(w, role, {});
             break;
         case Shape::kSamples:
             piece("OZN");
             piece("OWY");
             piece("WYSCAL");
-            if (!d.summary.empty()) piece("WYPODS");
+            if (!d.summary.empty())
+                piece("WYPODS");
             piece(d.tab == "CHEMDO" ? "OWYCH" : "OWY");
-            if (!d.summary.empty()) piece("WYPODS");
+            if (!d.summary.empty())
+                piece("WYPODS");
             piece("WYZERO");
             break;
         case Shape::kUnmergedSamples:
-            for (auto s : {"OZN", "OWY", "OWY", "WYNDSCH"}) piece(s);
+            for (auto s : {"OZN", "OWY", "OWY", "WYNDSCH"})
+                piece(s);
             break;
     }
-    if (d.hasAssessment) piece("OCENA");
+    if (d.hasAssessment)
+        piece("OCENA");
 }
 
 void WholeTabela3(Writer& w, const TemplateRole& role, const Tabela3Family& f) {
@@ -294,18 +337,23 @@ void WholeTabela3(Writer& w, const TemplateRole& role, const Tabela3Family& f) {
         piece("3B");
         for (int activity = 0; activity < 2; ++activity) {
             piece("3C");
-            if (has("CC")) piece("3CC");
-            if (has("CCC")) piece("3CCC");
-            if (has("D") && has("D")->kind == Kind::kMarked) piece("3D");
+            if (has("CC"))
+                piece("3CC");
+            if (has("CCC"))
+                piece("3CCC");
+            if (has("D") && has("D")->kind == Kind::kMarked)
+                piece("3D");
         }
-        if (has("CZ")) piece("3CZ");
+        if (has("CZ"))
+            piece("3CZ");
     }
     w.NewLine().Raw(LegendCloser(f.legend));
     Descriptions(w, role, d.assessment.descriptions);
 }
 
 void WholeTabela2(Writer& w, const TemplateRole& role, const Domain& d) {
-    for (auto code : {"2A", "2B", "2B", "2C", "2D", "2D"}) Tabela2Body(w, role, d, code);
+    for (auto code : {"2A", "2B", "2B", "2C", "2D", "2D"})
+        Tabela2Body(w, role, d, code);
     w.NewLine().Raw(kEmptyCalibri8TwoLineCloser);
     Tabela2Body(w, role, d, "2E");
 }
@@ -327,10 +375,14 @@ std::string WholeTable(const TemplateRole& role) {
 
 std::optional<std::string> WriteTabelaResults(const TemplateRole& role) {
     switch (role.kind) {
-        case Kind::kWholeLayout: return WholeTable(role);
-        case Kind::kFragment: return FragmentPiece(role);
-        case Kind::kMarked: return MarkedPiece(role);
-        default: return std::nullopt;
+        case Kind::kWholeLayout:
+            return WholeTable(role);
+        case Kind::kFragment:
+            return FragmentPiece(role);
+        case Kind::kMarked:
+            return MarkedPiece(role);
+        default:
+            return std::nullopt;
     }
 }
 

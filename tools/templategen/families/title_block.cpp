@@ -24,10 +24,11 @@ void CloseTable(Writer& w) {
     EmptyParagraph(w, Text(16));
 }
 
+// The boxes start at the left edge of every other table of the report. A row centred with \trqc would be drawn
+// 70 twips to the right by LibreOffice, so the text is centred and the row is not.
 void TitleRow(Writer& w, std::string_view title) {
-    TableRow(w, Row{.cells = {TextCell(kRight, title, Text(28, true), Align::kCenter, Borders::All(20))},
-                    .centered = true,
-                    .height = 567});
+    TableRow(w,
+             Row{.cells = {TextCell(kRight, title, Text(28, true), Align::kCenter, Borders::All(20))}, .height = 567});
 }
 
 std::string Title() {
@@ -52,8 +53,7 @@ std::string TitleEnvironmentalNoise() {
 std::string ReportNumber() {
     return Fragment([](Writer& w) {
         TableRow(w, Row{.cells = {TextCell(kRight, "<TEKSTSPRAWOZDANIA> <NRSPRAWOZDANIA>", Text(24, true),
-                                           Align::kCenter, Borders::All(20))},
-                        .centered = true});
+                                           Align::kCenter, Borders::All(20))}});
         CloseTable(w);
     });
 }
@@ -180,7 +180,6 @@ std::string EndOfReport(const TemplateRole& role) {
     return MarkedDocument(role, Instructions{}, [&](Writer& w) {
         TableRow(w, Row{.cells = {TextCell(kRight, "KONIEC  SPRAWOZDANIA", Calibri(role, 24, true), Align::kCenter,
                                            Borders::All(20))},
-                        .centered = true,
                         .fallbackFont = role.calibriFont});
         EmptyParagraph(w, Calibri(role, 20));
     });

@@ -159,8 +159,13 @@ void RowDefinition(Writer& w, const Row& row) {
 void TableRow(Writer& w, const Row& row) {
     RowDefinition(w, row);
     RunStyle mark{.font = row.fallbackFont, .halfPoints = row.emptyHalfPoints};
+    // A text that runs down into the rows below would be cut by a page break after its first row, and a heading
+    // left alone at the foot of a page heads nothing: such rows keep with the next one.
+    bool keepNext = row.keepNext || row.header;
+    for (const Cell& cell : row.cells)
+        keepNext = keepNext || cell.merge == Merge::kFirst;
     for (const Cell& cell : row.cells) {
-        ParagraphStyle para{.align = cell.align, .inTable = true};
+        ParagraphStyle para{.align = cell.align, .inTable = true, .keepNext = keepNext};
         ParagraphStart(w, para);
         w.Control(" ");
         for (std::size_t p = 0; p < cell.paragraphs.size(); ++p) {
@@ -175,7 +180,7 @@ void TableRow(Writer& w, const Row& row) {
             last = cell.paragraphs.back().back().style;
         w.Open().Control(RunControls(last)).Control(" \\cell ").Close();
     }
-    ParagraphStart(w, ParagraphStyle{.inTable = true});
+    ParagraphStart(w, ParagraphStyle{.inTable = true, .keepNext = keepNext});
     w.Control(" ").Open().Control(RunControls(mark)).Control(" \\row ").Close();
 }
 

@@ -91,11 +91,12 @@ struct Row {
     int gap = 70;    // \trgaphN: half the space between cells
     int left = -70;  // \trleftN
     bool centered = false;
-    bool header = false;    // \trhdr: repeated at the top of each page
-    bool keep = false;      // \trkeep: the row is not split across pages
+    bool header = false;      // \trhdr: repeated at the top of each page
+    bool keep = false;        // \trkeep: the row is not split across pages
+    bool keepNext = false;    // \keepn: the row stays on the page of the row below (heading rows always do)
     int emptyHalfPoints = 0;  // size of the marks of empty cells and of the row; 0 keeps 10 pt. 2 keeps the row low.
-    int height = 0;         // \trrhN, 0 for automatic
-    int fallbackFont = 16;  // font of the paragraph marks that close cells and the row
+    int height = 0;           // \trrhN, 0 for automatic
+    int fallbackFont = 16;    // font of the paragraph marks that close cells and the row
 };
 
 // A simple cell: one paragraph in one style.
