@@ -19,12 +19,18 @@ check() {
 
 step "Packages"
 ensure_packages "${WINE_PACKAGES[@]}" libgtest-dev libreoffice-writer-nogui libreoffice-math-nogui poppler-utils \
-    python3-olefile python3-pefile libfreetype-dev fonts-crosextra-carlito fonts-liberation
+    python3-olefile python3-pefile libfreetype-dev fonts-crosextra-carlito fonts-liberation clang-format
 ensure_polish_locale
+
+step "Format"
+# Every C++ file of the tree follows .clang-format.
+check "format" bash -c "git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror"
 
 step "Native build with AddressSanitizer and UBSan"
 sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer"
-[ -f build-asan/CMakeCache.txt ] || cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug \
+# The tree builds without a warning; here a warning fails the build (natively and cross).
+export INSTALATOR_CMAKE_ARGS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+[ -f build-asan/CMakeCache.txt ] || cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug $INSTALATOR_CMAKE_ARGS \
     -DCMAKE_C_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS="$sanitize" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build build-asan -j2

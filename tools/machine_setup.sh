@@ -43,7 +43,7 @@ cross_build() {
     local toolchain=cmake/toolchain-mingw32.cmake
     [ "$bits" = 64 ] && toolchain=cmake/toolchain-mingw64.cmake
     [ -f "$dir/CMakeCache.txt" ] || cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release >/dev/null
+        -DCMAKE_BUILD_TYPE=Release ${INSTALATOR_CMAKE_ARGS:-} >/dev/null
     if [ $# -gt 0 ]; then
         cmake --build "$dir" -j2 --target "$@"
     else

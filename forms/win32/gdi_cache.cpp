@@ -15,8 +15,10 @@ bool ReachesHeight(HFONT font, int character_height) {
     base::WindowDc screen(nullptr);
     base::Selected selected(screen.get(), font);
     TEXTMETRICW metrics = {};
-    if (!GetTextMetricsW(screen.get(), &metrics)) return true;
-    if (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) return true;
+    if (!GetTextMetricsW(screen.get(), &metrics))
+        return true;
+    if (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE))
+        return true;
     const int height = metrics.tmHeight - metrics.tmInternalLeading;
     return height >= character_height - 1 && height <= character_height + 1;
 }
@@ -24,12 +26,13 @@ bool ReachesHeight(HFONT font, int character_height) {
 }  // namespace
 
 COLORREF ToColorref(Color color) {
-    if (!color.IsSystem()) return RGB(color.Red(), color.Green(), color.Blue());
+    if (!color.IsSystem())
+        return RGB(color.Red(), color.Green(), color.Blue());
     switch (color.SystemColor()) {
-    case Color::System::ButtonFace:
-        return GetSysColor(COLOR_BTNFACE);
-    case Color::System::WindowText:
-        return GetSysColor(COLOR_WINDOWTEXT);
+        case Color::System::ButtonFace:
+            return GetSysColor(COLOR_BTNFACE);
+        case Color::System::WindowText:
+            return GetSysColor(COLOR_WINDOWTEXT);
     }
     return GetSysColor(COLOR_WINDOWTEXT);
 }
@@ -37,7 +40,8 @@ COLORREF ToColorref(Color color) {
 // https://learn.microsoft.com/windows/win32/api/wingdi/nf-wingdi-createfontindirectw
 HFONT GdiCache::FontFor(const Font& font) {
     for (auto& [known, handle] : fonts_) {
-        if (known == font) return handle.get();
+        if (known == font)
+            return handle.get();
     }
     LOGFONTW wanted = {};
     wanted.lfHeight = -dpi_.Scale(font.height_px);  // negative: the character height, not the cell's
@@ -61,7 +65,8 @@ HFONT GdiCache::FontFor(const Font& font) {
         lstrcpynW(wanted.lfFaceName, kOutlineSansSerif, LF_FACESIZE);
         handle = base::GdiObject<HFONT>(CreateFontIndirectW(&wanted));
     }
-    if (!handle) throw std::runtime_error("Nie można utworzyć czcionki " + font.name);
+    if (!handle)
+        throw std::runtime_error("Nie można utworzyć czcionki " + font.name);
     fonts_.emplace_back(font, std::move(handle));
     return fonts_.back().second.get();
 }
@@ -69,7 +74,8 @@ HFONT GdiCache::FontFor(const Font& font) {
 HBRUSH GdiCache::BrushFor(Color color) {
     const COLORREF value = ToColorref(color);
     for (auto& [known, handle] : brushes_) {
-        if (known == value) return handle.get();
+        if (known == value)
+            return handle.get();
     }
     brushes_.emplace_back(value, base::GdiObject<HBRUSH>(CreateSolidBrush(value)));
     return brushes_.back().second.get();
@@ -78,12 +84,14 @@ HBRUSH GdiCache::BrushFor(Color color) {
 // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-loadimagew
 HBITMAP GdiCache::Bitmap(const std::string& resource_name) {
     for (auto& [known, handle] : bitmaps_) {
-        if (known == resource_name) return handle.get();
+        if (known == resource_name)
+            return handle.get();
     }
     const std::wstring name = base::Wide(resource_name);
     base::GdiObject<HBITMAP> handle(
         static_cast<HBITMAP>(LoadImageW(instance_, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-    if (!handle) throw std::runtime_error("Brak obrazu " + resource_name);
+    if (!handle)
+        throw std::runtime_error("Brak obrazu " + resource_name);
     bitmaps_.emplace_back(resource_name, std::move(handle));
     return bitmaps_.back().second.get();
 }

@@ -11,13 +11,16 @@ namespace forms::win32 {
 void StandardControlPeer::Create(const wchar_t* class_name, DWORD style, DWORD ex_style, const ControlArgs& args) {
     const Control& model = Model();
     style |= WS_CHILD | WS_CLIPSIBLINGS;
-    if (model.Visible()) style |= WS_VISIBLE;
-    if (!model.Enabled()) style |= WS_DISABLED;
+    if (model.Visible())
+        style |= WS_VISIBLE;
+    if (!model.Enabled())
+        style |= WS_DISABLED;
     HWND hwnd =
         CreateWindowExW(ex_style, class_name, base::Wide(model.Caption()).c_str(), style, args.rect.left, args.rect.top,
                         args.rect.right - args.rect.left, args.rect.bottom - args.rect.top, args.parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), Env().Gdi().Instance(), nullptr);
-    if (!hwnd) throw std::runtime_error("Nie można utworzyć kontrolki " + model.Name());
+    if (!hwnd)
+        throw std::runtime_error("Nie można utworzyć kontrolki " + model.Name());
     Bind(hwnd);
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Env().Gdi().FontFor(model.EffectiveFont())), FALSE);
 }
@@ -29,7 +32,8 @@ ButtonPeer::ButtonPeer(Control& control, PeerEnvironment& env, const ControlArgs
 }
 
 void ButtonPeer::OnCommand(WORD code) {
-    if (code == BN_CLICKED) Model().Click();
+    if (code == BN_CLICKED)
+        Model().Click();
 }
 
 // SS_LEFT wraps at word boundaries; without SS_NOPREFIX an ampersand marks a mnemonic. No
@@ -48,7 +52,8 @@ void StaticTextPeer::CaptionChanged() {
 }
 
 void StaticTextPeer::FitToText() {
-    if (!Model().DesignValues().auto_size) return;
+    if (!Model().DesignValues().auto_size)
+        return;
     const SIZE size = MeasureText(Env().Gdi().FontFor(Model().EffectiveFont()), base::Wide(Model().Caption()));
     SetWindowPos(Handle(), nullptr, design_rect_.left, design_rect_.top, size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -74,7 +79,8 @@ void EditPeer::CaptionChanged() {
 }
 
 void EditPeer::OnCommand(WORD code) {
-    if (code != EN_CHANGE || applying_) return;
+    if (code != EN_CHANGE || applying_)
+        return;
     const int length = GetWindowTextLengthW(Handle());
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     GetWindowTextW(Handle(), text.data(), length + 1);

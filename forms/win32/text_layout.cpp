@@ -12,7 +12,8 @@ SIZE MeasureText(HFONT font, const std::wstring& text) {
     // An empty text still takes one line's height, as a box sized to it keeps its height.
     const std::wstring measured = text.empty() ? std::wstring(L" ") : text;
     DrawTextW(screen.get(), measured.c_str(), static_cast<int>(measured.size()), &box, kTextFormat | DT_CALCRECT);
-    if (text.empty()) box.right = 0;
+    if (text.empty())
+        box.right = 0;
     return SIZE{box.right - box.left, box.bottom - box.top};
 }
 

@@ -21,9 +21,11 @@ void WindowlessPeer::Layout() {
 }
 
 void WindowlessPeer::Paint(HDC dc) {
-    if (!control_.Visible()) return;
+    if (!control_.Visible())
+        return;
     RECT clip;
-    if (GetClipBox(dc, &clip) != NULLREGION && !IntersectRect(&clip, &clip, &rect_)) return;
+    if (GetClipBox(dc, &clip) != NULLREGION && !IntersectRect(&clip, &clip, &rect_))
+        return;
     Draw(dc);
 }
 
@@ -34,7 +36,9 @@ void WindowlessPeer::CaptionChanged() {
     env_.PaintPendingNow();
 }
 
-void WindowlessPeer::Invalidate() { InvalidateRect(host_, &rect_, TRUE); }
+void WindowlessPeer::Invalidate() {
+    InvalidateRect(host_, &rect_, TRUE);
+}
 
 LabelPeer::LabelPeer(Control& control, PeerEnvironment& env, HWND host) : WindowlessPeer(control, env, host) {
     Layout();

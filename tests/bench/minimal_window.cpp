@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "startup_clock.h"
+#include "tests/bench/startup_clock.h"
 
 namespace {
 

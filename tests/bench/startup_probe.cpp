@@ -19,7 +19,7 @@
 #include "location/folder_dialog_win32.h"
 #include "location/host_files_win32.h"
 #include "location/registry_win32.h"
-#include "startup_clock.h"
+#include "tests/bench/startup_clock.h"
 #include "wizard/services.h"
 #include "wizard/unit1.h"
 #include "wizard/window_ids.h"

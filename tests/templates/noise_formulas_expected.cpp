@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "families/environmental_noise_parts.h"
+#include "tools/templategen/families/environmental_noise_parts.h"
 
 int main() {
     for (const equation::Formula& formula : templates::families::noise::FormulasInReportOrder()) {

@@ -25,7 +25,8 @@ public:
     void Zeros(size_t count) { bytes_.append(count, '\0'); }
     // Overwrites a 32-bit value written earlier, for sizes known only at the end.
     void PatchU32(size_t offset, uint32_t value) {
-        for (int i = 0; i < 4; ++i) bytes_[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i)
+            bytes_[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
     }
 
     size_t Size() const { return bytes_.size(); }

@@ -4,8 +4,8 @@
 // real objects follow them.
 
 #include "base/utf.h"
-#include "bytes.h"
-#include "equation.h"
+#include "tools/equation/bytes.h"
+#include "tools/equation/equation.h"
 
 namespace equation {
 namespace {
@@ -15,9 +15,9 @@ constexpr uint8_t kEnd = 0x00;
 constexpr uint8_t kLine = 0x01;
 constexpr uint8_t kChar = 0x02;
 constexpr uint8_t kTemplate = 0x03;
-constexpr uint8_t kNullLine = 0x11;   // a slot left empty: no object list follows
-constexpr uint8_t kAutoFlag = 0x10;   // character may be part of a recognised function name
-constexpr uint8_t kSizeBase = 0x0A;   // FULL, SUB, SUB2, SYM, SUBSYM follow in this order
+constexpr uint8_t kNullLine = 0x11;  // a slot left empty: no object list follows
+constexpr uint8_t kAutoFlag = 0x10;  // character may be part of a recognised function name
+constexpr uint8_t kSizeBase = 0x0A;  // FULL, SUB, SUB2, SYM, SUBSYM follow in this order
 
 enum class Size : uint8_t { kFull = 0, kSub = 1, kSub2 = 2, kSymbol = 3 };
 
@@ -31,24 +31,32 @@ constexpr uint8_t kFaceSymbol = 6;
 constexpr uint8_t kFaceNumber = 8;
 
 // Template selectors and the variations used here.
-constexpr uint8_t kSelParens = 1;      // variation 0: both brackets
-constexpr uint8_t kSelRoot = 13;       // variation 0: square root
-constexpr uint8_t kSelFraction = 14;   // variation 0: full-size slots
-constexpr uint8_t kSelScript = 15;     // variation 0 superscript, 1 subscript, 2 both
-constexpr uint8_t kSelSum = 29;        // variation 1: both limits; slots summand, lower, upper
+constexpr uint8_t kSelParens = 1;     // variation 0: both brackets
+constexpr uint8_t kSelRoot = 13;      // variation 0: square root
+constexpr uint8_t kSelFraction = 14;  // variation 0: full-size slots
+constexpr uint8_t kSelScript = 15;    // variation 0 superscript, 1 subscript, 2 both
+constexpr uint8_t kSelSum = 29;       // variation 1: both limits; slots summand, lower, upper
 
 constexpr char16_t kSumSign = 0x2211;
 
-Size Smaller(Size size) { return size == Size::kFull ? Size::kSub : Size::kSub2; }
+Size Smaller(Size size) {
+    return size == Size::kFull ? Size::kSub : Size::kSub2;
+}
 
 uint8_t FaceOf(Style style, char32_t point) {
     switch (style) {
-        case Style::kVariable: return kFaceVariable;
-        case Style::kText: return kFaceText;
-        case Style::kNumber: return point >= '0' && point <= '9' ? kFaceNumber : kFaceText;
-        case Style::kFunction: return kFaceFunction;
-        case Style::kGreek: return point >= 0x3B1 ? kFaceLowerGreek : kFaceUpperGreek;
-        case Style::kOperator: return kFaceSymbol;
+        case Style::kVariable:
+            return kFaceVariable;
+        case Style::kText:
+            return kFaceText;
+        case Style::kNumber:
+            return point >= '0' && point <= '9' ? kFaceNumber : kFaceText;
+        case Style::kFunction:
+            return kFaceFunction;
+        case Style::kGreek:
+            return point >= 0x3B1 ? kFaceLowerGreek : kFaceUpperGreek;
+        case Style::kOperator:
+            return kFaceSymbol;
     }
     return kFaceText;
 }
@@ -69,7 +77,8 @@ public:
 
 private:
     void SetSize(Size size) {
-        if (current_size_ == static_cast<int>(size)) return;
+        if (current_size_ == static_cast<int>(size))
+            return;
         out_.U8(kSizeBase + static_cast<uint8_t>(size));
         current_size_ = static_cast<int>(size);
     }
@@ -106,7 +115,8 @@ private:
                 }
                 break;
             case NodeKind::kRow:
-                for (const Node& item : node.items) Objects(item, size);
+                for (const Node& item : node.items)
+                    Objects(item, size);
                 break;
             case NodeKind::kFraction:
                 Template(kSelFraction, 0);
@@ -165,7 +175,7 @@ std::string EquationNative(const Node& root) {
     out.U32(0x00020000);  // header version 2.0
     out.U16(kMathTypeClipboardFormat);
     out.U32(static_cast<uint32_t>(mtef.size()));
-    out.Zeros(16);        // four reserved values
+    out.Zeros(16);  // four reserved values
     out.Append(mtef);
     return out.Take();
 }

@@ -11,7 +11,7 @@
 
 #include "base/cp1250.h"
 #include "base/utf.h"
-#include "equation.h"
+#include "tools/equation/equation.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ std::string RtfText(const std::string& utf8) {
             out += std::string("\\'") + kHex[*byte >> 4] + kHex[*byte & 0xF];
             continue;
         }
-        if (c == '\\' || c == '{' || c == '}') out += '\\';
+        if (c == '\\' || c == '{' || c == '}')
+            out += '\\';
         out += static_cast<char>(*byte);
     }
     return out;

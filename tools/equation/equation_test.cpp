@@ -1,5 +1,5 @@
-#include "compound_file.h"
-#include "equation.h"
+#include "tools/equation/equation.h"
+#include "tools/equation/compound_file.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,9 @@ namespace {
 uint32_t U16At(const std::string& b, size_t at) {
     return static_cast<uint8_t>(b.at(at)) | static_cast<uint8_t>(b.at(at + 1)) << 8;
 }
-uint32_t U32At(const std::string& b, size_t at) { return U16At(b, at) | U16At(b, at + 2) << 16; }
+uint32_t U32At(const std::string& b, size_t at) {
+    return U16At(b, at) | U16At(b, at + 2) << 16;
+}
 
 constexpr uint32_t kEndOfChain = 0xFFFFFFFE;
 constexpr uint32_t kNoStream = 0xFFFFFFFF;
@@ -38,14 +40,16 @@ public:
         const uint32_t fat_sectors = U32At(file_, 0x2C);
         for (uint32_t i = 0; i < fat_sectors; ++i) {
             const std::string sector = Sector(U32At(file_, 0x4C + 4 * i));
-            for (size_t at = 0; at < 512; at += 4) fat_.push_back(U32At(sector, at));
+            for (size_t at = 0; at < 512; at += 4)
+                fat_.push_back(U32At(sector, at));
         }
         EXPECT_EQ(fat_.size() / 128, (file_.size() / 512 - 1 + 127) / 128) << "FAT covers the file";
         directory_ = Chain(fat_, U32At(file_, 0x30), [&](uint32_t s) { return Sector(s); });
-        const std::string mini_fat_bytes =
-            U32At(file_, 0x3C) == kEndOfChain ? ""
+        const std::string mini_fat_bytes = U32At(file_, 0x3C) == kEndOfChain
+                                               ? ""
                                                : Chain(fat_, U32At(file_, 0x3C), [&](uint32_t s) { return Sector(s); });
-        for (size_t at = 0; at + 4 <= mini_fat_bytes.size(); at += 4) mini_fat_.push_back(U32At(mini_fat_bytes, at));
+        for (size_t at = 0; at + 4 <= mini_fat_bytes.size(); at += 4)
+            mini_fat_.push_back(U32At(mini_fat_bytes, at));
         EXPECT_EQ(Name(0), u"Root Entry");
         EXPECT_EQ(directory_.at(0x42), 5);  // root storage
         mini_stream_ = Chain(fat_, U32At(directory_, 0x74), [&](uint32_t s) { return Sector(s); });
@@ -60,7 +64,8 @@ public:
         int black_height = -1;
         std::function<void(uint32_t, int, bool)> walk = [&](uint32_t id, int blacks, bool parent_red) {
             if (id == kNoStream) {
-                if (black_height < 0) black_height = blacks;
+                if (black_height < 0)
+                    black_height = blacks;
                 EXPECT_EQ(blacks, black_height) << "every path holds as many black nodes";
                 return;
             }
@@ -82,7 +87,8 @@ private:
         return file_.substr(512 + static_cast<size_t>(id) * 512, 512);
     }
 
-    static std::string Chain(const std::vector<uint32_t>& table, uint32_t start,
+    static std::string Chain(const std::vector<uint32_t>& table,
+                             uint32_t start,
                              const std::function<std::string(uint32_t)>& read) {
         std::string out;
         std::set<uint32_t> seen;
@@ -100,7 +106,8 @@ private:
         const size_t at = id * 128;
         const uint32_t length = U16At(directory_, at + 0x40);
         std::u16string name;
-        for (uint32_t i = 0; i + 2 < length; i += 2) name += static_cast<char16_t>(U16At(directory_, at + i));
+        for (uint32_t i = 0; i + 2 < length; i += 2)
+            name += static_cast<char16_t>(U16At(directory_, at + i));
         return name;
     }
 
@@ -108,7 +115,8 @@ private:
         const size_t at = id * 128;
         const uint32_t size = U32At(directory_, at + 0x78);
         EXPECT_EQ(U32At(directory_, at + 0x7C), 0u);
-        if (size == 0) return "";
+        if (size == 0)
+            return "";
         const uint32_t start = U32At(directory_, at + 0x74);
         std::string data = size < 4096
                                ? Chain(mini_fat_, start, [&](uint32_t s) { return mini_stream_.substr(s * 64, 64); })
@@ -126,16 +134,19 @@ private:
 
 // Sibling order in a storage: by length, then by upper-cased name.
 bool SiblingLess(std::u16string a, std::u16string b) {
-    if (a.size() != b.size()) return a.size() < b.size();
+    if (a.size() != b.size())
+        return a.size() < b.size();
     for (auto* s : {&a, &b}) {
-        for (char16_t& c : *s) c = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+        for (char16_t& c : *s)
+            c = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
     }
     return a < b;
 }
 
 std::string Pattern(size_t size, char seed) {
     std::string data(size, '\0');
-    for (size_t i = 0; i < size; ++i) data[i] = static_cast<char>(seed + i * 7);
+    for (size_t i = 0; i < size; ++i)
+        data[i] = static_cast<char>(seed + i * 7);
     return data;
 }
 
@@ -145,18 +156,28 @@ TEST(CompoundFile, ReadsBackWhatWasWritten) {
     const std::vector<std::vector<StreamEntry>> cases = {
         {{u"only", Pattern(1, 'a')}},
         {{u"empty", ""}, {u"one", Pattern(64, 'b')}, {u"two", Pattern(65, 'c')}},
-        {{u"a", Pattern(4095, 'd')}, {u"bb", Pattern(100, 'e')}, {u"B", Pattern(3, 'f')}, {u"ccc", "x"},
-         {u"d", "y"}, {u"ee", "z"}, {u"ff", "w"}},
-        {{u"s1", Pattern(4000, 'g')}, {u"s2", Pattern(4000, 'h')}, {u"s3", Pattern(4000, 'i')},
-         {u"s4", Pattern(4000, 'j')}, {u"s5", Pattern(300, 'k')}},
+        {{u"a", Pattern(4095, 'd')},
+         {u"bb", Pattern(100, 'e')},
+         {u"B", Pattern(3, 'f')},
+         {u"ccc", "x"},
+         {u"d", "y"},
+         {u"ee", "z"},
+         {u"ff", "w"}},
+        {{u"s1", Pattern(4000, 'g')},
+         {u"s2", Pattern(4000, 'h')},
+         {u"s3", Pattern(4000, 'i')},
+         {u"s4", Pattern(4000, 'j')},
+         {u"s5", Pattern(300, 'k')}},
     };
     ClassId id{};
-    for (size_t i = 0; i < id.size(); ++i) id[i] = static_cast<uint8_t>(i * 13);
+    for (size_t i = 0; i < id.size(); ++i)
+        id[i] = static_cast<uint8_t>(i * 13);
     for (const auto& streams : cases) {
         const CompoundFileReader reader(WriteCompoundFile(id, streams));
         EXPECT_EQ(reader.RootClassId(), std::string(id.begin(), id.end()));
         std::map<std::u16string, std::string> expected;
-        for (const StreamEntry& s : streams) expected[s.name] = s.data;
+        for (const StreamEntry& s : streams)
+            expected[s.name] = s.data;
         const auto found = reader.Streams();
         ASSERT_EQ(found.size(), streams.size());
         for (size_t i = 0; i < found.size(); ++i) {
@@ -179,18 +200,32 @@ TEST(EquationObject, StorageHoldsWhatAnEquationEditorWrites) {
     const std::string equation_class("\x02\xCE\x02\x00\x00\x00\x00\x00\xC0\x00\x00\x00\x00\x00\x00\x46", 16);
     EXPECT_EQ(reader.RootClassId(), equation_class);
     std::map<std::u16string, std::string> streams;
-    for (auto& [name, data] : reader.Streams()) streams[name] = data;
+    for (auto& [name, data] : reader.Streams())
+        streams[name] = data;
     ASSERT_EQ(streams.size(), 4u);
-    const std::string comp_obj = streams.at(u"\x01" "CompObj");
+    const std::string comp_obj = streams.at(
+        u"\x01"
+        "CompObj");
     EXPECT_EQ(comp_obj.substr(12, 16), reader.RootClassId());
     for (const std::string text : {"Microsoft Equation 3.0", "DS Equation", "Equation.3"}) {
         const size_t at = comp_obj.find(std::string(text) + '\0');
         ASSERT_NE(at, std::string::npos) << text;
         EXPECT_EQ(U32At(comp_obj, at - 4), std::string(text).size() + 1) << text;
     }
-    EXPECT_EQ(streams.at(u"\x01" "Ole").size(), 20u);
-    EXPECT_EQ(U32At(streams.at(u"\x01" "Ole"), 0), 0x02000001u);
-    EXPECT_EQ(streams.at(u"\x03" "ObjInfo").size(), 6u);
+    EXPECT_EQ(streams
+                  .at(u"\x01"
+                      "Ole")
+                  .size(),
+              20u);
+    EXPECT_EQ(U32At(streams.at(u"\x01"
+                               "Ole"),
+                    0),
+              0x02000001u);
+    EXPECT_EQ(streams
+                  .at(u"\x03"
+                      "ObjInfo")
+                  .size(),
+              6u);
     EXPECT_EQ(streams.at(u"Equation Native"), EquationNative(root));
 }
 
@@ -213,9 +248,11 @@ MtefContent ReadMtef(const std::string& native) {
         while (at < mtef.size()) {
             const auto tag = static_cast<uint8_t>(mtef[at++]);
             switch (tag & 0x0F) {
-                case 0: return;
+                case 0:
+                    return;
                 case 1:
-                    if (!(tag & 0x10)) list();
+                    if (!(tag & 0x10))
+                        list();
                     break;
                 case 2:
                     EXPECT_GE(static_cast<uint8_t>(mtef.at(at)), 129) << "typeface is one of the styles";
@@ -227,8 +264,15 @@ MtefContent ReadMtef(const std::string& native) {
                     at += 3;
                     list();
                     break;
-                case 10: case 11: case 12: case 13: case 14: break;
-                default: ADD_FAILURE() << "unexpected record " << int(tag) << " at " << at - 1; return;
+                case 10:
+                case 11:
+                case 12:
+                case 13:
+                case 14:
+                    break;
+                default:
+                    ADD_FAILURE() << "unexpected record " << int(tag) << " at " << at - 1;
+                    return;
             }
         }
         ADD_FAILURE() << "data ends inside an object list";
@@ -257,7 +301,8 @@ TEST(EquationNative, RecordsFollowTheFormulaTree) {
         EXPECT_EQ(content.chars, c.chars);
         EXPECT_EQ(content.templates, c.templates);
     }
-    for (size_t i = 0; i < 10; ++i) ReadMtef(EquationNative(NoiseFormula(i).root));
+    for (size_t i = 0; i < 10; ++i)
+        ReadMtef(EquationNative(NoiseFormula(i).root));
 }
 
 struct MetafileRecord {
@@ -267,8 +312,8 @@ struct MetafileRecord {
 };
 
 std::vector<MetafileRecord> ReadMetafile(const std::string& wmf) {
-    EXPECT_EQ(U16At(wmf, 0), 1u);        // in memory
-    EXPECT_EQ(U16At(wmf, 2), 9u);        // header words
+    EXPECT_EQ(U16At(wmf, 0), 1u);  // in memory
+    EXPECT_EQ(U16At(wmf, 2), 9u);  // header words
     EXPECT_EQ(U16At(wmf, 4), 0x0300u);
     EXPECT_EQ(U32At(wmf, 6) * 2, wmf.size());
     std::vector<MetafileRecord> records;
@@ -303,14 +348,16 @@ std::vector<MetafileRecord> ReadMetafile(const std::string& wmf) {
         } else if (r.function == 0x012D || r.function == 0x01F0) {
             const uint32_t slot = U16At(r.params, 0);
             EXPECT_TRUE(slot < slots.size() && slots[slot]) << "object " << slot << " is not live";
-            if (r.function == 0x01F0 && slot < slots.size()) slots[slot] = false;
+            if (r.function == 0x01F0 && slot < slots.size())
+                slots[slot] = false;
         }
     }
     return records;
 }
 
 TEST(Metafile, IsWellFormedAndDrawsTheFormula) {
-    for (size_t i = 0; i < 10; ++i) ReadMetafile(Metafile(NoiseFormula(i).root));
+    for (size_t i = 0; i < 10; ++i)
+        ReadMetafile(Metafile(NoiseFormula(i).root));
 
     const std::vector<MetafileRecord> records = ReadMetafile(Metafile(NoiseFormula(9).root));  // U95 = k u_c = 2 u_c
     std::string text;
@@ -323,8 +370,10 @@ TEST(Metafile, IsWellFormedAndDrawsTheFormula) {
             EXPECT_EQ(r.params.size(), 8 + (count + 1) / 2 * 2 + 2 * count) << "string and one advance per character";
             text += r.params.substr(8, count);
         }
-        if (r.function == 0x0325) ++lines;
-        if (r.function == 0x020C) window_set = U16At(r.params, 0) > 0 && U16At(r.params, 2) > U16At(r.params, 0);
+        if (r.function == 0x0325)
+            ++lines;
+        if (r.function == 0x020C)
+            window_set = U16At(r.params, 0) > 0 && U16At(r.params, 2) > U16At(r.params, 0);
     }
     EXPECT_EQ(text, "U95=k\xD7uc=2\xD7uc");  // '=' and the dot drawn in the Symbol font
     EXPECT_EQ(lines, 0);
@@ -332,25 +381,29 @@ TEST(Metafile, IsWellFormedAndDrawsTheFormula) {
 
     int bars = 0;
     for (const MetafileRecord& r : ReadMetafile(Metafile(Row({Sqrt(Frac(Var("a"), Var("b")))})))) {
-        if (r.function == 0x0325) ++bars;
+        if (r.function == 0x0325)
+            ++bars;
     }
     EXPECT_EQ(bars, 2) << "a fraction bar and a radical sign";
 }
 
 std::string Unhex(const std::string& hex) {
     std::string bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     return bytes;
 }
 
 // The hexadecimal data of the group that begins with `opening`, without its line breaks.
 std::string HexAfter(const std::string& rtf, const std::string& opening) {
     size_t at = rtf.find(opening);
-    if (at == std::string::npos) return "";
+    if (at == std::string::npos)
+        return "";
     at = rtf.find("\r\n", at) + 2;
     std::string hex;
     for (; at < rtf.size() && rtf[at] != '}'; ++at) {
-        if (rtf[at] != '\r' && rtf[at] != '\n') hex += rtf[at];
+        if (rtf[at] != '\r' && rtf[at] != '\n')
+            hex += rtf[at];
     }
     return hex;
 }
@@ -373,7 +426,8 @@ TEST(RtfObject, IsAsciiGroupWithBothDataAndPicture) {
             if (c == '\n') {
                 ASSERT_EQ(rtf.at(k - 1), '\r');
             }
-            if (c == '{') ++depth;
+            if (c == '{')
+                ++depth;
             if (c == '}') {
                 ASSERT_GE(--depth, 0);
             }
@@ -420,7 +474,8 @@ TEST(StarMath, WritesEachStructure) {
         {Row({Sum(Row({Var("i"), Op("="), Num("1")}), Var("m"), Var("t"))}), "sum from{i = 1} to{m} {t}"},
         {Row({Greek("\xCE\x94"), Log(Var("x"))}), "%DELTA log left( x right)"},
     };
-    for (const auto& c : cases) EXPECT_EQ(StarMathOf({"", c.root}), c.starmath);
+    for (const auto& c : cases)
+        EXPECT_EQ(StarMathOf({"", c.root}), c.starmath);
 }
 
 }  // namespace

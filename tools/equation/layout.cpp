@@ -1,7 +1,7 @@
-#include "layout.h"
+#include "tools/equation/layout.h"
 
 #include "base/utf.h"
-#include "bytes.h"
+#include "tools/equation/bytes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +15,8 @@ constexpr const char* kSymbolFace = "Symbol";
 
 struct Box {
     int width = 0;
-    int ascent = 0;   // above the baseline
-    int descent = 0;  // below it
+    int ascent = 0;           // above the baseline
+    int descent = 0;          // below it
     std::vector<DrawOp> ops;  // relative to the left end of the baseline
 
     void Place(const Box& other, int dx, int dy) {
@@ -30,40 +30,78 @@ struct Box {
     }
 };
 
-int Scaled(int size, double em) { return static_cast<int>(std::lround(size * em)); }
-int ScriptSize(int size) { return size >= kFullSize ? kFullSize * 7 / 12 : kFullSize * 5 / 12; }
+int Scaled(int size, double em) {
+    return static_cast<int>(std::lround(size * em));
+}
+int ScriptSize(int size) {
+    return size >= kFullSize ? kFullSize * 7 / 12 : kFullSize * 5 / 12;
+}
 
 // Characters the Symbol font draws, with their code in that font.
 int SymbolCode(char32_t point) {
     switch (point) {
-        case 0x0394: return 0x44;  // Delta
-        case 0x03C3: return 0x73;  // sigma
-        case 0x2211: return 0x53;  // summation sign
-        case 0x2212: return 0x2D;  // minus
-        case 0x22C5: return 0xD7;  // dot operator
-        case 0x00B1: return 0xB1;
-        case '=': return 0x3D;
-        case '+': return 0x2B;
-        default: return -1;
+        case 0x0394:
+            return 0x44;  // Delta
+        case 0x03C3:
+            return 0x73;  // sigma
+        case 0x2211:
+            return 0x53;  // summation sign
+        case 0x2212:
+            return 0x2D;  // minus
+        case 0x22C5:
+            return 0xD7;  // dot operator
+        case 0x00B1:
+            return 0xB1;
+        case '=':
+            return 0x3D;
+        case '+':
+            return 0x2B;
+        default:
+            return -1;
     }
 }
 
 // Advance widths in thousandths of an em, close enough to Times New Roman and Symbol for layout.
 int Advance(char32_t c, bool symbol) {
-    if (symbol) return c == 0xD7 ? 250 : c == 0x53 ? 600 : 610;
-    if (c >= '0' && c <= '9') return 500;
+    if (symbol)
+        return c == 0xD7 ? 250 : c == 0x53 ? 600 : 610;
+    if (c >= '0' && c <= '9')
+        return 500;
     switch (c) {
-        case ',': case '.': case ' ': return 250;
-        case 'i': case 'j': case 'l': case 't': return 278;
-        case 'f': case 'r': return 333;
-        case 's': return 389;
-        case 'c': case 'e': return 444;
-        case 'm': return 778;
-        case 'w': return 722;
-        case 'A': case 'D': case 'N': case 'U': return 722;
-        case 'B': case 'C': return 667;
-        case 'L': case 'T': return 611;
-        default: return c >= 'A' && c <= 'Z' ? 667 : 500;
+        case ',':
+        case '.':
+        case ' ':
+            return 250;
+        case 'i':
+        case 'j':
+        case 'l':
+        case 't':
+            return 278;
+        case 'f':
+        case 'r':
+            return 333;
+        case 's':
+            return 389;
+        case 'c':
+        case 'e':
+            return 444;
+        case 'm':
+            return 778;
+        case 'w':
+            return 722;
+        case 'A':
+        case 'D':
+        case 'N':
+        case 'U':
+            return 722;
+        case 'B':
+        case 'C':
+            return 667;
+        case 'L':
+        case 'T':
+            return 611;
+        default:
+            return c >= 'A' && c <= 'Z' ? 667 : 500;
     }
 }
 
@@ -111,7 +149,8 @@ Box Symbols(const Node& node, int size) {
     std::string run;
     bool run_symbol = false;
     auto flush = [&] {
-        if (run.empty()) return;
+        if (run.empty())
+            return;
         Append(row, Text(run, TextFont{run_symbol ? kSymbolFace : kTextFace, size, node.style == Style::kVariable},
                          run_symbol));
         run.clear();
@@ -126,7 +165,8 @@ Box Symbols(const Node& node, int size) {
                    gap, gap);
             continue;
         }
-        if (symbol != run_symbol) flush();
+        if (symbol != run_symbol)
+            flush();
         run_symbol = symbol;
         run += byte;
     }
@@ -244,17 +284,24 @@ Box ParensBox(const Node& node, int size) {
 
 Box Lay(const Node& node, int size) {
     switch (node.kind) {
-        case NodeKind::kSymbols: return Symbols(node, size);
+        case NodeKind::kSymbols:
+            return Symbols(node, size);
         case NodeKind::kRow: {
             Box row;
-            for (const Node& item : node.items) Append(row, Lay(item, size));
+            for (const Node& item : node.items)
+                Append(row, Lay(item, size));
             return row;
         }
-        case NodeKind::kFraction: return Fraction(node, size);
-        case NodeKind::kRoot: return Root(node, size);
-        case NodeKind::kScript: return Script(node, size);
-        case NodeKind::kSum: return SumBox(node, size);
-        case NodeKind::kParens: return ParensBox(node, size);
+        case NodeKind::kFraction:
+            return Fraction(node, size);
+        case NodeKind::kRoot:
+            return Root(node, size);
+        case NodeKind::kScript:
+            return Script(node, size);
+        case NodeKind::kSum:
+            return SumBox(node, size);
+        case NodeKind::kParens:
+            return ParensBox(node, size);
     }
     return {};
 }

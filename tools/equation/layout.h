@@ -3,7 +3,7 @@
 // Rough typesetting of a formula into text runs and lines, in twips with the y axis pointing down,
 // for the picture that readers show in place of the object.
 
-#include "equation.h"
+#include "tools/equation/equation.h"
 
 #include <string>
 #include <vector>
@@ -24,10 +24,10 @@ struct Point {
 
 struct DrawOp {
     bool is_text = true;
-    TextFont font;             // text only
-    std::string bytes;         // text in the font's own single-byte code
-    std::vector<int> advances; // where each character's successor starts, so any substitute font keeps the layout
-    std::vector<Point> line;   // a polyline, lines only; text uses line[0] as its baseline start
+    TextFont font;              // text only
+    std::string bytes;          // text in the font's own single-byte code
+    std::vector<int> advances;  // where each character's successor starts, so any substitute font keeps the layout
+    std::vector<Point> line;    // a polyline, lines only; text uses line[0] as its baseline start
 };
 
 struct Picture {

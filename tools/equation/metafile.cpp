@@ -1,6 +1,6 @@
-#include "metafile.h"
+#include "tools/equation/metafile.h"
 
-#include "bytes.h"
+#include "tools/equation/bytes.h"
 
 #include <algorithm>
 #include <vector>
@@ -39,7 +39,8 @@ public:
         out_.U32(words);
         out_.U16(function);
         out_.Append(params);
-        if (params.size() % 2 != 0) out_.U8(0);
+        if (params.size() % 2 != 0)
+            out_.U8(0);
         max_record_ = std::max(max_record_, words);
     }
 
@@ -53,7 +54,8 @@ private:
 
 std::string Words(std::initializer_list<int> values) {
     ByteWriter params;
-    for (int v : values) params.I16(v);
+    for (int v : values)
+        params.I16(v);
     return params.Take();
 }
 
@@ -66,12 +68,12 @@ std::string LogFont(const TextFont& font) {
     params.I16(0);             // orientation
     params.I16(400);           // normal weight
     params.U8(font.italic ? 1 : 0);
-    params.U8(0);              // underline
-    params.U8(0);              // strike-out
+    params.U8(0);  // underline
+    params.U8(0);  // strike-out
     params.U8(symbol ? kSymbolCharset : kAnsiCharset);
-    params.U8(0);              // default output precision
-    params.U8(0);              // default clipping precision
-    params.U8(0);              // default quality
+    params.U8(0);  // default output precision
+    params.U8(0);  // default clipping precision
+    params.U8(0);  // default quality
     params.U8(kVariablePitchRoman);
     std::string face = font.face;
     face.resize(32, '\0');
@@ -117,7 +119,8 @@ std::string WriteMetafile(const Picture& picture) {
             const int new_slot = font_slot == 1 ? 2 : 1;
             records.Record(kCreateFontIndirect, LogFont(op.font));
             records.Record(kSelectObject, Words({new_slot}));
-            if (font_slot > 0) records.Record(kDeleteObject, Words({font_slot}));
+            if (font_slot > 0)
+                records.Record(kDeleteObject, Words({font_slot}));
             font_slot = new_slot;
             current = op.font;
         }
@@ -128,11 +131,14 @@ std::string WriteMetafile(const Picture& picture) {
         text.I16(static_cast<int>(op.bytes.size()));
         text.U16(0);  // no clipping or opaque rectangle
         text.Append(op.bytes);
-        if (op.bytes.size() % 2 != 0) text.U8(0);
-        for (int advance : op.advances) text.I16(advance);
+        if (op.bytes.size() % 2 != 0)
+            text.U8(0);
+        for (int advance : op.advances)
+            text.I16(advance);
         records.Record(kExtTextOut, text.Take());
     }
-    if (font_slot > 0) records.Record(kDeleteObject, Words({font_slot}));
+    if (font_slot > 0)
+        records.Record(kDeleteObject, Words({font_slot}));
     records.Record(kDeleteObject, Words({kPenSlot}));
     records.Record(kEof, "");
 
@@ -142,9 +148,9 @@ std::string WriteMetafile(const Picture& picture) {
     out.U16(9);       // header size in words
     out.U16(0x0300);  // version with device-independent bitmaps
     out.U32(static_cast<uint32_t>((18 + body.size()) / 2));
-    out.U16(3);       // objects: the pen and at most two fonts at a time
+    out.U16(3);  // objects: the pen and at most two fonts at a time
     out.U32(records.MaxRecord());
-    out.U16(0);       // unused
+    out.U16(0);  // unused
     out.Append(body);
     return out.Take();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout.h"
+#include "tools/equation/layout.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 // "\1CompObj", "\1Ole", "\3ObjInfo", "Equation Native") and the OLE 1.0 record that RTF's \objdata
 // wraps around that storage.
 
-#include "bytes.h"
-#include "compound_file.h"
-#include "equation.h"
+#include "tools/equation/bytes.h"
+#include "tools/equation/compound_file.h"
+#include "tools/equation/equation.h"
 
 namespace equation {
 namespace {
@@ -28,7 +28,8 @@ std::string CompObjStream() {
     out.U32(0xFFFE0001);  // reserved, as every writer sets it
     out.U32(0x00000A03);  // version
     out.U32(0xFFFFFFFF);
-    for (uint8_t b : kEquationClassId) out.U8(b);
+    for (uint8_t b : kEquationClassId)
+        out.U8(b);
     AnsiString(out, kUserType);
     AnsiString(out, kClipboardFormat);
     AnsiString(out, kProgId);
@@ -60,9 +61,15 @@ std::string ObjInfoStream() {
 }  // namespace
 
 std::string CompoundFile(const Node& root) {
-    return WriteCompoundFile(kEquationClassId, {{u"\x01" "CompObj", CompObjStream()},
-                                                {u"\x01" "Ole", OleStream()},
-                                                {u"\x03" "ObjInfo", ObjInfoStream()},
+    return WriteCompoundFile(kEquationClassId, {{u"\x01"
+                                                 "CompObj",
+                                                 CompObjStream()},
+                                                {u"\x01"
+                                                 "Ole",
+                                                 OleStream()},
+                                                {u"\x03"
+                                                 "ObjInfo",
+                                                 ObjInfoStream()},
                                                 {u"Equation Native", EquationNative(root)}});
 }
 
@@ -72,8 +79,8 @@ std::string OleObjectData(const Node& root) {
     out.U32(0x00000501);  // OLE 1.0 stream version
     out.U32(2);           // embedded object
     AnsiString(out, kProgId);
-    out.U32(0);           // topic name: empty
-    out.U32(0);           // item name: empty
+    out.U32(0);  // topic name: empty
+    out.U32(0);  // item name: empty
     out.U32(static_cast<uint32_t>(storage.size()));
     out.Append(storage);
     // No presentation in the record: the RTF \result carries the picture.

@@ -1,9 +1,9 @@
 // The RTF group that embeds one formula: the object data in hexadecimal and, as its result, the
 // metafile picture that readers without an equation editor show.
 
-#include "equation.h"
-#include "layout.h"
-#include "metafile.h"
+#include "tools/equation/equation.h"
+#include "tools/equation/layout.h"
+#include "tools/equation/metafile.h"
 
 #include <string>
 
@@ -27,16 +27,21 @@ std::string HexLines(const std::string& bytes) {
             column = 0;
         }
     }
-    if (column != 0) out += kNewLine;
+    if (column != 0)
+        out += kNewLine;
     return out;
 }
 
 // Picture sizes: \picw and \pich in hundredths of a millimetre, the goals in twips.
-int Himetric(int twips) { return (twips * 2540 + 720) / 1440; }
+int Himetric(int twips) {
+    return (twips * 2540 + 720) / 1440;
+}
 
 }  // namespace
 
-std::string Metafile(const Node& root) { return WriteMetafile(LayOut(root)); }
+std::string Metafile(const Node& root) {
+    return WriteMetafile(LayOut(root));
+}
 
 std::string RtfObject(const Formula& formula) {
     const Picture picture = LayOut(formula.root);

@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-#include "checks.h"
-#include "families/families.h"
-#include "roles/roles.h"
+#include "tools/templatecheck/checks.h"
+#include "tools/templategen/families/families.h"
+#include "tools/templategen/roles/roles.h"
 
 namespace templatecheck {
 namespace {

@@ -1,4 +1,4 @@
-#include "checks.h"
+#include "tools/templatecheck/checks.h"
 
 #include <algorithm>
 #include <fstream>
@@ -7,12 +7,12 @@
 #include <regex>
 #include <set>
 
-#include "roles/conventions.h"
-#include "roles/set_facts.h"
-#include "roles/tokens.h"
-#include "rtf_reader.h"
-#include "rules/rules.h"
-#include "token_names.h"
+#include "tools/templatecheck/rtf_reader.h"
+#include "tools/templatecheck/rules/rules.h"
+#include "tools/templatecheck/token_names.h"
+#include "tools/templategen/roles/conventions.h"
+#include "tools/templategen/roles/set_facts.h"
+#include "tools/templategen/roles/tokens.h"
 
 namespace templatecheck {
 namespace {

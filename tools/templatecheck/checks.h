@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "roles/roles.h"
+#include "tools/templategen/roles/roles.h"
 
 // The rules every template keeps, checked against its row of the roles table and its family's body rules.
 namespace templatecheck {

@@ -7,8 +7,8 @@
 
 #include <iostream>
 
-#include "checks.h"
-#include "layout/layout_checks.h"
+#include "tools/templatecheck/checks.h"
+#include "tools/templatecheck/layout/layout_checks.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,9 +1,9 @@
-#include "rtf_reader.h"
+#include "tools/templatecheck/rtf_reader.h"
 
 #include <cctype>
 #include <set>
 
-#include "rtf/cp1250.h"
+#include "tools/templategen/rtf/cp1250.h"
 
 namespace templatecheck {
 namespace {

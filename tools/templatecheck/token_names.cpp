@@ -1,16 +1,17 @@
-#include "token_names.h"
+#include "tools/templatecheck/token_names.h"
 
 #include <set>
 #include <string>
 
-#include "whole_set_names.h"
+#include "tools/templatecheck/whole_set_names.h"
 
 namespace templatecheck {
 namespace {
 
 // "<NAME>" -> "NAME"; empty when the token is not of that form.
 std::string_view NameOf(std::string_view token) {
-    if (token.size() < 3 || token.front() != '<' || token.back() != '>') return {};
+    if (token.size() < 3 || token.front() != '<' || token.back() != '>')
+        return {};
     return token.substr(1, token.size() - 2);
 }
 
@@ -22,7 +23,8 @@ bool Contains(const std::set<std::string>& names, std::string_view name) {
 
 bool IsContentToken(std::string_view token) {
     static const std::set<std::string> kContentNames = ExpectedContentNames();
-    if (token == "<<<TabPodstawa>>>") return true;
+    if (token == "<<<TabPodstawa>>>")
+        return true;
     std::string_view name = NameOf(token);
     return !name.empty() && name != "TabPodstawa" && Contains(kContentNames, name);
 }

@@ -1,4 +1,4 @@
-#include "whole_set.h"
+#include "tools/templatecheck/whole_set.h"
 
 #include <algorithm>
 #include <array>
@@ -7,12 +7,12 @@
 #include <string_view>
 #include <type_traits>
 
-#include "roles/conventions.h"
-#include "roles/roles.h"
-#include "roles/set_facts.h"
-#include "roles/tokens.h"
-#include "rtf_reader.h"
-#include "whole_set_names.h"
+#include "tools/templatecheck/rtf_reader.h"
+#include "tools/templatecheck/whole_set_names.h"
+#include "tools/templategen/roles/conventions.h"
+#include "tools/templategen/roles/roles.h"
+#include "tools/templategen/roles/set_facts.h"
+#include "tools/templategen/roles/tokens.h"
 
 namespace templatecheck {
 namespace {

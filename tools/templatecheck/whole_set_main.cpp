@@ -10,7 +10,7 @@
 #include <iostream>
 #include <iterator>
 
-#include "whole_set.h"
+#include "tools/templatecheck/whole_set.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

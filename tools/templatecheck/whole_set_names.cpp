@@ -1,4 +1,4 @@
-#include "whole_set_names.h"
+#include "tools/templatecheck/whole_set_names.h"
 
 // The names of the host's placeholders: the one list that both the per-template checks and the proof over the
 // whole set read. The method sections' names follow their rule; everything else is listed by name.

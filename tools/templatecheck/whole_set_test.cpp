@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "families/families.h"
-#include "roles/roles.h"
-#include "whole_set.h"
+#include "tools/templatecheck/whole_set.h"
+#include "tools/templategen/families/families.h"
+#include "tools/templategen/roles/roles.h"
 
 namespace templatecheck {
 namespace {

@@ -9,9 +9,9 @@
 #include <iterator>
 #include <string>
 
-#include "families/families.h"
-#include "roles/roles.h"
-#include "roles/set_facts.h"
+#include "tools/templategen/families/families.h"
+#include "tools/templategen/roles/roles.h"
+#include "tools/templategen/roles/set_facts.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "capture.h"
+#include "tools/wizdrive/capture.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "commands.h"
+#include "tools/wizdrive/commands.h"
 
 #include <windows.h>
 // After windows.h, which they need.
@@ -11,11 +11,11 @@
 
 #include "base/win32/scoped_handle.h"
 #include "base/win32/wide.h"
-#include "capture.h"
-#include "files.h"
-#include "input.h"
-#include "json.h"
-#include "window_query.h"
+#include "tools/wizdrive/capture.h"
+#include "tools/wizdrive/files.h"
+#include "tools/wizdrive/input.h"
+#include "tools/wizdrive/json.h"
+#include "tools/wizdrive/window_query.h"
 
 namespace wizdrive {
 namespace {

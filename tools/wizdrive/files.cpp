@@ -1,4 +1,4 @@
-#include "files.h"
+#include "tools/wizdrive/files.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "input.h"
+#include "tools/wizdrive/input.h"
 
 #include <map>
 #include <sstream>

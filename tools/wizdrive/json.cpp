@@ -1,4 +1,4 @@
-#include "json.h"
+#include "tools/wizdrive/json.h"
 
 #include <cstdio>
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
+#include "tools/wizdrive/commands.h"
 
 int wmain() {
     // Rectangles must come in the wizard's real pixels, also on a display with more than 96 DPI:

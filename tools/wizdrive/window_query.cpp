@@ -1,9 +1,9 @@
-#include "window_query.h"
+#include "tools/wizdrive/window_query.h"
 
 #include <vector>
 
 #include "base/win32/wide.h"
-#include "json.h"
+#include "tools/wizdrive/json.h"
 
 namespace wizdrive {
 namespace {

@@ -1,4 +1,4 @@
-#include "font_metrics.h"
+#include "tools/templatecheck/layout/font_metrics.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,11 +1,11 @@
-#include "layout_checks.h"
+#include "tools/templatecheck/layout/layout_checks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
-#include "layout/table_reader.h"
+#include "tools/templatecheck/layout/table_reader.h"
 
 namespace templatecheck::layout {
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "layout/font_metrics.h"
-#include "roles/roles.h"
+#include "tools/templatecheck/layout/font_metrics.h"
+#include "tools/templategen/roles/roles.h"
 
 // How the tables of a template will look once the host has filled it, judged from the RTF itself:
 // - every fixed word fits its cell at its font, size and weight (a word never breaks in the middle);

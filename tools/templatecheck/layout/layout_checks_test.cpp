@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "layout/layout_checks.h"
-#include "roles/roles.h"
+#include "tools/templatecheck/layout/layout_checks.h"
+#include "tools/templategen/roles/roles.h"
 
 namespace templatecheck::layout {
 namespace {

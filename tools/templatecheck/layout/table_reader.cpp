@@ -1,10 +1,10 @@
-#include "table_reader.h"
+#include "tools/templatecheck/layout/table_reader.h"
 
 #include <algorithm>
 #include <set>
 
-#include "roles/conventions.h"
-#include "rtf/cp1250.h"
+#include "tools/templategen/roles/conventions.h"
+#include "tools/templategen/rtf/cp1250.h"
 
 namespace templatecheck::layout {
 namespace {

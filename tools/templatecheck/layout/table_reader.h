@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rtf_reader.h"
+#include "tools/templatecheck/rtf_reader.h"
 
 // The tables of one RTF document as a layout engine sees them: rows with their geometry (left edge, cell edges,
 // gap, heading and keep flags, border widths) and the text of each cell with its character formatting. Rows follow

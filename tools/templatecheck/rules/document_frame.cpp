@@ -1,4 +1,4 @@
-#include "rules.h"
+#include "tools/templatecheck/rules/rules.h"
 
 // Opening documents: which page header and footer tables each carries, their cell edges and frames; section
 // breaks: the section end, the new page and the tables of the new section.

@@ -1,4 +1,4 @@
-#include "rules.h"
+#include "tools/templatecheck/rules/rules.h"
 
 // The environmental-noise report: the numbered items 1 to 15 in their sections, each table's head, rows and closer
 // with exactly their tokens, and the whole report with its part lines in order.

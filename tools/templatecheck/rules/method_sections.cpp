@@ -1,7 +1,7 @@
 #include <deque>
 #include <string>
 
-#include "rules.h"
+#include "tools/templatecheck/rules/rules.h"
 
 namespace templatecheck {
 namespace {
@@ -26,12 +26,18 @@ const Method kMethods[] = {
     {"MZ", "MZ", {"ŚRODOWISKA CIEPLNE ZIMNE"}},
     {"OE", "OE", {"OŚWIETLENIE EWAKUACYJNE"}},
     {"OS", "OS", {"OŚWIETLENIE MIEJSC PRACY"}},
-    {"PD", "PD", {"POBIERANIE PRÓBEK DO OZNACZENIA STĘŻENIA FRAKCJI WDYCHALNEJ I RESPIRABILNEJ PYŁU W POWIETRZU "
-                  "METODĄ DOZYMETRII INDYWIDUALNEJ"}},
-    {"PS", "PS", {"POBIERANIE PRÓBEK DO OZNACZENIA STĘŻENIA FRAKCJI WDYCHALNEJ I RESPIRABILNEJ PYŁU W POWIETRZU "
-                  "METODĄ STACJONARNĄ"}},
-    {"PW", "PW", {"POBIERANIE PRÓBEK DO OZNACZENIA STĘŻENIA FRAKCJI WDYCHALNEJ PYŁU I WŁÓKIEN RESPIRABILNYCH W "
-                  "POWIETRZU METODĄ DOZYMETRII INDYWIDUALNEJ"}},
+    {"PD",
+     "PD",
+     {"POBIERANIE PRÓBEK DO OZNACZENIA STĘŻENIA FRAKCJI WDYCHALNEJ I RESPIRABILNEJ PYŁU W POWIETRZU "
+      "METODĄ DOZYMETRII INDYWIDUALNEJ"}},
+    {"PS",
+     "PS",
+     {"POBIERANIE PRÓBEK DO OZNACZENIA STĘŻENIA FRAKCJI WDYCHALNEJ I RESPIRABILNEJ PYŁU W POWIETRZU "
+      "METODĄ STACJONARNĄ"}},
+    {"PW",
+     "PW",
+     {"POBIERANIE PRÓBEK DO OZNACZENIA STĘŻENIA FRAKCJI WDYCHALNEJ PYŁU I WŁÓKIEN RESPIRABILNYCH W "
+      "POWIETRZU METODĄ DOZYMETRII INDYWIDUALNEJ"}},
     {"WL", "WL", {"WYDATEK ENERGETYCZNY", "szacowanie ciężkości pracy metodą tabelaryczną (Lehmanna)"}},
     {"WW", "WW", {"WYDATEK ENERGETYCZNY", "ocena ciężkości pracy"}},
 };
@@ -77,7 +83,8 @@ std::vector<BodyRule> MethodSectionsRules() {
             rule.bold.push_back(keep(s.heading.empty() ? number + "." : heading));
             rule.tokens.push_back(keep(number));
             for (std::string_view t : s.tokens) {
-                if (noBlock && t == "APARATURA") continue;
+                if (noBlock && t == "APARATURA")
+                    continue;
                 std::string token = "<" + code + std::string(t) + ">";
                 paragraphs += std::string("\n") + token;
                 rule.tokens.push_back(keep(token));

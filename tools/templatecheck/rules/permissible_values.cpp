@@ -1,7 +1,7 @@
 #include <deque>
 #include <string>
 
-#include "rules.h"
+#include "tools/templatecheck/rules/rules.h"
 
 namespace templatecheck {
 namespace {
@@ -17,11 +17,14 @@ struct AgentTable {
 };
 
 const AgentTable kAgentTables[] = {
-    {"CHEMIA", {"NDS", "NDSCh", "NDSP", "Czynnik", "Wartość dopuszczalna [mg/m3]", "NDS\n", "NDSCh\n", "NDSP\n"},
+    {"CHEMIA",
+     {"NDS", "NDSCh", "NDSP", "Czynnik", "Wartość dopuszczalna [mg/m3]", "NDS\n", "NDSCh\n", "NDSP\n"},
      {"<CZYNNIK>", "<NDS>", "<NDSCH>", "<NDSP>"}},
-    {"PYL", {"Czynnik", "Wartość dopuszczalna [mg/m3]", "Frakcja wdychalna", "Frakcja respirabilna"},
+    {"PYL",
+     {"Czynnik", "Wartość dopuszczalna [mg/m3]", "Frakcja wdychalna", "Frakcja respirabilna"},
      {"<CZYNNIK>", "<NDSC>", "<NDSR>"}},
-    {"WLO", {"Czynnik", "Wartość dopuszczalna", "Frakcja wdychalna [mg/m3]", "Włókna respirabilne [wł./cm3]"},
+    {"WLO",
+     {"Czynnik", "Wartość dopuszczalna", "Frakcja wdychalna [mg/m3]", "Włókna respirabilne [wł./cm3]"},
      {"<CZYNNIK>", "<NDSC>", "<NDSR>"}},
 };
 
@@ -42,10 +45,10 @@ std::vector<BodyRule> PermissibleValuesRules() {
         rules.push_back({.name = piece(t, "END"), .exactBytes = kAgentTableCloser});
     }
 
-    rules.push_back({.name = "NDSOSWIETLENIENAG",
-                     .texts = {"wymaganym eksploatacyjnym natężeniem oświetlenia Em", "PN-EN 12464-1:2012",
-                               "PN-EN 12464-2:2008"},
-                     .noTokens = true});
+    rules.push_back(
+        {.name = "NDSOSWIETLENIENAG",
+         .texts = {"wymaganym eksploatacyjnym natężeniem oświetlenia Em", "PN-EN 12464-1:2012", "PN-EN 12464-2:2008"},
+         .noTokens = true});
     rules.push_back({.name = "NDSOSWIETLENIEPKT",
                      .texts = {"<LPNDNOSW>) <PUNKTNORMY> - wymagane eksploatacyjne natężenie oświetlenia Em = "
                                "<ESREKSPLOATACYJNE> lx, wymagana minimalna równomierność oświetlenia "
@@ -56,21 +59,27 @@ std::vector<BodyRule> PermissibleValuesRules() {
     // The documents of fixed values: each value with its unit and Polish decimal comma, and no token.
     rules.push_back({.name = "NDSDRGANIAMI",
                      .texts = {"A(8)", "2,8 m/s2", "A(30)", "11,2 m/s2", "A(8)", "2,5 m/s2"},
-                     .minRows = 4, .noTokens = true});
+                     .minRows = 4,
+                     .noTokens = true});
     rules.push_back({.name = "NDSDRGANIAOG",
                      .texts = {"A(8)", "0,8 m/s2", "A(30)", "3,2 m/s2", "A(8)", "0,5 m/s2"},
-                     .minRows = 4, .noTokens = true});
+                     .minRows = 4,
+                     .noTokens = true});
     rules.push_back({.name = "NDSHALSA",
                      .texts = {"LEX,8h", "85 dB", "LAmax", "115 dB", "LCpeak", "135 dB", "80 dB", "135 dB"},
-                     .minRows = 6, .noTokens = true});
+                     .minRows = 6,
+                     .noTokens = true});
     rules.push_back({.name = "NDSMIKUM",
                      .texts = {"PN-EN ISO 7730:2006", "-2 < PMV < +2", "-0,7 < PMV < +0,7", "18 °C", "14 °C"},
                      .noTokens = true});
-    rules.push_back({.name = "NDSOSWAW", .texts = {"PN-EN 1838:2005", "1 lx", "0,5 lx", "15 lx", "5 lx"},
-                     .minRows = 5, .noTokens = true});
+    rules.push_back({.name = "NDSOSWAW",
+                     .texts = {"PN-EN 1838:2005", "1 lx", "0,5 lx", "15 lx", "5 lx"},
+                     .minRows = 5,
+                     .noTokens = true});
     rules.push_back({.name = "NDSWYDATEK",
                      .texts = {"8-godzinnej", "Mężczyźni [kJ]", "Mężczyźni [kcal]", "Kobiety [kJ]", "Kobiety [kcal]"},
-                     .minRows = 6, .noTokens = true});
+                     .minRows = 6,
+                     .noTokens = true});
     return rules;
 }
 

@@ -1,4 +1,4 @@
-#include "rules.h"
+#include "tools/templatecheck/rules/rules.h"
 
 // Every numbered section opens with its number token, a full stop and its heading in bold, and holds exactly its
 // own tokens.

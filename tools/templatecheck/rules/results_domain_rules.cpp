@@ -1,11 +1,11 @@
-#include "results_tables.h"
+#include "tools/templatecheck/rules/results_tables.h"
 
 namespace templatecheck::results {
 
 const std::vector<DomainRule>& DomainRules() {
     static const std::vector<DomainRule> kRules = {
-        {"CHEMDO", "Wyniki pomiarów stężenia czynników chemicznych na stanowisku pracy.", "<RODZAJPYL>",
-         "<CZYNNOSCH>", "<NRPROBKI> <TIPOB> <STEZENIEXI>", "OCENA NARAŻENIA ZAWODOWEGO",
+        {"CHEMDO", "Wyniki pomiarów stężenia czynników chemicznych na stanowisku pracy.", "<RODZAJPYL>", "<CZYNNOSCH>",
+         "<NRPROBKI> <TIPOB> <STEZENIEXI>", "OCENA NARAŻENIA ZAWODOWEGO",
          "<CW> <UCW> <KNDS> <CH1> <UCH1> <KNDSCH1> <CH2> <UCH2> <KNDSCH2>"},
         {"CHEMGT", "Wyniki pomiarów stężenia czynników chemicznych na stanowisku pracy.", "<RODZAJPYL>",
          "<LP> <CZYNNOSCH>", "<TIPOB> <STEZENIEXI> <XGI> <UXGI> <GGI> <DGI>", "OCENA NARAŻENIA ZAWODOWEGO",
@@ -48,17 +48,16 @@ const std::vector<DomainRule>& DomainRules() {
         {"PYLCADO", "Wyniki pomiarów stężenia frakcji wdychalnej pyłu na stanowisku pracy.", "<RODZAJPYL>",
          "<CZYNNOSCH>", "<NRPROBKI> <TIPOB> <STEZENIEXIC>", "OCENA NARAŻENIA ZAWODOWEGO", "<CWC> <UCWC> <KNDSC>"},
         {"PYLCAST", "Wyniki pomiarów stężenia frakcji wdychalnej pyłu na stanowisku pracy.", "<RODZAJPYL>",
-         "<LP> <CZYNNOSCH>", "<NRPROBKI> <TIPOB> <STEZENIEXIC>", "OCENA NARAŻENIA ZAWODOWEGO",
-         "<CWC> <UCWC> <KNDSC>"},
+         "<LP> <CZYNNOSCH>", "<NRPROBKI> <TIPOB> <STEZENIEXIC>", "OCENA NARAŻENIA ZAWODOWEGO", "<CWC> <UCWC> <KNDSC>"},
         {"PYLDO", "Wyniki pomiarów stężenia frakcji wdychalnej i respirabilnej pyłu na stanowisku pracy.",
-         "<RODZAJPYL>", "<CZYNNOSCH>", "<NRPROBKI> <TIPOB> <STEZENIEXIC> <STEZENIEXIR>",
-         "OCENA NARAŻENIA ZAWODOWEGO", "<CWC> <UCWC> <KNDSC> <CWR> <UCWR> <KNDSR>"},
+         "<RODZAJPYL>", "<CZYNNOSCH>", "<NRPROBKI> <TIPOB> <STEZENIEXIC> <STEZENIEXIR>", "OCENA NARAŻENIA ZAWODOWEGO",
+         "<CWC> <UCWC> <KNDSC> <CWR> <UCWR> <KNDSR>"},
         {"PYLST", "Wyniki pomiarów stężenia frakcji wdychalnej i respirabilnej pyłu na stanowisku pracy.",
          "<RODZAJPYL>", "<LP> <CZYNNOSCH>", "<NRPROBKI> <TIPOB> <STEZENIEXIC> <STEZENIEXIR>",
          "OCENA NARAŻENIA ZAWODOWEGO", "<CWC> <UCWC> <KNDSC> <CWR> <UCWR> <KNDSR>"},
         {"PYLWL", "Wyniki pomiarów stężenia frakcji wdychalnej i włókien respirabilnych pyłu na stanowisku pracy.",
-         "<RODZAJPYL>", "<CZYNNOSCH>", "<NRPROBKI> <TIPOB> <STEZENIEXIC> <STEZENIEXIR>",
-         "OCENA NARAŻENIA ZAWODOWEGO", "<CWC> <UCWC> <KNDSC> <CWR> <UCWR> <KNDSR>"},
+         "<RODZAJPYL>", "<CZYNNOSCH>", "<NRPROBKI> <TIPOB> <STEZENIEXIC> <STEZENIEXIR>", "OCENA NARAŻENIA ZAWODOWEGO",
+         "<CWC> <UCWC> <KNDSC> <CWR> <UCWR> <KNDSR>"},
         {"WEMT", "Wyniki pomiarów wydatku energetycznego na stanowisku pracy.",
          "Metoda tablicowa według składowych pracy", "<LP> <CZYNNOSCH>",
          "<TIPOB> <POSTAWA> <MPI> <MIESNIE> <MMI> <WEJB> <UWEJB> <WEJN> <UWEJN>", "OCENA CIĘŻKOŚCI PRACY FIZYCZNEJ",
@@ -72,7 +71,8 @@ const std::vector<DomainRule>& DomainRules() {
 
 const DomainRule* FindDomainRule(std::string_view tab) {
     for (const DomainRule& r : DomainRules()) {
-        if (r.tab == tab) return &r;
+        if (r.tab == tab)
+            return &r;
     }
     return nullptr;
 }
@@ -81,8 +81,10 @@ std::vector<std::string_view> Split(std::string_view tokens) {
     std::vector<std::string_view> out;
     while (!tokens.empty()) {
         std::size_t space = tokens.find(' ');
-        if (space != 0) out.push_back(tokens.substr(0, space));
-        if (space == std::string_view::npos) break;
+        if (space != 0)
+            out.push_back(tokens.substr(0, space));
+        if (space == std::string_view::npos)
+            break;
         tokens.remove_prefix(space + 1);
     }
     return out;
@@ -91,16 +93,17 @@ std::vector<std::string_view> Split(std::string_view tokens) {
 std::vector<std::string_view> HeadTexts(std::string_view titleLine, std::string_view detail, bool workstation) {
     std::vector<std::string_view> texts = {titleLine, "Klient:", "<KLIENTNAZWAH>"};
     if (workstation) {
-        for (std::string_view t : {"Miejsce wykonania pomiarów:", "<MIEJSCEBADANH>", "Stanowisko pracy:",
-                                   "<STANOWISKOH>"}) {
+        for (std::string_view t :
+             {"Miejsce wykonania pomiarów:", "<MIEJSCEBADANH>", "Stanowisko pracy:", "<STANOWISKOH>"}) {
             texts.push_back(t);
         }
     }
-    for (std::string_view t : {"data wykonania pomiarów:", "<DATABADANH>", "data wykonania obliczeń:",
-                               "<DATAOBLICZENH>"}) {
+    for (std::string_view t :
+         {"data wykonania pomiarów:", "<DATABADANH>", "data wykonania obliczeń:", "<DATAOBLICZENH>"}) {
         texts.push_back(t);
     }
-    if (!detail.empty()) texts.push_back(detail);
+    if (!detail.empty())
+        texts.push_back(detail);
     texts.push_back("<PODWYKONASTWOH>");
     return texts;
 }

@@ -1,4 +1,4 @@
-#include "rules.h"
+#include "tools/templatecheck/rules/rules.h"
 
 // The short report's rows 1 to 9, the scope-and-method table and the equipment table.
 namespace templatecheck {

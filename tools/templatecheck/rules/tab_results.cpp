@@ -1,9 +1,9 @@
 #include <deque>
 #include <string>
 
-#include "results_tables.h"
-#include "roles/roles.h"
-#include "rules.h"
+#include "tools/templatecheck/rules/results_tables.h"
+#include "tools/templatecheck/rules/rules.h"
+#include "tools/templategen/roles/roles.h"
 
 namespace templatecheck {
 namespace {
@@ -19,7 +19,8 @@ std::string_view Keep(std::string text) {
 
 std::vector<std::string_view> Joined(std::string_view a, std::string_view b) {
     std::vector<std::string_view> all = Split(a);
-    for (std::string_view t : Split(b)) all.push_back(t);
+    for (std::string_view t : Split(b))
+        all.push_back(t);
     return all;
 }
 
@@ -43,11 +44,12 @@ BodyRule RuleFor(const templates::TemplateRole& role, const DomainRule& d) {
     if (suffix == "NAG") {
         std::string_view title = Keep("TABELA <NRTABELI>. " + std::string(d.title));
         rule.texts = results::HeadTexts(title, d.detail, true);
-        if (d.tab != "OSWEW") rule.texts.push_back("BADANE CZYNNOŚCI ZAWODOWE");
+        if (d.tab != "OSWEW")
+            rule.texts.push_back("BADANE CZYNNOŚCI ZAWODOWE");
         rule.bold = {title};
         rule.minRows = 8;
     } else if (suffix == "OZN") {
-        rule.texts = {d.tab == "CHEMGT" ? "Granica oznaczalności [ppm]"
+        rule.texts = {d.tab == "CHEMGT"          ? "Granica oznaczalności [ppm]"
                       : d.tab.starts_with("PYL") ? "Granica oznaczalności analizy wagowej [mg]"
                                                  : "Granica oznaczalności [mg]"};
         rule.tokens = d.tab == "PYLWL" ? std::vector<std::string_view>{"<OZNACZALNOSC>", "<OZNACZALNOSCW>"}
@@ -64,8 +66,8 @@ BodyRule RuleFor(const templates::TemplateRole& role, const DomainRule& d) {
         rule.tokens = merged ? Split(d.cellTokens) : Joined(d.leadTokens, d.cellTokens);
         rule.minRows = 1;
     } else if (suffix == "WYPODS") {
-        rule.texts = {"Czas trwania ekspozycji [min]", "Średnia logarytmiczna Xg,i", "Górna granica przedziału ufności GGi",
-                      "Dolna granica przedziału ufności DGi"};
+        rule.texts = {"Czas trwania ekspozycji [min]", "Średnia logarytmiczna Xg,i",
+                      "Górna granica przedziału ufności GGi", "Dolna granica przedziału ufności DGi"};
         rule.minRows = 4;
     } else if (suffix == "WYNDSCH") {
         rule.texts = {"Do oceny z NDSCh"};
@@ -96,11 +98,12 @@ BodyRule RuleFor(const templates::TemplateRole& role, const DomainRule& d) {
             rule.texts.push_back("Normatyw higieniczny");
             rule.texts.push_back("<<<TabPodstawa>>>");
         }
-        for (std::string_view t : Split(d.indicators)) rule.texts.push_back(t);
-        for (std::string_view t : {"OBJAŚNIENIA:", "<WSPROZH>", "OPIS POMIESZCZENIA", "<OPISPOMH>", "PROCES PRACY",
-                                   "<PROCESYPRACYH>", "SYSTEM PRACY", "<SYSTEMPRACYH>",
-                                   ", czas trwania zmiany roboczej <TZMIANYH> min.",
-                                   "WARUNKI METROLOGICZNE PODCZAS BADAŃ", "<WARUNKIMETEOH>"}) {
+        for (std::string_view t : Split(d.indicators))
+            rule.texts.push_back(t);
+        for (std::string_view t :
+             {"OBJAŚNIENIA:", "<WSPROZH>", "OPIS POMIESZCZENIA", "<OPISPOMH>", "PROCES PRACY", "<PROCESYPRACYH>",
+              "SYSTEM PRACY", "<SYSTEMPRACYH>", ", czas trwania zmiany roboczej <TZMIANYH> min.",
+              "WARUNKI METROLOGICZNE PODCZAS BADAŃ", "<WARUNKIMETEOH>"}) {
             rule.texts.push_back(t);
         }
         rule.bold = {d.assessment, "OBJAŚNIENIA:"};
@@ -122,8 +125,10 @@ BodyRule RuleFor(const templates::TemplateRole& role, const DomainRule& d) {
 std::vector<BodyRule> TabResultsRules() {
     std::vector<BodyRule> rules;
     for (const templates::TemplateRole& role : templates::AllRoles()) {
-        if (role.family != templates::Family::kTabResults) continue;
-        if (const DomainRule* d = results::FindDomainRule(role.group)) rules.push_back(RuleFor(role, *d));
+        if (role.family != templates::Family::kTabResults)
+            continue;
+        if (const DomainRule* d = results::FindDomainRule(role.group))
+            rules.push_back(RuleFor(role, *d));
     }
     return rules;
 }

@@ -1,9 +1,9 @@
 #include <deque>
 #include <string>
 
-#include "results_tables.h"
-#include "roles/roles.h"
-#include "rules.h"
+#include "tools/templatecheck/rules/results_tables.h"
+#include "tools/templatecheck/rules/rules.h"
+#include "tools/templategen/roles/roles.h"
 
 namespace templatecheck {
 namespace {
@@ -43,7 +43,8 @@ const LayoutRule kTabela3[] = {
 
 const LayoutRule* FindLayout(std::string_view prefix) {
     for (const LayoutRule& l : kTabela3) {
-        if (l.prefix == prefix) return &l;
+        if (l.prefix == prefix)
+            return &l;
     }
     return nullptr;
 }
@@ -56,26 +57,29 @@ struct WholeRule {
 };
 
 const WholeRule kWhole[] = {
-    {"ChemGtTabela", "CHEMGT", true},    {"ChemiaDiTabela", "CHEMDO", true},  {"ChemStTabela", "CHEMST", true},
-    {"DrganiaMTabela", "DRGMI", true},   {"DrganiaOTabela", "DRGOG", true},   {"HalasTabela", "HALAS", true},
-    {"HalasWTabela", "HALASW", true},    {"MikGoTabela", "MIKGO", true},      {"MikUmTabela", "MIKUM", true},
-    {"MikZiTabela", "MIKZI", true},      {"OswEwTabela", "OSWEW", false},     {"OswTabela", "OSW", false},
-    {"PylCDiTabela", "PYLCADO", true},   {"PylCiRDiTabela", "PYLDO", true},   {"PylCStTabela", "PYLCAST", true},
-    {"PylStTabela", "PYLST", true},      {"PylWlTabela", "PYLWL", true},      {"WydatekMLTabela", "WEMT", false},
+    {"ChemGtTabela", "CHEMGT", true},   {"ChemiaDiTabela", "CHEMDO", true}, {"ChemStTabela", "CHEMST", true},
+    {"DrganiaMTabela", "DRGMI", true},  {"DrganiaOTabela", "DRGOG", true},  {"HalasTabela", "HALAS", true},
+    {"HalasWTabela", "HALASW", true},   {"MikGoTabela", "MIKGO", true},     {"MikUmTabela", "MIKUM", true},
+    {"MikZiTabela", "MIKZI", true},     {"OswEwTabela", "OSWEW", false},    {"OswTabela", "OSW", false},
+    {"PylCDiTabela", "PYLCADO", true},  {"PylCiRDiTabela", "PYLDO", true},  {"PylCStTabela", "PYLCAST", true},
+    {"PylStTabela", "PYLST", true},     {"PylWlTabela", "PYLWL", true},     {"WydatekMLTabela", "WEMT", false},
     {"WydatekMWTabela", "WEMW", false},
 };
 
 std::string_view Title(const DomainRule& d, std::string_view prefix) {
-    if (prefix == "Halas" || prefix == "HalasW") return "TABELA <NRTABELI>. Wyniki pomiarów hałasu na stanowiskach pracy.";
+    if (prefix == "Halas" || prefix == "HalasW")
+        return "TABELA <NRTABELI>. Wyniki pomiarów hałasu na stanowiskach pracy.";
     return Keep("TABELA <NRTABELI>. " + std::string(d.title));
 }
 
 // Tokens of the workstation row of a Tabela3 table: its number, name, place (and agent), then its results.
 std::vector<std::string_view> WorkstationTokens(const LayoutRule& l, const DomainRule& d) {
     std::vector<std::string_view> tokens = {"<LP>", "<STANOWISKOH>", "<MIEJSCEBADANH>"};
-    if (l.agent) tokens.push_back("<RODZAJPYL>");
+    if (l.agent)
+        tokens.push_back("<RODZAJPYL>");
     if (l.workstationCells) {
-        for (std::string_view t : Split(d.indicators)) tokens.push_back(t);
+        for (std::string_view t : Split(d.indicators))
+            tokens.push_back(t);
     }
     return tokens;
 }
@@ -85,10 +89,12 @@ std::vector<std::string_view> ActivityTokens(const DomainRule& d, bool withActiv
     std::vector<std::string_view> tokens;
     if (withActivity) {
         for (std::string_view t : Split(d.leadTokens)) {
-            if (t != "<LP>") tokens.push_back(t);
+            if (t != "<LP>")
+                tokens.push_back(t);
         }
     }
-    for (std::string_view t : Split(d.cellTokens)) tokens.push_back(t);
+    for (std::string_view t : Split(d.cellTokens))
+        tokens.push_back(t);
     return tokens;
 }
 
@@ -140,7 +146,8 @@ BodyRule Tabela2Rule(const templates::TemplateRole& role, const DomainRule& d) {
         rule.minRows = 8;
     } else if (code == "2B") {
         rule.tokens = Split(d.leadTokens);
-        for (std::string_view t : Split(d.cellTokens)) rule.tokens.push_back(t);
+        for (std::string_view t : Split(d.cellTokens))
+            rule.tokens.push_back(t);
         rule.tokens.push_back("<WYPOMRH>");
         rule.minRows = 1;
     } else if (code == "2C") {
@@ -150,7 +157,8 @@ BodyRule Tabela2Rule(const templates::TemplateRole& role, const DomainRule& d) {
         rule.tokens = Split("<LPDO> <WI31> <WI63> <WI125> <WI250> <WI500> <WI1K> <WI2K> <WI4K> <WI8K>");
     } else if (code == "2E") {
         rule.texts = {"OCENA NARAŻENIA ZAWODOWEGO", "<<<TabPodstawa>>>"};
-        for (std::string_view t : Split(d.indicators)) rule.texts.push_back(t);
+        for (std::string_view t : Split(d.indicators))
+            rule.texts.push_back(t);
         rule.texts.push_back("OBJAŚNIENIA:");
         rule.texts.push_back("<WSPROZH>");
         rule.texts.push_back("OPIS POMIESZCZENIA");
@@ -161,15 +169,21 @@ BodyRule Tabela2Rule(const templates::TemplateRole& role, const DomainRule& d) {
 }
 
 // A whole table must show its head, its value rows and, where it has one, its assessment.
-BodyRule WholeTableRule(const templates::TemplateRole& role, const DomainRule& d, std::string_view title, bool startLine,
-                   std::string_view closingText) {
+BodyRule WholeTableRule(const templates::TemplateRole& role,
+                        const DomainRule& d,
+                        std::string_view title,
+                        bool startLine,
+                        std::string_view closingText) {
     BodyRule rule{.name = role.name, .minRows = 10};
-    if (startLine) rule.texts.push_back("START");
+    if (startLine)
+        rule.texts.push_back("START");
     rule.texts.push_back(title);
     rule.texts.push_back("<KLIENTNAZWAH>");
     rule.texts.push_back("<PODWYKONASTWOH>");
-    for (std::string_view t : Split(d.cellTokens)) rule.texts.push_back(t);
-    if (!closingText.empty()) rule.texts.push_back(closingText);
+    for (std::string_view t : Split(d.cellTokens))
+        rule.texts.push_back(t);
+    if (!closingText.empty())
+        rule.texts.push_back(closingText);
     rule.bold = {title};
     return rule;
 }
@@ -179,7 +193,8 @@ BodyRule WholeTableRule(const templates::TemplateRole& role, const DomainRule& d
 std::vector<BodyRule> TabelaResultsRules() {
     std::vector<BodyRule> rules;
     for (const templates::TemplateRole& role : templates::AllRoles()) {
-        if (role.family != templates::Family::kTabelaResults) continue;
+        if (role.family != templates::Family::kTabelaResults)
+            continue;
         std::string_view name = role.name;
         if (role.kind == templates::Kind::kWholeLayout) {
             if (name.ends_with("Tabela3")) {
@@ -189,15 +204,16 @@ std::vector<BodyRule> TabelaResultsRules() {
             } else if (name.ends_with("Tabela2")) {
                 const DomainRule& d = *FindDomainRule("HALAS");
                 BodyRule rule = WholeTableRule(role, d, Keep("TABELA <NRTABELI>. " + std::string(d.title)), false,
-                                          "CHARAKTERYSTYKA WIDMOWA");
+                                               "CHARAKTERYSTYKA WIDMOWA");
                 rule.texts.push_back("OCENA NARAŻENIA ZAWODOWEGO");
                 rules.push_back(rule);
             } else {
                 for (const WholeRule& w : kWhole) {
-                    if (w.name != name) continue;
+                    if (w.name != name)
+                        continue;
                     const DomainRule& d = *FindDomainRule(w.tab);
                     rules.push_back(WholeTableRule(role, d, Keep("TABELA <NRTABELI>. " + std::string(d.title)),
-                                              w.startLine, d.assessment.empty() ? "OBJAŚNIENIA:" : d.assessment));
+                                                   w.startLine, d.assessment.empty() ? "OBJAŚNIENIA:" : d.assessment));
                 }
             }
         } else if (role.role.starts_with("2")) {

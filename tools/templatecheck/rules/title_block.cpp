@@ -1,4 +1,4 @@
-#include "rules.h"
+#include "tools/templatecheck/rules/rules.h"
 
 namespace templatecheck {
 

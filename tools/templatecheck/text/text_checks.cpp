@@ -1,12 +1,12 @@
-#include "text_checks.h"
+#include "tools/templatecheck/text/text_checks.h"
 
 #include <regex>
 #include <set>
 
-#include "roles/conventions.h"
-#include "roles/roles.h"
-#include "rtf/typography.h"
-#include "rtf_reader.h"
+#include "tools/templatecheck/rtf_reader.h"
+#include "tools/templategen/roles/conventions.h"
+#include "tools/templategen/roles/roles.h"
+#include "tools/templategen/rtf/typography.h"
 
 namespace templatecheck::text {
 namespace {

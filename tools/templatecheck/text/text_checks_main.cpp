@@ -10,8 +10,8 @@
 #include <iostream>
 #include <iterator>
 
-#include "roles/roles.h"
-#include "text_checks.h"
+#include "tools/templatecheck/text/text_checks.h"
+#include "tools/templategen/roles/roles.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "../rtf/document.h"
-#include "assessment_domains.h"
-#include "families.h"
+#include "tools/templategen/families/assessment_domains.h"
+#include "tools/templategen/families/families.h"
+#include "tools/templategen/rtf/document.h"
 
 // The pieces from which the host writes the assessment of each workstation in place of <OCENA>: a start piece, one
 // piece per measured domain and a closing piece, either as sentences (OCENATABST / OCENATABWY... / OCENATABEND) or

@@ -1,4 +1,4 @@
-#include "closers.h"
+#include "tools/templategen/families/closers.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "../rtf/document.h"
-#include "families.h"
+#include "tools/templategen/families/families.h"
+#include "tools/templategen/rtf/document.h"
 
 // The opening documents a report starts from, and the section breaks the host puts between its parts. The letters
 // of a name say what the page carries: N a page header table, S a page footer table, D framed tables (openings);

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "../rtf/document.h"
-#include "closers.h"
-#include "environmental_noise_parts.h"
-#include "families.h"
+#include "tools/templategen/families/closers.h"
+#include "tools/templategen/families/environmental_noise_parts.h"
+#include "tools/templategen/families/families.h"
+#include "tools/templategen/rtf/document.h"
 
 // The report on noise emitted into the environment by installations: the numbered items 1 to 15 as pieces that the
 // host joins (report sections, the tables of sources, points, equipment, weather and results with their rows and

@@ -1,11 +1,11 @@
-#include "environmental_noise_parts.h"
+#include "tools/templategen/families/environmental_noise_parts.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "../rtf/header.h"
-#include "legal_basis.h"
+#include "tools/templategen/families/legal_basis.h"
+#include "tools/templategen/rtf/header.h"
 
 namespace templates::families::noise {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "../rtf/blocks.h"
-#include "equation.h"
+#include "tools/equation/equation.h"
+#include "tools/templategen/rtf/blocks.h"
 
 // The parts of the environmental-noise report. Each part is written once here and used twice: as the body of its
 // own template, which the host assembles into a report, and inside the whole report `HalasSrodowiskowy`, so that the

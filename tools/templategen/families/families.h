@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "../roles/roles.h"
+#include "tools/templategen/roles/roles.h"
 
 // One writer per family. A writer returns the complete bytes of a template of its family, or std::nullopt for a
 // template it does not build.

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "../rtf/document.h"
-#include "families.h"
-#include "method_table.h"
+#include "tools/templategen/families/families.h"
+#include "tools/templategen/families/method_table.h"
+#include "tools/templategen/rtf/document.h"
 
 // Five sections per measurement method: the chapter heading (NAGLOWEK) and the four numbered sections that the host
 // fills from the settings form. Every method follows one pattern, so the bodies come from the method table alone.
@@ -13,13 +13,16 @@ using namespace templates::rtf;
 
 constexpr std::string_view kSectionNames[] = {"NAGLOWEK", "METODA", "APARATURA", "WARUNKI", "PODWYKONASTWO"};
 
-std::string Token(std::string_view name) { return "<" + std::string(name) + ">"; }
+std::string Token(std::string_view name) {
+    return "<" + std::string(name) + ">";
+}
 
 // The four other sections of the same method, so the person editing one finds the rest.
 std::vector<std::string> RelatedSections(const MethodSection& method, std::string_view self) {
     std::vector<std::string> related;
     for (std::string_view section : kSectionNames) {
-        if (section != self) related.push_back(std::string(method.prefix) + std::string(section));
+        if (section != self)
+            related.push_back(std::string(method.prefix) + std::string(section));
     }
     return related;
 }
@@ -37,17 +40,21 @@ constexpr ExtraIdentifier kExtraIdentifiers[] = {
     {"DO", "METODA", "<DOSPISTEXT> - wprowadza z formularza Ustawienia spis norm, według których wykonano pomiary"},
     {"HS", "METODA", "<HSSPISTEXT> - wprowadza z formularza Ustawienia spis norm, według których wykonano pomiary"},
     {"HW", "METODA", "<HWSPISTEXT> - wprowadza z formularza Ustawienia spis norm, według których wykonano pomiary"},
-    {"OE", "METODA", "<NR1OA>, <OAOPISTEXT> - identyfikatory oświetlenia awaryjnego z poprzedniej wersji szablonów; "
-                     "w tym szablonie zastępują je <NR1OE> i <OEOPISTEXT>"},
-    {"OE", "WARUNKI", "<NR3OA>, <OAWARUNKITXT> - identyfikatory oświetlenia awaryjnego z poprzedniej wersji "
-                      "szablonów; w tym szablonie zastępują je <NR3OE> i <OEWARUNKITXT>"},
-    {"OE", "PODWYKONASTWO", "<NR4OA>, <OAPODWYKONASTWOTXT> - identyfikatory oświetlenia awaryjnego z poprzedniej "
-                            "wersji szablonów; w tym szablonie zastępują je <NR4OE> i <OEPODWYKONASTWOTXT>"},
+    {"OE", "METODA",
+     "<NR1OA>, <OAOPISTEXT> - identyfikatory oświetlenia awaryjnego z poprzedniej wersji szablonów; "
+     "w tym szablonie zastępują je <NR1OE> i <OEOPISTEXT>"},
+    {"OE", "WARUNKI",
+     "<NR3OA>, <OAWARUNKITXT> - identyfikatory oświetlenia awaryjnego z poprzedniej wersji "
+     "szablonów; w tym szablonie zastępują je <NR3OE> i <OEWARUNKITXT>"},
+    {"OE", "PODWYKONASTWO",
+     "<NR4OA>, <OAPODWYKONASTWOTXT> - identyfikatory oświetlenia awaryjnego z poprzedniej "
+     "wersji szablonów; w tym szablonie zastępują je <NR4OE> i <OEPODWYKONASTWOTXT>"},
 };
 
 Instructions WithExtras(Instructions in, const MethodSection& method, std::string_view section) {
     for (const ExtraIdentifier& extra : kExtraIdentifiers) {
-        if (extra.prefix == method.prefix && extra.section == section) in.identifiers.emplace_back(extra.line);
+        if (extra.prefix == method.prefix && extra.section == section)
+            in.identifiers.emplace_back(extra.line);
     }
     return in;
 }
@@ -62,10 +69,13 @@ std::string SettingsNote(std::string_view token) {
 }
 
 // Heading line "<NR1HS>. Hałas strategia pomiarowa" in bold, then each token alone in a paragraph.
-void NumberedSection(Writer& w, const TemplateRole& role, const std::string& heading,
+void NumberedSection(Writer& w,
+                     const TemplateRole& role,
+                     const std::string& heading,
                      const std::vector<std::string>& tokens) {
     Paragraph(w, {.spaceBefore = 120, .spaceAfter = 60, .keepNext = true}, Calibri(role, 22, true), heading);
-    for (const std::string& token : tokens) Paragraph(w, {.align = Align::kJustify}, Calibri(role, 22), token);
+    for (const std::string& token : tokens)
+        Paragraph(w, {.align = Align::kJustify}, Calibri(role, 22), token);
 }
 
 // A block token in the one form the host recognises; its paragraph carries nothing else.
@@ -112,20 +122,24 @@ std::string Aparatura(const TemplateRole& role, const MethodSection& m) {
     if (m.equipmentTable) {
         in.identifiers.push_back(block + " - wprowadza tabelę aparatury pomiarowej użytej w badaniach");
         in.afterNotes = {
-            "W miejsce identyfikatora " + block + " program wstawia tabelę aparatury pomiarowej zbudowaną "
-            "z szablonów WYPNAG, WYPWIERSZ i WYPEND (jeden wiersz na każdy przyrząd).",
-            "Identyfikator " + block + " musi stać sam w osobnym akapicie; nie należy dopisywać przed nim ani "
-            "po nim żadnego tekstu ani zmieniać jego formatowania.",
+            "W miejsce identyfikatora " + block +
+                " program wstawia tabelę aparatury pomiarowej zbudowaną "
+                "z szablonów WYPNAG, WYPWIERSZ i WYPEND (jeden wiersz na każdy przyrząd).",
+            "Identyfikator " + block +
+                " musi stać sam w osobnym akapicie; nie należy dopisywać przed nim ani "
+                "po nim żadnego tekstu ani zmieniać jego formatowania.",
         };
     } else {
         in.afterNotes = {
             "Przy szacowaniu ciężkości pracy metodą tabelaryczną nie używa się aparatury pomiarowej, dlatego "
-            "szablon nie zawiera identyfikatora " + block + " i program nie wstawia tabeli aparatury.",
+            "szablon nie zawiera identyfikatora " +
+                block + " i program nie wstawia tabeli aparatury.",
         };
     }
     return MarkedDocument(role, in, [&](Writer& w) {
         NumberedSection(w, role, Token("NR2" + code) + ". Aparatura pomiarowa", {Token(code + "APARATURAOPIS")});
-        if (m.equipmentTable) BlockTokenParagraph(w, block);
+        if (m.equipmentTable)
+            BlockTokenParagraph(w, block);
         EmptyParagraph(w, Calibri(role, 22));
     });
 }
@@ -137,8 +151,7 @@ std::string Warunki(const TemplateRole& role, const MethodSection& m) {
         .identifiers = {NumberNote(code, 3), SettingsNote(code + "WARUNKITXT") + " (warunki wykonania badań)"},
     };
     return MarkedDocument(role, WithExtras(in, m, "WARUNKI"), [&](Writer& w) {
-        NumberedSection(w, role, Token("NR3" + code) + ". Informacje o warunkach badań",
-                        {Token(code + "WARUNKITXT")});
+        NumberedSection(w, role, Token("NR3" + code) + ". Informacje o warunkach badań", {Token(code + "WARUNKITXT")});
         EmptyParagraph(w, Calibri(role, 22));
     });
 }
@@ -151,8 +164,7 @@ std::string Podwykonastwo(const TemplateRole& role, const MethodSection& m) {
                         SettingsNote(code + "PODWYKONASTWOTXT") + " (oznaczenia zlecone podwykonawcy)"},
     };
     return MarkedDocument(role, WithExtras(in, m, "PODWYKONASTWO"), [&](Writer& w) {
-        NumberedSection(w, role, Token("NR4" + code) + ". Podwykonawstwo oznaczeń",
-                        {Token(code + "PODWYKONASTWOTXT")});
+        NumberedSection(w, role, Token("NR4" + code) + ". Podwykonawstwo oznaczeń", {Token(code + "PODWYKONASTWOTXT")});
         EmptyParagraph(w, Calibri(role, 22));
     });
 }
@@ -161,12 +173,18 @@ std::string Podwykonastwo(const TemplateRole& role, const MethodSection& m) {
 
 std::optional<std::string> WriteMethodSections(const TemplateRole& role) {
     const MethodSection* method = FindMethodSection(role.group);
-    if (method == nullptr) return std::nullopt;
-    if (role.role == "NAGLOWEK") return Naglowek(role, *method);
-    if (role.role == "METODA") return Metoda(role, *method);
-    if (role.role == "APARATURA") return Aparatura(role, *method);
-    if (role.role == "WARUNKI") return Warunki(role, *method);
-    if (role.role == "PODWYKONASTWO") return Podwykonastwo(role, *method);
+    if (method == nullptr)
+        return std::nullopt;
+    if (role.role == "NAGLOWEK")
+        return Naglowek(role, *method);
+    if (role.role == "METODA")
+        return Metoda(role, *method);
+    if (role.role == "APARATURA")
+        return Aparatura(role, *method);
+    if (role.role == "WARUNKI")
+        return Warunki(role, *method);
+    if (role.role == "PODWYKONASTWO")
+        return Podwykonastwo(role, *method);
     return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "../rtf/document.h"
-#include "families.h"
+#include "tools/templategen/families/families.h"
+#include "tools/templategen/rtf/document.h"
 
 // The permissible values against which the results are assessed. Four tables are assembled by the host in place of
 // <WARTOSCIDOP> from a head, one row (or point) per agent and a closer; six documents state fixed values.

@@ -1,4 +1,4 @@
-#include "families.h"
+#include "tools/templategen/families/families.h"
 
 #include <stdexcept>
 

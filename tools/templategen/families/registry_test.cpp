@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "families.h"
+#include "tools/templategen/families/families.h"
 
 namespace templates::families {
 namespace {

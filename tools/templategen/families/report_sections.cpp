@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "../rtf/document.h"
-#include "families.h"
-#include "text_helpers.h"
+#include "tools/templategen/families/families.h"
+#include "tools/templategen/families/text_helpers.h"
+#include "tools/templategen/rtf/document.h"
 
 // The numbered sections of a full report. Each body opens with its number token, a full stop and the heading in
 // bold, followed by the section's text tokens in paragraphs of their own; the host numbers the sections.

@@ -1,4 +1,4 @@
-#include "results_domains.h"
+#include "tools/templategen/families/results_domains.h"
 
 #include <map>
 

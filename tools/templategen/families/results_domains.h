@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "results_layout.h"
+#include "tools/templategen/families/results_layout.h"
 
 // What each measurement domain's results table holds: its title, details, columns, value tokens and assessment.
 // The TAB pieces, the Tabela2 and Tabela3 pieces and the whole tables of one domain are all built from its row
@@ -12,8 +12,8 @@
 namespace templates::families::results {
 
 enum class Shape {
-    kRows,           // one row per activity or measuring point (WY)
-    kSamples,        // one row per sample, the activity cells merged downwards (OWY, WYSCAL)
+    kRows,             // one row per activity or measuring point (WY)
+    kSamples,          // one row per sample, the activity cells merged downwards (OWY, WYSCAL)
     kUnmergedSamples,  // one row per activity and its sample, nothing merged (CHEMGT)
 };
 
@@ -24,16 +24,16 @@ struct Summary {
 };
 
 struct Domain {
-    std::string_view tab;       // prefix of the TAB pieces, e.g. "HALAS"
-    std::string_view title;     // after "TABELA <NRTABELI>. "
+    std::string_view tab;    // prefix of the TAB pieces, e.g. "HALAS"
+    std::string_view title;  // after "TABELA <NRTABELI>. "
     std::vector<Detail> details;
     Shape shape = Shape::kRows;
-    std::vector<Column> lead;   // "Lp." and the activity: merged in sample tables
-    std::vector<Column> cells;  // the cells of each sample or measurement
-    std::string_view limitLabel;            // the limit of quantification row (OZN)
+    std::vector<Column> lead;     // "Lp." and the activity: merged in sample tables
+    std::vector<Column> cells;    // the cells of each sample or measurement
+    std::string_view limitLabel;  // the limit of quantification row (OZN)
     std::vector<std::string_view> limits;
-    std::vector<Summary> summary;           // the activity's summary rows (WYPODS)
-    Summary shortTerm;                      // the row "Do oceny z NDSCh" (CHEMGT)
+    std::vector<Summary> summary;  // the activity's summary rows (WYPODS)
+    Summary shortTerm;             // the row "Do oceny z NDSCh" (CHEMGT)
     bool hasAssessment = true;
     Assessment assessment;
     std::vector<std::string> instructionOnly;  // identifier lines that only the instruction paragraphs name

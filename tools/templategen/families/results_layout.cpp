@@ -1,4 +1,4 @@
-#include "results_layout.h"
+#include "tools/templategen/families/results_layout.h"
 
 #include <algorithm>
 #include <regex>

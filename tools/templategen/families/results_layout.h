@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../rtf/document.h"
+#include "tools/templategen/rtf/document.h"
 
 // Rows and blocks that every results table is built from, whatever its layout (TAB pieces, Tabela2, Tabela3 or a
 // whole table in one document). A table is described by columns; a row is the columns' cells side by side, so the

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "results_domains.h"
+#include "tools/templategen/families/results_domains.h"
 
 // The pieces of the results tables as the host pastes them together, shared by the TAB pieces, the Tabela2 and
 // Tabela3 pieces and the whole tables that show the pieces assembled with example rows.
@@ -22,7 +22,7 @@ struct LegendVariant {
 };
 std::string LegendCloser(const LegendVariant& variant);
 
-inline constexpr LegendVariant kSharedLegend{.halfPoints = 16, .spaceBefore = 60, .justify = true};  // 136 bytes
+inline constexpr LegendVariant kSharedLegend{.halfPoints = 16, .spaceBefore = 60, .justify = true};   // 136 bytes
 inline constexpr LegendVariant kNoiseLegend{.halfPoints = 16, .spaceBefore = 120, .twoMarks = true};  // 138 bytes
 
 // One empty paragraph in Calibri 8 pt with the group on a line of its own (60 bytes).
@@ -42,7 +42,8 @@ std::string TabCloser(const Domain& d, std::string_view suffix);
 
 // The identifier lines of a piece's instruction paragraphs: each token of its body with what it brings in, then
 // the domain's own lines for the pieces that carry measured values.
-std::vector<std::string> IdentifierLines(std::string_view body, const Domain& domain,
+std::vector<std::string> IdentifierLines(std::string_view body,
+                                         const Domain& domain,
                                          const std::vector<std::string>& extra = {});
 
 // Columns of a value row: the lead columns followed by the sample or measurement cells.

@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "../rtf/document.h"
-#include "closers.h"
-#include "families.h"
-#include "text_helpers.h"
+#include "tools/templategen/families/closers.h"
+#include "tools/templategen/families/families.h"
+#include "tools/templategen/families/text_helpers.h"
+#include "tools/templategen/rtf/document.h"
 
 // The short report: one table with numbered rows 1 to 9, built by the host from the SPTABL pieces with the
 // scope-and-method table and the equipment table put in place of their block tokens. SprawozdanieZwiezle holds the

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "closers.h"
-#include "families.h"
-#include "results_pieces.h"
+#include "tools/templategen/families/closers.h"
+#include "tools/templategen/families/families.h"
+#include "tools/templategen/families/results_pieces.h"
 
 // The results tables in the TAB layout: the host pastes the head (NAG), one row piece per activity, sample or
 // measuring point, the closer and the assessment block one after another, so every row piece of a family repeats
@@ -19,8 +19,7 @@ std::vector<CellUse> LeadUses(const Domain& d, CellUse lead) {
     return uses;
 }
 
-void SummaryRows(Writer& w, const TemplateRole& role, const Domain& d, int width,
-                 const std::vector<Summary>& rows) {
+void SummaryRows(Writer& w, const TemplateRole& role, const Domain& d, int width, const std::vector<Summary>& rows) {
     std::vector<Column> columns = AllColumns(d);
     for (const Summary& s : rows) {
         LabelRow(w, role, columns, width, static_cast<int>(columns.size() - s.values.size()), s.label, s.values);
@@ -54,16 +53,21 @@ std::vector<Column> AllColumns(const Domain& d) {
     return all;
 }
 
-int TableWidth(const TemplateRole& role) { return role.landscape ? kLandscapeWidth : kPortraitWidth; }
+int TableWidth(const TemplateRole& role) {
+    return role.landscape ? kLandscapeWidth : kPortraitWidth;
+}
 
 std::string LegendCloser(const LegendVariant& v) {
     const std::string size = "\\f16\\fs" + std::to_string(v.halfPoints);
     std::string out = "\\pard ";
-    if (v.justify) out += "\\qj ";
-    if (v.spaceBefore > 0) out += "\\sb" + std::to_string(v.spaceBefore);
+    if (v.justify)
+        out += "\\qj ";
+    if (v.spaceBefore > 0)
+        out += "\\sb" + std::to_string(v.spaceBefore);
     out += "\\nowidctlpar\\widctlpar\\adjustright \r\n";
     out += "{" + size + "\\b OBJA\\'8cNIENIA:}{" + size + "  }{" + size + "\\i <WSPROZH>}{" + size + " \r\n\\par ";
-    if (v.twoMarks) out += "\\par ";
+    if (v.twoMarks)
+        out += "\\par ";
     out += "}";
     return out;
 }
@@ -82,12 +86,11 @@ void TabPieceBody(Writer& w, const TemplateRole& role, const Domain& d, std::str
         }
         HeadingRows(w, role, "BADANE CZYNNOŚCI ZAWODOWE", columns, width);
     } else if (suffix == "OZN") {
-        LabelRow(w, role, columns, width, static_cast<int>(columns.size() - d.limits.size()), d.limitLabel,
-                 d.limits);
+        LabelRow(w, role, columns, width, static_cast<int>(columns.size() - d.limits.size()), d.limitLabel, d.limits);
     } else if (suffix == "OWY" || (suffix == "WY" && merged)) {
         ValueRow(w, role, columns, width,
-                 RowOptions{.uses = LeadUses(d, d.shape == Shape::kUnmergedSamples ? CellUse::kValue
-                                                                                    : CellUse::kMergeFirst)});
+                 RowOptions{
+                     .uses = LeadUses(d, d.shape == Shape::kUnmergedSamples ? CellUse::kValue : CellUse::kMergeFirst)});
     } else if (suffix == "OWYCH") {
         ValueRow(w, role, columns, width);
     } else if (suffix == "WYSCAL") {
@@ -97,8 +100,7 @@ void TabPieceBody(Writer& w, const TemplateRole& role, const Domain& d, std::str
     } else if (suffix == "WYNDSCH") {
         SummaryRows(w, role, d, width, {d.shortTerm});
     } else if (suffix == "WYZERO") {
-        ValueRow(w, role, columns, width,
-                 RowOptions{.uses = std::vector<CellUse>(columns.size(), CellUse::kEmpty)});
+        ValueRow(w, role, columns, width, RowOptions{.uses = std::vector<CellUse>(columns.size(), CellUse::kEmpty)});
     } else if (suffix == "WY") {
         ValueRow(w, role, columns, width);
     } else if (suffix == "WIDMONAG") {
@@ -118,22 +120,32 @@ void TabPieceBody(Writer& w, const TemplateRole& role, const Domain& d, std::str
 
 std::string TabCloser(const Domain& d, std::string_view suffix) {
     const TemplateRole& any = *FindRole(std::string(d.tab) + "TABNAG");
-    if (suffix == "OPREND") return std::string(kEmptyCalibri8TwoLineCloser);
-    if (d.tab == "HALAS" || d.tab == "HALASW") return std::string(kEmptyCalibri8Closer);
-    if (d.tab == "DRGOG" || d.tab == "MIKUM" || d.tab == "WEMT") return std::string(kEmptyCalibri8TwoLineCloser);
-    if (d.tab == "DRGMI") return EmptyCloser(18, true, 1);
-    if (d.tab == "MIKGO") return EmptyCloser(18, false, 2);
-    if (d.tab == "MIKZI") return EmptyCloser(20, false, 2);
-    if (d.tab == "WEMW") return EmptyCloser(16, false, 2);
+    if (suffix == "OPREND")
+        return std::string(kEmptyCalibri8TwoLineCloser);
+    if (d.tab == "HALAS" || d.tab == "HALASW")
+        return std::string(kEmptyCalibri8Closer);
+    if (d.tab == "DRGOG" || d.tab == "MIKUM" || d.tab == "WEMT")
+        return std::string(kEmptyCalibri8TwoLineCloser);
+    if (d.tab == "DRGMI")
+        return EmptyCloser(18, true, 1);
+    if (d.tab == "MIKGO")
+        return EmptyCloser(18, false, 2);
+    if (d.tab == "MIKZI")
+        return EmptyCloser(20, false, 2);
+    if (d.tab == "WEMW")
+        return EmptyCloser(16, false, 2);
     if (d.tab == "OSW") {
-        return LightingCloser(any, 16, "TAK – spełnione wymagania dotyczące natężenia oświetlenia i równomierności "
-                                       "oświetlenia.");
+        return LightingCloser(any, 16,
+                              "TAK – spełnione wymagania dotyczące natężenia oświetlenia i równomierności "
+                              "oświetlenia.");
     }
-    return LightingCloser(any, 18, "TAK – spełnione wymagania dotyczące natężenia i równomierności oświetlenia "
-                                   "awaryjnego.");
+    return LightingCloser(any, 18,
+                          "TAK – spełnione wymagania dotyczące natężenia i równomierności oświetlenia "
+                          "awaryjnego.");
 }
 
-std::vector<std::string> IdentifierLines(std::string_view body, const Domain& domain,
+std::vector<std::string> IdentifierLines(std::string_view body,
+                                         const Domain& domain,
                                          const std::vector<std::string>& extra) {
     std::vector<std::string> lines;
     for (const std::string& token : TokensIn(body)) {
@@ -159,12 +171,16 @@ std::string MarkedPiece(const TemplateRole& role, const Domain& d) {
     std::string closing;
     std::vector<std::string> related;
     for (const TemplateRole& other : AllRoles()) {
-        if (other.family != Family::kTabResults || other.group != role.group) continue;
-        if (other.role == "WYZERO" || (other.role == "WYEND" && closing.empty())) closing = std::string(other.name);
+        if (other.family != Family::kTabResults || other.group != role.group)
+            continue;
+        if (other.role == "WYZERO" || (other.role == "WYEND" && closing.empty()))
+            closing = std::string(other.name);
     }
     for (const TemplateRole& other : AllRoles()) {
-        if (other.family != Family::kTabResults || other.group != role.group) continue;
-        if (other.name != role.name && other.name != closing) related.emplace_back(other.name);
+        if (other.family != Family::kTabResults || other.group != role.group)
+            continue;
+        if (other.name != role.name && other.name != closing)
+            related.emplace_back(other.name);
     }
     rtf::Writer body;
     TabPieceBody(body, role, d, suffix);
@@ -178,8 +194,8 @@ std::string MarkedPiece(const TemplateRole& role, const Domain& d) {
         .notes = notes,
         .related = related,
         .closing = closing == role.name ? std::string() : closing,
-        .identifiers = IdentifierLines(body.str(), d, CarriesValues(suffix) ? d.instructionOnly
-                                                                          : std::vector<std::string>{}),
+        .identifiers =
+            IdentifierLines(body.str(), d, CarriesValues(suffix) ? d.instructionOnly : std::vector<std::string>{}),
     };
     return rtf::MarkedDocument(role, instructions, [&](rtf::Writer& w) { TabPieceBody(w, role, d, suffix); });
 }
@@ -188,8 +204,10 @@ std::string MarkedPiece(const TemplateRole& role, const Domain& d) {
 
 std::optional<std::string> WriteTabResults(const TemplateRole& role) {
     const Domain* d = FindDomain(role.group);
-    if (d == nullptr) return std::nullopt;
-    if (role.kind == Kind::kFragment) return TabCloser(*d, role.role);
+    if (d == nullptr)
+        return std::nullopt;
+    if (role.kind == Kind::kFragment)
+        return TabCloser(*d, role.role);
     return MarkedPiece(role, *d);
 }
 

@@ -2,9 +2,9 @@
 #include <deque>
 #include <map>
 
-#include "closers.h"
-#include "families.h"
-#include "results_pieces.h"
+#include "tools/templategen/families/closers.h"
+#include "tools/templategen/families/families.h"
+#include "tools/templategen/families/results_pieces.h"
 
 // The results tables in the Tabela3 layout (a wide table with one block of rows per workstation), the Tabela2
 // layout of the noise tables, and the whole tables: each whole table is its layout's pieces put together the way

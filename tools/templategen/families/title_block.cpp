@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "../rtf/document.h"
-#include "families.h"
-#include "legal_basis.h"
-#include "text_helpers.h"
+#include "tools/templategen/families/families.h"
+#include "tools/templategen/families/legal_basis.h"
+#include "tools/templategen/families/text_helpers.h"
+#include "tools/templategen/rtf/document.h"
 
 // The report's title block (title, number, order, client, who did what) and its closing pieces (information,
 // statement, last-page summary, end mark). Most are fragments the host pastes into the report as they are.

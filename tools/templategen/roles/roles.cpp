@@ -1,9 +1,9 @@
-#include "roles.h"
+#include "tools/templategen/roles/roles.h"
 
 #include <algorithm>
 #include <array>
 
-#include "conventions.h"
+#include "tools/templategen/roles/conventions.h"
 
 namespace templates {
 namespace {

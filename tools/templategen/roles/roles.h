@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "conventions.h"
+#include "tools/templategen/roles/conventions.h"
 
 // What every one of the 432 report templates is: its family, its role inside the family and the envelope that the
 // role fixes. The generator builds each file from its row and the checker verifies each file against the same row,

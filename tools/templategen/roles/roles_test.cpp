@@ -5,8 +5,8 @@
 #include <string>
 #include <tuple>
 
-#include "roles.h"
-#include "set_facts.h"
+#include "tools/templategen/roles/roles.h"
+#include "tools/templategen/roles/set_facts.h"
 
 namespace templates {
 namespace {

@@ -1,4 +1,4 @@
-#include "set_facts.h"
+#include "tools/templategen/roles/set_facts.h"
 
 #include <algorithm>
 

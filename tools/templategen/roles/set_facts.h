@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "roles.h"
+#include "tools/templategen/roles/roles.h"
 
 // What holds for the set as a whole rather than for one template: how many templates each family and each envelope
 // has, which templates share their bytes, and which files a folder of the set must hold. The roles test holds the

@@ -1,4 +1,4 @@
-#include "tokens.h"
+#include "tools/templategen/roles/tokens.h"
 
 namespace templates {
 namespace {

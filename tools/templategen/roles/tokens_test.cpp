@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tokens.h"
+#include "tools/templategen/roles/tokens.h"
 
 namespace templates {
 namespace {

@@ -1,6 +1,6 @@
-#include "blocks.h"
+#include "tools/templategen/rtf/blocks.h"
 
-#include "typography.h"
+#include "tools/templategen/rtf/typography.h"
 
 namespace templates::rtf {
 namespace {

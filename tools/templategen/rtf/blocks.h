@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "writer.h"
+#include "tools/templategen/rtf/writer.h"
 
 // Paragraphs, runs and table rows in the one form every template uses, so that formatting is decided here once.
 namespace templates::rtf {

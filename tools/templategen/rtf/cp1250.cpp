@@ -1,4 +1,4 @@
-#include "cp1250.h"
+#include "tools/templategen/rtf/cp1250.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,6 @@
-#include "document.h"
+#include "tools/templategen/rtf/document.h"
 
-#include "header.h"
+#include "tools/templategen/rtf/header.h"
 
 namespace templates::rtf {
 

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "../roles/conventions.h"
-#include "../roles/roles.h"
-#include "blocks.h"
-#include "header.h"
-#include "writer.h"
+#include "tools/templategen/roles/conventions.h"
+#include "tools/templategen/roles/roles.h"
+#include "tools/templategen/rtf/blocks.h"
+#include "tools/templategen/rtf/header.h"
+#include "tools/templategen/rtf/writer.h"
 
 // Whole documents of each envelope kind, built around a body that a family writes.
 namespace templates::rtf {

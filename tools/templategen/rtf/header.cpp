@@ -1,9 +1,9 @@
-#include "header.h"
+#include "tools/templategen/rtf/header.h"
 
 #include <string>
 #include <vector>
 
-#include "blocks.h"
+#include "tools/templategen/rtf/blocks.h"
 
 namespace templates::rtf {
 namespace {

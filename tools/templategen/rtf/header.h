@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "../roles/conventions.h"
-#include "../roles/roles.h"
-#include "writer.h"
+#include "tools/templategen/roles/conventions.h"
+#include "tools/templategen/roles/roles.h"
+#include "tools/templategen/rtf/writer.h"
 
 // The header every complete document shares: the fixed opening, font table, colour table, style sheet, \info
 // group and page setup. Written once here so that the 373 complete documents cannot drift apart.

@@ -1,9 +1,9 @@
-#include "typography.h"
+#include "tools/templategen/rtf/typography.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "../roles/tokens.h"
+#include "tools/templategen/roles/tokens.h"
 
 namespace templates::rtf {
 namespace {

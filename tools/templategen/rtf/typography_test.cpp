@@ -1,8 +1,8 @@
-#include "typography.h"
+#include "tools/templategen/rtf/typography.h"
 
 #include <gtest/gtest.h>
 
-#include "blocks.h"
+#include "tools/templategen/rtf/blocks.h"
 
 namespace templates::rtf {
 namespace {

@@ -1,9 +1,9 @@
-#include "writer.h"
+#include "tools/templategen/rtf/writer.h"
 
 #include <cctype>
 
-#include "../roles/tokens.h"
-#include "cp1250.h"
+#include "tools/templategen/roles/tokens.h"
+#include "tools/templategen/rtf/cp1250.h"
 
 namespace templates::rtf {
 namespace {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "cp1250.h"
-#include "writer.h"
+#include "tools/templategen/rtf/cp1250.h"
+#include "tools/templategen/rtf/writer.h"
 
 namespace templates::rtf {
 namespace {
