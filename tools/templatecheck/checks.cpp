@@ -76,28 +76,28 @@ private:
     bool Complete() const { return role_.kind != Kind::kFragment; }
 
     void Characters() {
-        std::size_t high = 0, badBreaks = 0, controls = 0;
+        std::size_t high = 0, bad_breaks = 0, controls = 0;
         for (std::size_t i = 0; i < src_.size(); ++i) {
             unsigned char c = static_cast<unsigned char>(src_[i]);
             if (c > 127)
                 ++high;
             if (c == '\r' && (i + 1 >= src_.size() || src_[i + 1] != '\n'))
-                ++badBreaks;
+                ++bad_breaks;
             if (c == '\n' && (i == 0 || src_[i - 1] != '\r'))
-                ++badBreaks;
+                ++bad_breaks;
             if (c < 32 && c != '\r' && c != '\n')
                 ++controls;
         }
         if (high)
             Fail(std::to_string(high) + " byte(s) outside 7-bit ASCII");
-        if (badBreaks)
-            Fail(std::to_string(badBreaks) + " line end(s) that are not CR LF");
+        if (bad_breaks)
+            Fail(std::to_string(bad_breaks) + " line end(s) that are not CR LF");
         if (controls)
             Fail(std::to_string(controls) + " control character(s) other than CR LF");
     }
 
     void Envelope() {
-        bool hasHeaderWords = std::any_of(doc_.tokens.begin(), doc_.tokens.end(), [](const Token& t) {
+        bool has_header_words = std::any_of(doc_.tokens.begin(), doc_.tokens.end(), [](const Token& t) {
             return t.kind == TokenKind::kWord && (t.word == "rtf" || t.word == "fonttbl" || t.word == "colortbl" ||
                                                   t.word == "stylesheet" || t.word == "info");
         });
@@ -106,7 +106,7 @@ private:
                 Fail("does not begin with the common opening");
             return;
         }
-        if (hasHeaderWords)
+        if (has_header_words)
             Fail("fragment holds document header pieces");
         std::string_view expected = role_.opening == templates::FragmentOpening::kTrowd   ? "\\trowd"
                                     : role_.opening == templates::FragmentOpening::kGroup ? "{"
@@ -119,45 +119,45 @@ private:
     }
 
     void Braces() {
-        int depth = 0, minDepth = 0;
-        bool closedEarly = false;
-        std::size_t lastClose = 0;
+        int depth = 0, min_depth = 0;
+        bool closed_early = false;
+        std::size_t last_close = 0;
         for (std::size_t k = 0; k < doc_.tokens.size(); ++k) {
             const Token& t = doc_.tokens[k];
             if (t.kind == TokenKind::kOpen)
                 ++depth;
             if (t.kind == TokenKind::kClose) {
                 --depth;
-                lastClose = k;
+                last_close = k;
             }
-            minDepth = std::min(minDepth, depth);
+            min_depth = std::min(min_depth, depth);
             if (Complete() && depth == 0 && k > 0 && t.kind != TokenKind::kLineBreak) {
                 // The outermost group may only close with the document's very last brace.
-                bool restIsBreaks = std::all_of(doc_.tokens.begin() + static_cast<long>(k) + 1, doc_.tokens.end(),
-                                                [](const Token& r) { return r.kind == TokenKind::kLineBreak; });
-                if (!restIsBreaks)
-                    closedEarly = true;
+                bool rest_is_breaks = std::all_of(doc_.tokens.begin() + static_cast<long>(k) + 1, doc_.tokens.end(),
+                                                  [](const Token& r) { return r.kind == TokenKind::kLineBreak; });
+                if (!rest_is_breaks)
+                    closed_early = true;
             }
         }
-        (void)lastClose;
+        (void)last_close;
         switch (role_.kind) {
             case Kind::kMarked:
             case Kind::kWholeLayout:
                 if (depth != 0)
                     Fail("braces do not balance (" + std::to_string(depth) + " group(s) left open)");
-                if (closedEarly)
+                if (closed_early)
                     Fail("text after the outermost group has closed");
                 break;
             case Kind::kOpening:
                 if (depth != 1)
                     Fail("an opening document must leave exactly one group open, leaves " + std::to_string(depth));
-                if (closedEarly)
+                if (closed_early)
                     Fail("outermost group closes inside the opening document");
                 break;
             case Kind::kFragment:
                 if (depth != 0)
                     Fail("fragment braces do not balance");
-                if (minDepth < 0)
+                if (min_depth < 0)
                     Fail("fragment closes more groups than it opens");
                 break;
         }
@@ -199,11 +199,11 @@ private:
     }
 
     void Header() {
-        auto fontTables = FindGroups(doc_.tokens, src_, "fonttbl");
-        if (fontTables.size() != 1) {
+        auto font_tables = FindGroups(doc_.tokens, src_, "fonttbl");
+        if (font_tables.size() != 1) {
             Fail("expected one font table");
         } else {
-            Fonts(FontTable(fontTables[0]));
+            Fonts(FontTable(font_tables[0]));
         }
 
         auto colours = FindGroups(doc_.tokens, src_, "colortbl");
@@ -229,38 +229,38 @@ private:
 
     void Fonts(const std::vector<FontEntry>& fonts) {
         std::set<std::pair<std::string, int>> base, expected = {{"Times New Roman", 238}, {"Calibri", 238}};
-        if (role_.extraFonts & templates::kComicSymbolWingdings) {
+        if (role_.extra_fonts & templates::kComicSymbolWingdings) {
             expected.insert({"Comic Sans MS", 238});
             expected.insert({"Symbol", 2});
             expected.insert({"Wingdings", 2});
         }
-        if (role_.extraFonts & templates::kArial)
+        if (role_.extra_fonts & templates::kArial)
             expected.insert({"Arial", 238});
-        if (role_.extraFonts & templates::kCambria)
+        if (role_.extra_fonts & templates::kCambria)
             expected.insert({"Cambria", 238});
         std::set<std::pair<std::string, int>> all;
-        std::map<int, FontEntry> byNumber;
+        std::map<int, FontEntry> by_number;
         for (const FontEntry& f : fonts) {
             all.insert({f.name, f.charset});
-            byNumber[f.number] = f;
+            by_number[f.number] = f;
             if (f.charset == 238 || f.charset == 2)
                 base.insert({f.name, f.charset});
         }
         if (base != expected)
             Fail("font table does not hold the fonts of its role");
-        auto at = [&](int n) { return byNumber.contains(n) ? byNumber[n] : FontEntry{}; };
+        auto at = [&](int n) { return by_number.contains(n) ? by_number[n] : FontEntry{}; };
         if (at(0).name != "Times New Roman" || at(0).charset != 238)
             Fail("\\f0 is not Times New Roman, charset 238");
-        if (at(role_.calibriFont).name != "Calibri" || at(role_.calibriFont).charset != 238) {
-            Fail("\\f" + std::to_string(role_.calibriFont) + " is not Calibri, charset 238");
+        if (at(role_.calibri_font).name != "Calibri" || at(role_.calibri_font).charset != 238) {
+            Fail("\\f" + std::to_string(role_.calibri_font) + " is not Calibri, charset 238");
         }
         for (const auto& [name, charset] : base) {
             if (charset != 238)
                 continue;
-            for (const auto& [variantCharset, suffix] : std::vector<std::pair<int, std::string>>{
+            for (const auto& [variant_charset, suffix] : std::vector<std::pair<int, std::string>>{
                      {0, ""}, {204, " Cyr"}, {161, " Greek"}, {162, " Tur"}, {186, " Baltic"}}) {
-                if (!all.contains({name + suffix, variantCharset})) {
-                    Fail("font table lacks \"" + name + suffix + "\" under charset " + std::to_string(variantCharset));
+                if (!all.contains({name + suffix, variant_charset})) {
+                    Fail("font table lacks \"" + name + suffix + "\" under charset " + std::to_string(variant_charset));
                 }
             }
         }
@@ -274,13 +274,13 @@ private:
         }
         std::map<std::string, std::string> styles;  // name -> source of its group
         int depth = 0;
-        std::size_t groupBegin = 0;
+        std::size_t group_begin = 0;
         std::string name;
         for (const Token& t : doc_.tokens) {
             if (t.offset < sheets[0].begin || t.offset >= sheets[0].end)
                 continue;
             if (t.kind == TokenKind::kOpen && ++depth == 2) {
-                groupBegin = t.offset;
+                group_begin = t.offset;
                 name.clear();
             }
             if (t.kind == TokenKind::kText && depth == 2)
@@ -288,7 +288,7 @@ private:
             if (t.kind == TokenKind::kClose && depth-- == 2) {
                 if (auto semi = name.find(';'); semi != std::string::npos)
                     name.erase(semi);
-                styles[name] = std::string(src_.substr(groupBegin, t.offset - groupBegin));
+                styles[name] = std::string(src_.substr(group_begin, t.offset - group_begin));
             }
         }
         auto normal = styles.find("Normal");
@@ -297,9 +297,9 @@ private:
             Fail("style sheet lacks \"Normal\" at 10 pt in Polish");
         }
         if (role_.kind == Kind::kOpening) {
-            for (const auto& [styleName, _] : styles) {
-                if (styleName != "Normal" && styleName != "header" && styleName != "footer") {
-                    Fail("opening document style sheet holds \"" + styleName + "\"");
+            for (const auto& [style_name, _] : styles) {
+                if (style_name != "Normal" && style_name != "header" && style_name != "footer") {
+                    Fail("opening document style sheet holds \"" + style_name + "\"");
                 }
             }
             return;
@@ -312,7 +312,7 @@ private:
 
     long FirstParam(std::string_view word) {
         for (const Token& t : doc_.tokens) {
-            if (t.kind == TokenKind::kWord && t.word == word && t.hasParam)
+            if (t.kind == TokenKind::kWord && t.word == word && t.has_param)
                 return t.param;
         }
         return -1;
@@ -337,11 +337,11 @@ private:
     void UnicodeOnlyInLists() {
         auto lists = FindGroups(doc_.tokens, src_, "listtable");
         for (const Token& t : doc_.tokens) {
-            if (t.kind != TokenKind::kWord || t.word != "u" || !t.hasParam)
+            if (t.kind != TokenKind::kWord || t.word != "u" || !t.has_param)
                 continue;
-            bool inList = std::any_of(lists.begin(), lists.end(),
-                                      [&](const GroupRange& g) { return t.offset > g.begin && t.offset < g.end; });
-            if (!inList)
+            bool in_list = std::any_of(lists.begin(), lists.end(),
+                                       [&](const GroupRange& g) { return t.offset > g.begin && t.offset < g.end; });
+            if (!in_list)
                 Fail("\\u outside the list table at offset " + std::to_string(t.offset));
         }
     }
@@ -357,9 +357,10 @@ private:
         if (!formulas && !objects.empty())
             Fail("holds an embedded object");
         for (const GroupRange& pict : FindGroups(doc_.tokens, src_, "pict")) {
-            bool inObject = std::any_of(objects.begin(), objects.end(),
-                                        [&](const GroupRange& o) { return pict.begin > o.begin && pict.end <= o.end; });
-            if (!inObject)
+            bool in_object = std::any_of(objects.begin(), objects.end(), [&](const GroupRange& o) {
+                return pict.begin > o.begin && pict.end <= o.end;
+            });
+            if (!in_object)
                 Fail("holds a picture outside an embedded object");
         }
     }
@@ -376,8 +377,8 @@ private:
     }
 
     void Markers() {
-        bodyBegin_ = 0;
-        bodyEnd_ = doc_.paragraphs.size();
+        body_begin_ = 0;
+        body_end_ = doc_.paragraphs.size();
         if (role_.kind != Kind::kMarked) {
             if (src_.find(templates::kMarkerStem) != std::string_view::npos)
                 Fail("holds a marker but is not a marked document");
@@ -421,19 +422,19 @@ private:
             const Paragraph& p = doc_.paragraphs[i];
             bool red = std::all_of(p.format.begin(), p.format.end(), [](const CharFormat& f) { return f.color == 6; });
             bool small =
-                std::all_of(p.format.begin(), p.format.end(), [](const CharFormat& f) { return f.halfPoints == 18; });
+                std::all_of(p.format.begin(), p.format.end(), [](const CharFormat& f) { return f.half_points == 18; });
             if (!red || !small)
                 Fail("marker \"" + p.text + "\" is not red at 9 pt");
-            if (p.inTable)
+            if (p.in_table)
                 Fail("marker \"" + p.text + "\" stands in a table");
         }
-        instructionEnd_ = s;
+        instruction_end_ = s;
         if (s > e)
             return;
-        bodyBegin_ = s + 1;
-        bodyEnd_ = e;
-        int rows = doc_.paragraphs[e].rowsBefore - doc_.paragraphs[s].rowsBefore;
-        bodyRows_ = rows;
+        body_begin_ = s + 1;
+        body_end_ = e;
+        int rows = doc_.paragraphs[e].rows_before - doc_.paragraphs[s].rows_before;
+        body_rows_ = rows;
         if (role_.marker == StartMarker::kStartT && rows == 0)
             Fail("body after " + std::string(templates::kStartTableMarker) + " holds no table row");
         Instructions(main, s);
@@ -470,18 +471,18 @@ private:
     }
 
     void BlockTokens(std::size_t s, std::size_t e) {
-        std::size_t from = doc_.paragraphs[s].endOffset, to = doc_.paragraphs[e].endOffset;
-        std::string_view bodySource = src_.substr(from, to - from);
+        std::size_t from = doc_.paragraphs[s].end_offset, to = doc_.paragraphs[e].end_offset;
+        std::string_view body_source = src_.substr(from, to - from);
         for (const auto& [token, form] : BlockTokenForms()) {
-            std::size_t inText = 0;
+            std::size_t in_text = 0;
             for (std::size_t i = s + 1; i < e; ++i) {
                 const std::string& text = doc_.paragraphs[i].text;
                 std::size_t n = CountOf(text, token);
                 if (n > 0 && text != token)
                     Fail(token + " is not alone in its paragraph");
-                inText += n;
+                in_text += n;
             }
-            if (inText != CountOf(bodySource, form))
+            if (in_text != CountOf(body_source, form))
                 Fail(token + " is not written as " + form);
         }
     }
@@ -493,7 +494,7 @@ private:
             const Paragraph& p = doc_.paragraphs[i];
             // Instruction paragraphs stand before the start marker of a marked document.
             const bool instruction =
-                role_.kind == Kind::kMarked && i < instructionEnd_ && p.destination == Destination::kMain;
+                role_.kind == Kind::kMarked && i < instruction_end_ && p.destination == Destination::kMain;
             for (const templates::FoundToken& found : templates::FindTokens(p.text)) {
                 const std::string token(found.text);
                 const std::size_t at = found.offset;
@@ -519,7 +520,7 @@ private:
 
     std::vector<std::size_t> BodyParagraphs() const {
         std::vector<std::size_t> body;
-        for (std::size_t i = bodyBegin_; i < bodyEnd_ && i < doc_.paragraphs.size(); ++i) {
+        for (std::size_t i = body_begin_; i < body_end_ && i < doc_.paragraphs.size(); ++i) {
             if (role_.kind != Kind::kMarked || doc_.paragraphs[i].destination == Destination::kMain)
                 body.push_back(i);
         }
@@ -530,7 +531,7 @@ private:
         const BodyRule* rule = FindBodyRule(role_.name);
         if (rule == nullptr)
             return;
-        if (!rule->exactBytes.empty() && src_ != rule->exactBytes)
+        if (!rule->exact_bytes.empty() && src_ != rule->exact_bytes)
             Fail("differs from its exact bytes");
         std::string text;
         std::set<std::string> tokens;
@@ -561,24 +562,25 @@ private:
                     Fail("body holds unexpected token " + t);
             }
         }
-        if (rule->noTokens && !tokens.empty())
+        if (rule->no_tokens && !tokens.empty())
             Fail("body holds tokens but should hold none");
-        for (std::string_view boldText : rule->bold) {
+        for (std::string_view bold_text : rule->bold) {
             bool seen = false;
             for (std::size_t i : body) {
                 const Paragraph& p = doc_.paragraphs[i];
-                for (std::size_t f = p.text.find(boldText); f != std::string::npos; f = p.text.find(boldText, f + 1)) {
+                for (std::size_t f = p.text.find(bold_text); f != std::string::npos;
+                     f = p.text.find(bold_text, f + 1)) {
                     seen = true;
-                    for (std::size_t k = f; k < f + boldText.size(); ++k) {
+                    for (std::size_t k = f; k < f + bold_text.size(); ++k) {
                         if (!p.format[k].bold) {
-                            Fail("\"" + std::string(boldText) + "\" is not bold");
+                            Fail("\"" + std::string(bold_text) + "\" is not bold");
                             break;
                         }
                     }
                 }
             }
             if (!seen)
-                Fail("body lacks bold \"" + std::string(boldText) + "\"");
+                Fail("body lacks bold \"" + std::string(bold_text) + "\"");
         }
         if (!rule->begins.empty()) {
             auto first =
@@ -591,17 +593,17 @@ private:
             if (src_.find(piece) == std::string_view::npos)
                 Fail("source lacks " + std::string(piece));
         }
-        for (std::string_view piece : rule->sourceLacks) {
+        for (std::string_view piece : rule->source_lacks) {
             if (src_.find(piece) != std::string_view::npos)
                 Fail("source holds " + std::string(piece));
         }
-        if (!rule->endsWith.empty() && !src_.ends_with(rule->endsWith)) {
-            Fail("does not end with " + std::string(rule->endsWith));
+        if (!rule->ends_with.empty() && !src_.ends_with(rule->ends_with)) {
+            Fail("does not end with " + std::string(rule->ends_with));
         }
-        int rows = role_.kind == Kind::kMarked ? bodyRows_ : doc_.totalRows;
-        if (rows < rule->minRows) {
+        int rows = role_.kind == Kind::kMarked ? body_rows_ : doc_.total_rows;
+        if (rows < rule->min_rows) {
             Fail("body holds " + std::to_string(rows) + " table row(s), expected at least " +
-                 std::to_string(rule->minRows));
+                 std::to_string(rule->min_rows));
         }
     }
 
@@ -609,10 +611,10 @@ private:
     std::string_view src_;
     std::vector<std::string>& out_;
     Document doc_;
-    std::size_t instructionEnd_ = 0;
-    std::size_t bodyBegin_ = 0;
-    std::size_t bodyEnd_ = 0;
-    int bodyRows_ = 0;
+    std::size_t instruction_end_ = 0;
+    std::size_t body_begin_ = 0;
+    std::size_t body_end_ = 0;
+    int body_rows_ = 0;
 };
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -678,8 +680,8 @@ std::vector<std::string> CheckFolder(const std::filesystem::path& folder) {
         problems.insert(problems.end(), found.begin(), found.end());
         files.emplace(std::string(role.name), std::move(bytes));
     }
-    auto setProblems = CheckSetRules(files);
-    problems.insert(problems.end(), setProblems.begin(), setProblems.end());
+    auto set_problems = CheckSetRules(files);
+    problems.insert(problems.end(), set_problems.begin(), set_problems.end());
     for (const std::string& name : difference.stray)
         problems.push_back(name + ".rtf: not a template of the set");
     return problems;

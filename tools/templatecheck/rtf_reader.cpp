@@ -60,17 +60,17 @@ std::vector<Token> Tokenize(std::string_view s) {
                 while (j < s.size() && IsAlpha(s[j]))
                     ++j;
                 t.word = std::string(s.substr(i + 1, j - i - 1));
-                std::size_t numStart = j;
+                std::size_t num_start = j;
                 if (j < s.size() && s[j] == '-')
                     ++j;
                 std::size_t digits = j;
                 while (j < s.size() && IsDigit(s[j]))
                     ++j;
                 if (j > digits) {
-                    t.hasParam = true;
-                    t.param = std::stol(std::string(s.substr(numStart, j - numStart)));
+                    t.has_param = true;
+                    t.param = std::stol(std::string(s.substr(num_start, j - num_start)));
                 } else {
-                    j = numStart;
+                    j = num_start;
                 }
                 if (j < s.size() && s[j] == ' ')
                     ++j;  // the delimiting space belongs to the word
@@ -79,7 +79,7 @@ std::vector<Token> Tokenize(std::string_view s) {
             } else if (next == '\'' && i + 3 < s.size() && HexDigit(s[i + 2]) >= 0 && HexDigit(s[i + 3]) >= 0) {
                 t.kind = TokenKind::kHex;
                 t.word = std::string(s.substr(i, 4));
-                t.hexValue = HexDigit(s[i + 2]) * 16 + HexDigit(s[i + 3]);
+                t.hex_value = HexDigit(s[i + 2]) * 16 + HexDigit(s[i + 3]);
                 tokens.push_back(t);
                 i += 4;
             } else {
@@ -106,23 +106,23 @@ Document Read(std::string_view source) {
     struct State {
         bool skip = false;
         Destination destination = Destination::kMain;
-        bool inTable = false;
+        bool in_table = false;
         CharFormat format;
     };
     std::vector<State> stack{State{}};
     Paragraph current;
-    bool starOpen = false;    // "{\*" seen: the next word names an ignorable destination
-    bool groupStart = false;  // the previous token opened a group
+    bool star_open = false;    // "{\*" seen: the next word names an ignorable destination
+    bool group_start = false;  // the previous token opened a group
     auto flush = [&](bool cell, std::size_t offset) {
         current.destination = stack.back().destination;
-        current.inTable = stack.back().inTable || cell;
-        current.endsCell = cell;
-        current.rowsBefore = doc.totalRows;
-        current.endOffset = offset;
+        current.in_table = stack.back().in_table || cell;
+        current.ends_cell = cell;
+        current.rows_before = doc.total_rows;
+        current.end_offset = offset;
         doc.paragraphs.push_back(std::move(current));
         current = Paragraph{};
     };
-    auto addText = [&](const std::string& utf8, int origin) {
+    auto add_text = [&](const std::string& utf8, int origin) {
         State& st = stack.back();
         if (st.skip)
             return;
@@ -138,41 +138,41 @@ Document Read(std::string_view source) {
 
     for (std::size_t k = 0; k < doc.tokens.size(); ++k) {
         const Token& t = doc.tokens[k];
-        bool wasGroupStart = groupStart;
-        groupStart = false;
+        bool was_group_start = group_start;
+        group_start = false;
         switch (t.kind) {
             case TokenKind::kOpen:
                 stack.push_back(stack.back());
-                groupStart = true;
+                group_start = true;
                 break;
             case TokenKind::kClose:
                 if (stack.size() > 1)
                     stack.pop_back();
-                starOpen = false;
+                star_open = false;
                 break;
             case TokenKind::kLineBreak:
                 break;
             case TokenKind::kHex:
-                addText(templates::rtf::Cp1250ToUtf8(static_cast<unsigned char>(t.hexValue)), static_cast<int>(k));
+                add_text(templates::rtf::Cp1250ToUtf8(static_cast<unsigned char>(t.hex_value)), static_cast<int>(k));
                 break;
             case TokenKind::kText:
-                addText(t.word, static_cast<int>(k));
+                add_text(t.word, static_cast<int>(k));
                 break;
             case TokenKind::kSymbol:
                 if (t.word == "*") {
-                    if (wasGroupStart)
-                        starOpen = true;
+                    if (was_group_start)
+                        star_open = true;
                 } else if (t.word == "\\" || t.word == "{" || t.word == "}") {
-                    addText(t.word, static_cast<int>(k));
+                    add_text(t.word, static_cast<int>(k));
                 } else if (t.word == "~") {
-                    addText(" ", static_cast<int>(k));
+                    add_text(" ", static_cast<int>(k));
                 }
                 break;
             case TokenKind::kWord: {
                 State& st = stack.back();
-                if (starOpen) {
+                if (star_open) {
                     st.skip = true;
-                    starOpen = false;
+                    star_open = false;
                     break;
                 }
                 const std::string& w = t.word;
@@ -189,34 +189,34 @@ Document Read(std::string_view source) {
                 } else if (w == "cell") {
                     flush(true, t.offset);
                 } else if (w == "row") {
-                    ++doc.totalRows;
-                    st.inTable = false;
+                    ++doc.total_rows;
+                    st.in_table = false;
                 } else if (w == "pard") {
-                    st.inTable = false;
+                    st.in_table = false;
                 } else if (w == "intbl") {
-                    st.inTable = true;
+                    st.in_table = true;
                 } else if (w == "plain") {
                     st.format = CharFormat{};
                 } else if (w == "f") {
                     st.format.font = static_cast<int>(t.param);
                 } else if (w == "fs") {
-                    st.format.halfPoints = static_cast<int>(t.param);
+                    st.format.half_points = static_cast<int>(t.param);
                 } else if (w == "b") {
-                    st.format.bold = !t.hasParam || t.param != 0;
+                    st.format.bold = !t.has_param || t.param != 0;
                 } else if (w == "i") {
-                    st.format.italic = !t.hasParam || t.param != 0;
+                    st.format.italic = !t.has_param || t.param != 0;
                 } else if (w == "super" || w == "up") {
-                    st.format.script = !t.hasParam || t.param != 0 ? 1 : 0;
+                    st.format.script = !t.has_param || t.param != 0 ? 1 : 0;
                 } else if (w == "sub" || w == "dn") {
-                    st.format.script = !t.hasParam || t.param != 0 ? -1 : 0;
+                    st.format.script = !t.has_param || t.param != 0 ? -1 : 0;
                 } else if (w == "nosupersub") {
                     st.format.script = 0;
                 } else if (w == "cf") {
                     st.format.color = static_cast<int>(t.param);
                 } else if (w == "tab") {
-                    addText("\t", static_cast<int>(k));
+                    add_text("\t", static_cast<int>(k));
                 } else if (w == "line") {
-                    addText("\n", static_cast<int>(k));
+                    add_text("\n", static_cast<int>(k));
                 }
                 break;
             }

@@ -15,9 +15,9 @@ struct Token {
     TokenKind kind;
     std::size_t offset;  // in the source
     std::string word;    // control word name, control symbol, or the text (kText)
-    bool hasParam = false;
+    bool has_param = false;
     long param = 0;
-    int hexValue = 0;  // kHex
+    int hex_value = 0;  // kHex
 };
 
 std::vector<Token> Tokenize(std::string_view source);
@@ -26,7 +26,7 @@ enum class Destination { kMain, kHeader, kFooter };
 
 struct CharFormat {
     int font = 0;
-    int halfPoints = 24;
+    int half_points = 24;
     bool bold = false;
     bool italic = false;
     int color = 0;
@@ -38,16 +38,16 @@ struct Paragraph {
     std::vector<int> origin;         // per byte of text: index of the source token it came from
     std::vector<CharFormat> format;  // per byte of text
     Destination destination = Destination::kMain;
-    bool inTable = false;
-    bool endsCell = false;      // closed by \cell rather than \par
-    int rowsBefore = 0;         // \row control words read before this paragraph ended
-    std::size_t endOffset = 0;  // source offset of the paragraph mark
+    bool in_table = false;
+    bool ends_cell = false;      // closed by \cell rather than \par
+    int rows_before = 0;         // \row control words read before this paragraph ended
+    std::size_t end_offset = 0;  // source offset of the paragraph mark
 };
 
 struct Document {
     std::vector<Token> tokens;
     std::vector<Paragraph> paragraphs;  // every paragraph, including empty ones; a trailing unterminated one too
-    int totalRows = 0;
+    int total_rows = 0;
 };
 
 Document Read(std::string_view source);

@@ -108,10 +108,10 @@ std::string KindOf(std::string_view bytes, const Document& doc) {
             return templates::EnvelopeName({.kind = Kind::kMarked, .marker = templates::StartMarker::kStart});
         return templates::EnvelopeName({.kind = Kind::kWholeLayout});
     }
-    for (auto [opening, bytesOpening] : {std::pair{templates::FragmentOpening::kPard, "\\pard"},
-                                         std::pair{templates::FragmentOpening::kTrowd, "\\trowd"},
-                                         std::pair{templates::FragmentOpening::kGroup, "{"}}) {
-        if (bytes.starts_with(bytesOpening))
+    for (auto [opening, bytes_opening] : {std::pair{templates::FragmentOpening::kPard, "\\pard"},
+                                          std::pair{templates::FragmentOpening::kTrowd, "\\trowd"},
+                                          std::pair{templates::FragmentOpening::kGroup, "{"}}) {
+        if (bytes.starts_with(bytes_opening))
             return templates::EnvelopeName({.kind = Kind::kFragment, .opening = opening});
     }
     return std::string(kUnrecognised);
@@ -121,19 +121,19 @@ std::string KindOf(std::string_view bytes, const Document& doc) {
 
 Proof EnvelopeKinds(const TemplateFiles& files, const std::map<std::string, Document, std::less<>>& docs) {
     Proof proof{.claim = EnvelopeClaim()};
-    std::map<std::string, std::set<std::string>, std::less<>> byKind;
+    std::map<std::string, std::set<std::string>, std::less<>> by_kind;
     for (const auto& [name, bytes] : files)
-        byKind[KindOf(bytes, docs.at(name))].insert(name);
+        by_kind[KindOf(bytes, docs.at(name))].insert(name);
     for (const templates::Envelope& envelope : templates::kEnvelopeCounts) {
         const std::string kind = templates::EnvelopeName(envelope);
-        const int found = static_cast<int>(byKind[kind].size());
+        const int found = static_cast<int>(by_kind[kind].size());
         proof.figures.push_back(kind + ": " + std::to_string(found));
         if (found != envelope.templates) {
             proof.failures.push_back(kind + ": " + std::to_string(found) + ", expected " +
                                      std::to_string(envelope.templates));
         }
     }
-    if (auto unrecognised = byKind.find(kUnrecognised); unrecognised != byKind.end()) {
+    if (auto unrecognised = by_kind.find(kUnrecognised); unrecognised != by_kind.end()) {
         proof.figures.push_back(std::string(kUnrecognised) + ": " + std::to_string(unrecognised->second.size()));
         proof.failures.push_back("of no kind: " + Join(unrecognised->second));
     } else {
@@ -176,14 +176,14 @@ Proof Families(const TemplateFiles& files) {
 // The short closers the host pastes after a table are single lines; every other piece is broken into lines.
 Proof OneLineFragments(const TemplateFiles& files) {
     Proof proof{.claim = std::to_string(kFragmentsOnOneLine) + " fragments without a line break"};
-    std::set<std::string> oneLine;
+    std::set<std::string> one_line;
     for (const auto& [name, bytes] : files) {
         if (!bytes.starts_with("{\\rtf1") && bytes.find('\n') == std::string::npos)
-            oneLine.insert(name);
+            one_line.insert(name);
     }
-    proof.figures.push_back(std::to_string(oneLine.size()) + ": " + Join(oneLine));
-    if (oneLine.size() != kFragmentsOnOneLine) {
-        proof.failures.push_back(std::to_string(oneLine.size()) + " fragments without a line break, expected " +
+    proof.figures.push_back(std::to_string(one_line.size()) + ": " + Join(one_line));
+    if (one_line.size() != kFragmentsOnOneLine) {
+        proof.failures.push_back(std::to_string(one_line.size()) + " fragments without a line break, expected " +
                                  std::to_string(kFragmentsOnOneLine));
     }
     return proof;
@@ -194,7 +194,7 @@ Proof OneLineFragments(const TemplateFiles& files) {
 struct Vocabulary {
     std::map<std::string, std::set<std::string>> content;       // name -> templates holding it in content
     std::map<std::string, std::set<std::string>> instructions;  // name -> templates mentioning it in instructions
-    std::set<std::string> badForms;                             // "<TabPodstawa>" in a single pair of brackets...
+    std::set<std::string> bad_forms;                            // "<TabPodstawa>" in a single pair of brackets...
     std::size_t occurrences = 0;
 };
 
@@ -228,7 +228,7 @@ void CollectTokens(const std::string& name, const Document& doc, Vocabulary& voc
             if (bare.starts_with(templates::kMarkerStem))
                 continue;
             if (triple != (bare == "TabPodstawa"))
-                vocabulary.badForms.insert(token + " in " + name);
+                vocabulary.bad_forms.insert(token + " in " + name);
             if (instruction) {
                 vocabulary.instructions[bare].insert(name);
             } else {
@@ -275,17 +275,17 @@ void CompareNames(Proof& proof,
 }
 
 Proof TokenVocabulary(const std::map<std::string, Document, std::less<>>& docs) {
-    const std::set<std::string> content = ExpectedContentNames(), instructionOnly = ExpectedInstructionOnlyNames();
+    const std::set<std::string> content = ExpectedContentNames(), instruction_only = ExpectedInstructionOnlyNames();
     Proof proof{.claim = "token names: exactly the " + std::to_string(content.size()) +
-                         " listed names in content, the " + std::to_string(instructionOnly.size()) +
+                         " listed names in content, the " + std::to_string(instruction_only.size()) +
                          " listed ones only in instructions, <METSRkJ> and <<<TabPodstawa>>> in their exact forms"};
     Vocabulary vocabulary;
     for (const auto& [name, doc] : docs)
         CollectTokens(name, doc, vocabulary);
-    std::map<std::string, std::set<std::string>> foundInstructionOnly;
+    std::map<std::string, std::set<std::string>> found_instruction_only;
     for (const auto& [name, holders] : vocabulary.instructions) {
         if (!vocabulary.content.contains(name))
-            foundInstructionOnly[name] = holders;
+            found_instruction_only[name] = holders;
     }
     std::set<std::string> holding;
     for (const auto& [name, holders] : vocabulary.content)
@@ -293,10 +293,10 @@ Proof TokenVocabulary(const std::map<std::string, Document, std::less<>>& docs) 
     proof.figures.push_back(std::to_string(vocabulary.content.size()) + " distinct names in content, " +
                             std::to_string(vocabulary.occurrences) + " occurrences in " +
                             std::to_string(holding.size()) + " templates");
-    proof.figures.push_back(std::to_string(foundInstructionOnly.size()) + " names only in instruction paragraphs");
+    proof.figures.push_back(std::to_string(found_instruction_only.size()) + " names only in instruction paragraphs");
     CompareNames(proof, "content", content, vocabulary.content);
-    CompareNames(proof, "instructions only", instructionOnly, foundInstructionOnly);
-    for (const std::string& fault : vocabulary.badForms)
+    CompareNames(proof, "instructions only", instruction_only, found_instruction_only);
+    for (const std::string& fault : vocabulary.bad_forms)
         proof.failures.push_back("wrong form: " + fault);
     return proof;
 }
@@ -310,12 +310,12 @@ Proof IdenticalContents(const TemplateFiles& files) {
     Proof proof{.claim = std::to_string(templates::IdenticalGroups().size()) + " groups of byte-identical templates (" +
                          std::to_string(grouped) + " templates), " + std::to_string(DistinctContents()) +
                          " distinct contents"};
-    std::map<std::string_view, std::set<std::string>> byBytes;
+    std::map<std::string_view, std::set<std::string>> by_bytes;
     for (const auto& [name, bytes] : files)
-        byBytes[bytes].insert(name);
-    proof.figures.push_back(std::to_string(byBytes.size()) + " distinct contents");
-    if (byBytes.size() != DistinctContents()) {
-        proof.failures.push_back(std::to_string(byBytes.size()) + " distinct contents, expected " +
+        by_bytes[bytes].insert(name);
+    proof.figures.push_back(std::to_string(by_bytes.size()) + " distinct contents");
+    if (by_bytes.size() != DistinctContents()) {
+        proof.failures.push_back(std::to_string(by_bytes.size()) + " distinct contents, expected " +
                                  std::to_string(DistinctContents()));
     }
     std::set<std::set<std::string>> expected;
@@ -324,16 +324,16 @@ Proof IdenticalContents(const TemplateFiles& files) {
         auto first = files.find(*group.names.begin());
         if (first == files.end())
             continue;
-        if (byBytes[first->second] != group.names) {
+        if (by_bytes[first->second] != group.names) {
             proof.failures.push_back("expected one content for " + Join(group.names) + ", found it in " +
-                                     Join(byBytes[first->second]));
+                                     Join(by_bytes[first->second]));
         }
         if (first->second.size() != group.bytes) {
             proof.failures.push_back(Join(group.names) + ": " + std::to_string(first->second.size()) +
                                      " bytes, expected " + std::to_string(group.bytes));
         }
     }
-    for (const auto& [bytes, names] : byBytes) {
+    for (const auto& [bytes, names] : by_bytes) {
         if (names.size() > 1 && !expected.contains(names)) {
             proof.failures.push_back("identical, but should not be: " + Join(names));
         }
@@ -347,12 +347,12 @@ Proof Sizes(const TemplateFiles& files, const std::map<std::string, Document, st
     Proof proof{.claim = std::string(kSmallest) + " the smallest file, " + std::string(kLargest) +
                          " the largest, every complete document at least " + std::to_string(kMinCompleteBytes) +
                          " bytes"};
-    std::vector<std::pair<std::size_t, std::string>> bySize;
+    std::vector<std::pair<std::size_t, std::string>> by_size;
     std::map<std::string, std::pair<std::size_t, std::size_t>> ranges;  // kind -> smallest, largest
     std::map<std::string, std::size_t> totals;
-    std::set<std::string> tooSmall;
+    std::set<std::string> too_small;
     for (const auto& [name, bytes] : files) {
-        bySize.emplace_back(bytes.size(), name);
+        by_size.emplace_back(bytes.size(), name);
         std::string kind = KindOf(bytes, docs.at(name));
         kind = kind.substr(0, kind.find(','));
         auto [range, added] = ranges.try_emplace(kind, bytes.size(), bytes.size());
@@ -360,33 +360,33 @@ Proof Sizes(const TemplateFiles& files, const std::map<std::string, Document, st
         range->second.second = std::max(range->second.second, bytes.size());
         totals[kind] += bytes.size();
         if (bytes.starts_with("{\\rtf1") && bytes.size() < kMinCompleteBytes) {
-            tooSmall.insert(name + " (" + std::to_string(bytes.size()) + ")");
+            too_small.insert(name + " (" + std::to_string(bytes.size()) + ")");
         }
     }
-    if (bySize.empty())
+    if (by_size.empty())
         return proof;
-    std::sort(bySize.begin(), bySize.end());
+    std::sort(by_size.begin(), by_size.end());
     std::size_t all = 0;
-    for (const auto& [size, name] : bySize)
+    for (const auto& [size, name] : by_size)
         all += size;
     for (const auto& [kind, range] : ranges) {
         proof.figures.push_back(std::string(kind) + ": " + std::to_string(range.first) + " to " +
                                 std::to_string(range.second) + " bytes, " + std::to_string(totals[kind]) + " in all");
     }
     proof.figures.push_back(std::to_string(all) + " bytes in all");
-    const auto& smallest = bySize.front();
-    const auto& largest = bySize.back();
-    if (smallest.second != kSmallest || (bySize.size() > 1 && bySize[1].first == smallest.first)) {
+    const auto& smallest = by_size.front();
+    const auto& largest = by_size.back();
+    if (smallest.second != kSmallest || (by_size.size() > 1 && by_size[1].first == smallest.first)) {
         proof.failures.push_back("the smallest file is " + smallest.second + " (" + std::to_string(smallest.first) +
                                  " bytes), not " + std::string(kSmallest) + " alone");
     }
-    if (largest.second != kLargest || (bySize.size() > 1 && bySize[bySize.size() - 2].first == largest.first)) {
+    if (largest.second != kLargest || (by_size.size() > 1 && by_size[by_size.size() - 2].first == largest.first)) {
         proof.failures.push_back("the largest file is " + largest.second + " (" + std::to_string(largest.first) +
                                  " bytes), not " + std::string(kLargest) + " alone");
     }
-    if (!tooSmall.empty()) {
-        proof.failures.push_back(std::to_string(tooSmall.size()) + " complete document(s) under " +
-                                 std::to_string(kMinCompleteBytes) + " bytes: " + Join(tooSmall));
+    if (!too_small.empty()) {
+        proof.failures.push_back(std::to_string(too_small.size()) + " complete document(s) under " +
+                                 std::to_string(kMinCompleteBytes) + " bytes: " + Join(too_small));
     }
     return proof;
 }
@@ -447,14 +447,14 @@ std::string VisibleText(const Document& doc) {
 
 Proof NoProvisional(const TemplateFiles& files, const std::map<std::string, Document, std::less<>>& docs) {
     Proof proof{.claim = "no provisional document: none just shows its own name"};
-    std::set<std::string> nameOnly;
+    std::set<std::string> name_only;
     for (const auto& [name, bytes] : files) {
         if (VisibleText(docs.at(name)) == name)
-            nameOnly.insert(name);
+            name_only.insert(name);
     }
-    proof.figures.push_back(std::to_string(nameOnly.size()) + " documents showing only their name");
-    if (!nameOnly.empty())
-        proof.failures.push_back("showing only their name: " + Join(nameOnly));
+    proof.figures.push_back(std::to_string(name_only.size()) + " documents showing only their name");
+    if (!name_only.empty())
+        proof.failures.push_back("showing only their name: " + Join(name_only));
     return proof;
 }
 

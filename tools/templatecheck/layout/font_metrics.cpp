@@ -88,14 +88,14 @@ FontMetrics::FontMetrics() : library_(std::make_unique<Library>()) {
 
 FontMetrics::~FontMetrics() = default;
 
-bool FontMetrics::Knows(std::string_view fontName) const {
-    return FindSubstitute(fontName) != nullptr;
+bool FontMetrics::Knows(std::string_view font_name) const {
+    return FindSubstitute(font_name) != nullptr;
 }
 
-double FontMetrics::Width(std::string_view fontName, bool bold, bool italic, int halfPoints, std::string_view utf8) {
-    const Substitute* sub = FindSubstitute(fontName);
+double FontMetrics::Width(std::string_view font_name, bool bold, bool italic, int half_points, std::string_view utf8) {
+    const Substitute* sub = FindSubstitute(font_name);
     if (!sub)
-        throw std::invalid_argument("no metrics for the font " + std::string(fontName));
+        throw std::invalid_argument("no metrics for the font " + std::string(font_name));
     std::string path = std::string(sub->folder) + "/" + std::string(sub->stem) + StyleSuffix(bold, italic) + ".ttf";
     FT_Face face = library_->Face(path);
     long units = 0;
@@ -107,7 +107,7 @@ double FontMetrics::Width(std::string_view fontName, bool bold, bool italic, int
         units += face->glyph->metrics.horiAdvance;
     }
     // twips = units / unitsPerEm * points * 20
-    return static_cast<double>(units) * halfPoints * 10.0 / face->units_per_EM;
+    return static_cast<double>(units) * half_points * 10.0 / face->units_per_EM;
 }
 
 }  // namespace templatecheck::layout

@@ -19,11 +19,11 @@ public:
     FontMetrics& operator=(const FontMetrics&) = delete;
 
     // Whether widths are known for the font of that name.
-    bool Knows(std::string_view fontName) const;
+    bool Knows(std::string_view font_name) const;
 
-    // Width in twips of `utf8` set in that font at `halfPoints`, without kerning (Word 97 does not kern table
+    // Width in twips of `utf8` set in that font at `half_points`, without kerning (Word 97 does not kern table
     // text by default). Characters the font lacks count with the width of its missing-glyph box.
-    double Width(std::string_view fontName, bool bold, bool italic, int halfPoints, std::string_view utf8);
+    double Width(std::string_view font_name, bool bold, bool italic, int half_points, std::string_view utf8);
 
 private:
     struct Library;

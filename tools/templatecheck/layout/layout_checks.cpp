@@ -54,9 +54,9 @@ std::string Where(std::size_t table, std::size_t row) {
     return " (table " + std::to_string(table + 1) + ", row " + std::to_string(row + 1) + ")";
 }
 
-std::string Points(int halfPoints) {
-    std::string s = std::to_string(halfPoints / 2);
-    if (halfPoints % 2)
+std::string Points(int half_points) {
+    std::string s = std::to_string(half_points / 2);
+    if (half_points % 2)
         s += ",5";
     return s + " pt";
 }
@@ -65,11 +65,11 @@ class LayoutCheck {
 public:
     LayoutCheck(const TemplateRole& role,
                 std::string_view bytes,
-                const std::map<int, std::string>& openingFonts,
+                const std::map<int, std::string>& opening_fonts,
                 FontMetrics& metrics)
         : role_(role), layout_(ReadLayout(bytes)), metrics_(metrics) {
         // The document's own table decides; numbers it lacks are those of the opening it is pasted into.
-        fonts_ = openingFonts;
+        fonts_ = opening_fonts;
         for (const auto& [number, name] : layout_.fonts)
             fonts_[number] = name;
     }
@@ -80,22 +80,22 @@ public:
             bool headed = false;
             for (const TableRow& row : table.rows)
                 headed = headed || row.heading;
-            bool continues = !table.rows.empty() && table.rows.front().continuesPiece;
+            bool continues = !table.rows.empty() && table.rows.front().continues_piece;
             bool results = headed || continues;
-            bool headingsOver = false;
+            bool headings_over = false;
             for (std::size_t r = 0; r < table.rows.size(); ++r) {
                 const TableRow& row = table.rows[r];
                 if (!row.heading)
-                    headingsOver = true;
-                else if (headingsOver)
+                    headings_over = true;
+                else if (headings_over)
                     Fail("a heading row follows other rows; Word repeats heading rows only at the start of a table" +
                          Where(t, r));
                 if (results && !row.heading && !row.keep)
                     Fail("a row of a results table may split across pages (no \\trkeep)" + Where(t, r));
                 CheckEdges(row, t, r);
                 for (const TableCell& cell : row.cells) {
-                    if (results && cell.maxBorder > kTableLine)
-                        Fail("a cell draws " + std::to_string(cell.maxBorder) + "-twip lines where the table has " +
+                    if (results && cell.max_border > kTableLine)
+                        Fail("a cell draws " + std::to_string(cell.max_border) + "-twip lines where the table has " +
                              std::to_string(kTableLine) + Where(t, r));
                     CheckWordsFit(row, cell, t, r);
                 }
@@ -118,24 +118,24 @@ private:
             return;
         // The text of the first cell starts at the margin and that of the last ends at the right text edge; the
         // lines lie `gap` outside, as Word draws a table inserted across the page.
-        int textLeft = row.left + row.gap;
-        int textRight = row.cells.back().right - row.gap;
-        bool across = std::abs(textRight - kPortraitText) <= kEdgeTolerance ||
-                      std::abs(textRight - kLandscapeText) <= kEdgeTolerance;
-        if (std::abs(textLeft) > kEdgeTolerance || !across)
-            Fail("the table's text runs from " + std::to_string(textLeft) + " to " + std::to_string(textRight) +
+        int text_left = row.left + row.gap;
+        int text_right = row.cells.back().right - row.gap;
+        bool across = std::abs(text_right - kPortraitText) <= kEdgeTolerance ||
+                      std::abs(text_right - kLandscapeText) <= kEdgeTolerance;
+        if (std::abs(text_left) > kEdgeTolerance || !across)
+            Fail("the table's text runs from " + std::to_string(text_left) + " to " + std::to_string(text_right) +
                  " twips, not across the text width of a portrait (" + std::to_string(kPortraitText) +
                  ") or landscape (" + std::to_string(kLandscapeText) + ") page" + Where(t, r));
     }
 
     void CheckWordsFit(const TableRow& row, const TableCell& cell, std::size_t t, std::size_t r) {
-        if (cell.mergeContinue)
+        if (cell.merge_continue)
             return;
         // The cell's own padding, else the row's, else the gap on each side (Word 97 knows only the gap).
-        auto pad = [&](int own, int ofRow) { return own >= 0 ? own : ofRow >= 0 ? ofRow : row.gap; };
-        int padding = pad(cell.padLeft, row.padLeft) + pad(cell.padRight, row.padRight);
+        auto pad = [&](int own, int of_row) { return own >= 0 ? own : of_row >= 0 ? of_row : row.gap; };
+        int padding = pad(cell.pad_left, row.pad_left) + pad(cell.pad_right, row.pad_right);
         // Half of each side's line lies inside the cell in LibreOffice's layout; Word keeps it in the gap. Count it.
-        int room = cell.right - cell.left - padding - cell.indentLeft - cell.indentRight - cell.maxBorder;
+        int room = cell.right - cell.left - padding - cell.indent_left - cell.indent_right - cell.max_border;
         for (const TextRun& p : cell.paragraphs) {
             std::size_t i = 0;
             while (i < p.text.size()) {
@@ -164,11 +164,11 @@ private:
             auto font = fonts_.find(f.font);
             if (font == fonts_.end() || !metrics_.Knows(font->second))
                 continue;  // CheckWord reports the unknown font of the cell's fixed words
-            double width = metrics_.Width(font->second, f.bold, f.italic, f.halfPoints, kLongWord);
+            double width = metrics_.Width(font->second, f.bold, f.italic, f.half_points, kLongWord);
             if (width > room)
                 Fail("the cell of <" + std::string(name) + "> (" + std::to_string(room) + " twips) cannot hold \"" +
                      std::string(kLongWord) + "\" (" + std::to_string(static_cast<int>(std::ceil(width))) +
-                     " twips in " + font->second + " " + Points(f.halfPoints) + "): its values break in mid-word" +
+                     " twips in " + font->second + " " + Points(f.half_points) + "): its values break in mid-word" +
                      Where(t, r));
         }
     }
@@ -182,7 +182,7 @@ private:
         for (std::size_t i = from; i < to;) {
             const CharFormat& f = p.format[i];
             std::size_t j = i;
-            while (j < to && p.format[j].font == f.font && p.format[j].halfPoints == f.halfPoints &&
+            while (j < to && p.format[j].font == f.font && p.format[j].half_points == f.half_points &&
                    p.format[j].bold == f.bold && p.format[j].italic == f.italic)
                 ++j;
             auto font = fonts_.find(f.font);
@@ -191,13 +191,13 @@ private:
                      ", whose widths are not known" + Where(t, r));
                 return;
             }
-            width += metrics_.Width(font->second, f.bold, f.italic, f.halfPoints, p.text.substr(i, j - i));
+            width += metrics_.Width(font->second, f.bold, f.italic, f.half_points, p.text.substr(i, j - i));
             i = j;
         }
         if (width > room) {
             const CharFormat& f = p.format[from];
             Fail("the word \"" + std::string(word) + "\" (" + std::to_string(static_cast<int>(std::ceil(width))) +
-                 " twips in " + fonts_[f.font] + " " + Points(f.halfPoints) + (f.bold ? " bold" : "") +
+                 " twips in " + fonts_[f.font] + " " + Points(f.half_points) + (f.bold ? " bold" : "") +
                  ") is wider than its cell (" + std::to_string(room) + " twips) and breaks" + Where(t, r));
         }
     }
@@ -205,19 +205,19 @@ private:
     // A row whose only texts run down into the rows below (a workstation's cells over its activities) is as tall as
     // its empty cells: at the size of a text line they print an empty band above the first activity.
     void CheckNoBlankBand(const TableRow& row, std::size_t t, std::size_t r) {
-        bool runsDown = false;
+        bool runs_down = false;
         int tallest = 0;
         for (const TableCell& cell : row.cells) {
-            if (cell.mergeFirst) {
-                runsDown = runsDown || !cell.Blank();
-            } else if (!cell.mergeContinue) {
+            if (cell.merge_first) {
+                runs_down = runs_down || !cell.Blank();
+            } else if (!cell.merge_continue) {
                 if (!cell.Blank())
                     return;
                 for (const TextRun& p : cell.paragraphs)
-                    tallest = std::max(tallest, p.markHalfPoints);
+                    tallest = std::max(tallest, p.mark_half_points);
             }
         }
-        if (runsDown && tallest > kBandHalfPoints)
+        if (runs_down && tallest > kBandHalfPoints)
             Fail("a row with text only in cells merged downwards prints an empty band " + Points(tallest) +
                  " high above the rows it heads" + Where(t, r));
     }
@@ -225,14 +225,14 @@ private:
     // A page break after the first row of a merge leaves the text that runs down from it cut in two, and one after
     // a heading row leaves the heading alone at the foot of a page.
     void CheckKeptWithRowsBelow(const TableRow& row, std::size_t t, std::size_t r) {
-        if (row.keepNext)
+        if (row.keep_next)
             return;
         if (row.heading) {
             Fail("a heading row does not keep with the next row (\\keepn)" + Where(t, r));
             return;
         }
         for (const TableCell& cell : row.cells)
-            if (cell.mergeFirst) {
+            if (cell.merge_first) {
                 Fail("a row whose text runs down into the rows below does not keep with the next row (\\keepn)" +
                      Where(t, r));
                 return;
@@ -264,7 +264,7 @@ private:
                     if (cell.left != head.left || cell.right != head.right)
                         continue;
                     ++under;
-                    filled = filled || cell.mergeContinue || !cell.Blank();
+                    filled = filled || cell.merge_continue || !cell.Blank();
                 }
             }
             if (under > 0 && !filled)
@@ -290,20 +290,20 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 std::vector<std::string> CheckLayout(const TemplateRole& role,
                                      std::string_view bytes,
-                                     const std::map<int, std::string>& openingFonts,
+                                     const std::map<int, std::string>& opening_fonts,
                                      FontMetrics& metrics) {
-    return LayoutCheck(role, bytes, openingFonts, metrics).Run();
+    return LayoutCheck(role, bytes, opening_fonts, metrics).Run();
 }
 
 std::vector<std::string> CheckFolderLayout(const std::filesystem::path& folder) {
     FontMetrics metrics;
-    std::map<int, std::string> openingFonts = ReadFontTable(ReadFile(folder / "START.rtf"));
+    std::map<int, std::string> opening_fonts = ReadFontTable(ReadFile(folder / "START.rtf"));
     std::vector<std::string> problems;
     for (const TemplateRole& role : templates::AllRoles()) {
         std::filesystem::path path = folder / (std::string(role.name) + ".rtf");
         if (!std::filesystem::exists(path))
             continue;  // the convention checks report the missing file
-        auto found = CheckLayout(role, ReadFile(path), openingFonts, metrics);
+        auto found = CheckLayout(role, ReadFile(path), opening_fonts, metrics);
         problems.insert(problems.end(), found.begin(), found.end());
     }
     return problems;

@@ -18,10 +18,10 @@
 // - no column is blank in every row, and no two headings of one row are the same.
 namespace templatecheck::layout {
 
-// Fragments name fonts by number only; they get the numbers of the opening documents (`openingFonts`).
+// Fragments name fonts by number only; they get the numbers of the opening documents (`opening_fonts`).
 std::vector<std::string> CheckLayout(const templates::TemplateRole& role,
                                      std::string_view bytes,
-                                     const std::map<int, std::string>& openingFonts,
+                                     const std::map<int, std::string>& opening_fonts,
                                      FontMetrics& metrics);
 
 // Every template of the roles table in `folder`; the opening fonts are those of START.rtf there.

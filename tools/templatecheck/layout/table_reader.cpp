@@ -54,7 +54,7 @@ std::map<int, std::string> ReadFontTable(std::string_view source) {
             name.clear();
         } else if (t.kind == TokenKind::kClose) {
             --depth;
-        } else if (t.kind == TokenKind::kWord && t.word == "f" && t.hasParam && depth == 2) {
+        } else if (t.kind == TokenKind::kWord && t.word == "f" && t.has_param && depth == 2) {
             number = static_cast<int>(t.param);
         } else if (t.kind == TokenKind::kText && number >= 0 && depth == 2) {
             name += t.word;
@@ -77,60 +77,60 @@ Layout ReadLayout(std::string_view source) {
 
     struct State {
         bool skip = false;
-        bool headerOrFooter = false;
+        bool header_or_footer = false;
         bool script = false;  // superscript or subscript: set smaller than the run's size
         CharFormat format;
     };
     std::vector<State> stack{State{}};
-    bool starOpen = false;
-    bool groupStart = false;
+    bool star_open = false;
+    bool group_start = false;
 
     // Paragraph properties last given after \pard; they are not scoped by groups in the documents we read.
-    bool inTable = false;
-    bool keepNext = false;
-    int indentLeft = 0;
-    int indentRight = 0;
+    bool in_table = false;
+    bool keep_next = false;
+    int indent_left = 0;
+    int indent_right = 0;
 
     // The row definition being read and the row whose cells are being filled.
     TableRow definition;
-    TableCell cellDefinition;
-    bool borderSide = false;  // the last \clbrdrX still takes its \brdrw
+    TableCell cell_definition;
+    bool border_side = false;  // the last \clbrdrX still takes its \brdrw
     TableRow filling;
-    std::size_t cellIndex = 0;
+    std::size_t cell_index = 0;
     TextRun paragraph;
 
     Table current;
-    bool continueNext = false;  // a table start marker was just read
+    bool continue_next = false;  // a table start marker was just read
 
-    auto endTable = [&] {
+    auto end_table = [&] {
         if (!current.rows.empty())
             layout.tables.push_back(std::move(current));
         current = Table{};
     };
-    auto cellAt = [&]() -> TableCell* {
+    auto cell_at = [&]() -> TableCell* {
         if (filling.cells.empty())
             filling = definition;
-        return cellIndex < filling.cells.size() ? &filling.cells[cellIndex] : nullptr;
+        return cell_index < filling.cells.size() ? &filling.cells[cell_index] : nullptr;
     };
-    auto endParagraph = [&](bool cell) {
-        paragraph.markHalfPoints = stack.back().format.halfPoints;
-        if (inTable || cell) {
-            if (TableCell* c = cellAt()) {
-                filling.keepNext = filling.keepNext || keepNext;
+    auto end_paragraph = [&](bool cell) {
+        paragraph.mark_half_points = stack.back().format.half_points;
+        if (in_table || cell) {
+            if (TableCell* c = cell_at()) {
+                filling.keep_next = filling.keep_next || keep_next;
                 c->paragraphs.push_back(std::move(paragraph));
-                c->indentLeft = std::max(c->indentLeft, indentLeft);
-                c->indentRight = std::max(c->indentRight, indentRight);
+                c->indent_left = std::max(c->indent_left, indent_left);
+                c->indent_right = std::max(c->indent_right, indent_right);
             }
             if (cell)
-                ++cellIndex;
+                ++cell_index;
         } else {
             bool marker = paragraph.text.find(templates::kStartTableMarker) != std::string::npos;
-            endTable();
-            continueNext = marker;
+            end_table();
+            continue_next = marker;
         }
         paragraph = TextRun{};
     };
-    auto addText = [&](const std::string& utf8) {
+    auto add_text = [&](const std::string& utf8) {
         if (stack.back().skip)
             return;
         for (char ch : utf8) {
@@ -138,51 +138,51 @@ Layout ReadLayout(std::string_view source) {
             CharFormat f = stack.back().format;
             // Word and LibreOffice set raised and lowered text at about two thirds of the size.
             if (stack.back().script)
-                f.halfPoints = f.halfPoints * 2 / 3;
+                f.half_points = f.half_points * 2 / 3;
             paragraph.format.push_back(f);
         }
     };
 
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         const Token& t = tokens[k];
-        bool wasGroupStart = groupStart;
-        groupStart = false;
+        bool was_group_start = group_start;
+        group_start = false;
         switch (t.kind) {
             case TokenKind::kOpen:
                 stack.push_back(stack.back());
-                groupStart = true;
+                group_start = true;
                 break;
             case TokenKind::kClose:
                 if (stack.size() > 1)
                     stack.pop_back();
-                starOpen = false;
+                star_open = false;
                 break;
             case TokenKind::kLineBreak:
                 break;
             case TokenKind::kHex:
-                addText(templates::rtf::Cp1250ToUtf8(static_cast<unsigned char>(t.hexValue)));
+                add_text(templates::rtf::Cp1250ToUtf8(static_cast<unsigned char>(t.hex_value)));
                 break;
             case TokenKind::kText:
-                addText(t.word);
+                add_text(t.word);
                 break;
             case TokenKind::kSymbol:
                 if (t.word == "*") {
-                    if (wasGroupStart)
-                        starOpen = true;
+                    if (was_group_start)
+                        star_open = true;
                 } else if (t.word == "\\" || t.word == "{" || t.word == "}") {
-                    addText(t.word);
+                    add_text(t.word);
                 } else if (t.word == "~") {
-                    addText("\xc2\xa0");  // a space that does not break the line
+                    add_text("\xc2\xa0");  // a space that does not break the line
                 } else if (t.word == "_") {
-                    addText("\xe2\x80\x91");  // a hyphen that does not break the line
+                    add_text("\xe2\x80\x91");  // a hyphen that does not break the line
                 }
                 break;
             case TokenKind::kWord: {
                 State& st = stack.back();
                 const std::string& w = t.word;
-                if (starOpen) {
+                if (star_open) {
                     st.skip = true;
-                    starOpen = false;
+                    star_open = false;
                     break;
                 }
                 if (kSkipped.contains(w)) {
@@ -192,32 +192,32 @@ Layout ReadLayout(std::string_view source) {
                 if (st.skip)
                     break;
                 if (w.starts_with("header") || w.starts_with("footer")) {
-                    if (!st.headerOrFooter)
-                        endTable();
-                    st.headerOrFooter = true;
+                    if (!st.header_or_footer)
+                        end_table();
+                    st.header_or_footer = true;
                 } else if (w == "par") {
-                    endParagraph(false);
+                    end_paragraph(false);
                 } else if (w == "cell") {
-                    endParagraph(true);
+                    end_paragraph(true);
                 } else if (w == "row") {
                     if (!filling.cells.empty() || !definition.cells.empty()) {
                         if (filling.cells.empty())
                             filling = definition;
-                        if (!current.rows.empty() && current.inHeaderOrFooter != st.headerOrFooter)
-                            endTable();
-                        current.inHeaderOrFooter = st.headerOrFooter;
+                        if (!current.rows.empty() && current.in_header_or_footer != st.header_or_footer)
+                            end_table();
+                        current.in_header_or_footer = st.header_or_footer;
                         // A piece that opens with heading rows is the head of its table.
-                        filling.continuesPiece = current.rows.empty() && continueNext && !filling.heading;
+                        filling.continues_piece = current.rows.empty() && continue_next && !filling.heading;
                         current.rows.push_back(std::move(filling));
-                        continueNext = false;
+                        continue_next = false;
                     }
                     filling = TableRow{};
-                    cellIndex = 0;
+                    cell_index = 0;
                     paragraph = TextRun{};
                 } else if (w == "trowd") {
                     definition = TableRow{.offset = t.offset};
-                    cellDefinition = TableCell{};
-                    borderSide = false;
+                    cell_definition = TableCell{};
+                    border_side = false;
                 } else if (w == "trgaph") {
                     definition.gap = static_cast<int>(t.param);
                 } else if (w == "trleft") {
@@ -227,42 +227,42 @@ Layout ReadLayout(std::string_view source) {
                 } else if (w == "trkeep") {
                     definition.keep = true;
                 } else if (IsBorderSide(w)) {
-                    borderSide = true;
-                } else if (w == "brdrw" && borderSide) {
-                    cellDefinition.maxBorder = std::max(cellDefinition.maxBorder, static_cast<int>(t.param));
+                    border_side = true;
+                } else if (w == "brdrw" && border_side) {
+                    cell_definition.max_border = std::max(cell_definition.max_border, static_cast<int>(t.param));
                 } else if (w.starts_with("trbrdr")) {
-                    borderSide = false;
+                    border_side = false;
                 } else if (w == "clvmgf") {
-                    cellDefinition.mergeFirst = true;
+                    cell_definition.merge_first = true;
                 } else if (w == "clvmrg" || w == "clmrg") {
-                    cellDefinition.mergeContinue = true;
+                    cell_definition.merge_continue = true;
                 } else if (w == "trpaddl") {
-                    definition.padLeft = static_cast<int>(t.param);
+                    definition.pad_left = static_cast<int>(t.param);
                 } else if (w == "trpaddr") {
-                    definition.padRight = static_cast<int>(t.param);
+                    definition.pad_right = static_cast<int>(t.param);
                 } else if (w == "clpadl") {
-                    cellDefinition.padLeft = static_cast<int>(t.param);
+                    cell_definition.pad_left = static_cast<int>(t.param);
                 } else if (w == "clpadr") {
-                    cellDefinition.padRight = static_cast<int>(t.param);
+                    cell_definition.pad_right = static_cast<int>(t.param);
                 } else if (w == "cellx") {
-                    cellDefinition.right = static_cast<int>(t.param);
-                    cellDefinition.left = definition.cells.empty() ? definition.left : definition.cells.back().right;
-                    definition.cells.push_back(cellDefinition);
-                    cellDefinition = TableCell{};
-                    borderSide = false;
+                    cell_definition.right = static_cast<int>(t.param);
+                    cell_definition.left = definition.cells.empty() ? definition.left : definition.cells.back().right;
+                    definition.cells.push_back(cell_definition);
+                    cell_definition = TableCell{};
+                    border_side = false;
                 } else if (w == "pard") {
-                    inTable = false;
-                    keepNext = false;
-                    indentLeft = 0;
-                    indentRight = 0;
+                    in_table = false;
+                    keep_next = false;
+                    indent_left = 0;
+                    indent_right = 0;
                 } else if (w == "intbl") {
-                    inTable = true;
+                    in_table = true;
                 } else if (w == "keepn") {
-                    keepNext = true;
+                    keep_next = true;
                 } else if (w == "li") {
-                    indentLeft = static_cast<int>(t.param);
+                    indent_left = static_cast<int>(t.param);
                 } else if (w == "ri") {
-                    indentRight = static_cast<int>(t.param);
+                    indent_right = static_cast<int>(t.param);
                 } else if (w == "plain") {
                     st.format = CharFormat{};
                     st.script = false;
@@ -273,21 +273,21 @@ Layout ReadLayout(std::string_view source) {
                 } else if (w == "f") {
                     st.format.font = static_cast<int>(t.param);
                 } else if (w == "fs") {
-                    st.format.halfPoints = static_cast<int>(t.param);
+                    st.format.half_points = static_cast<int>(t.param);
                 } else if (w == "b") {
-                    st.format.bold = !t.hasParam || t.param != 0;
+                    st.format.bold = !t.has_param || t.param != 0;
                 } else if (w == "i") {
-                    st.format.italic = !t.hasParam || t.param != 0;
+                    st.format.italic = !t.has_param || t.param != 0;
                 } else if (w == "tab") {
-                    addText("\t");
+                    add_text("\t");
                 } else if (w == "line") {
-                    addText(" ");
+                    add_text(" ");
                 }
                 break;
             }
         }
     }
-    endTable();
+    end_table();
     return layout;
 }
 

@@ -15,41 +15,41 @@ namespace templatecheck::layout {
 struct TextRun {
     std::string text;                // UTF-8
     std::vector<CharFormat> format;  // per byte of text
-    int markHalfPoints = 24;         // size of the paragraph's mark: the height of an empty paragraph
+    int mark_half_points = 24;       // size of the paragraph's mark: the height of an empty paragraph
 };
 
 struct TableCell {
     int left = 0;                     // twips from the left margin: the previous cell's edge, or the row's left edge
     int right = 0;                    // \cellx
-    int padLeft = -1;                 // \clpadl when given (twips), else -1: the row's padding applies
-    int padRight = -1;                // \clpadr
-    int maxBorder = 0;                // widest border of the cell in twips; 0 when it has none
-    bool mergeFirst = false;          // \clvmgf: the text runs down into the rows below
-    bool mergeContinue = false;       // \clvmrg or \clmrg: the text belongs to the cell it continues
+    int pad_left = -1;                // \clpadl when given (twips), else -1: the row's padding applies
+    int pad_right = -1;               // \clpadr
+    int max_border = 0;               // widest border of the cell in twips; 0 when it has none
+    bool merge_first = false;         // \clvmgf: the text runs down into the rows below
+    bool merge_continue = false;      // \clvmrg or \clmrg: the text belongs to the cell it continues
     std::vector<TextRun> paragraphs;  // with the paragraph's indents folded into the cell below
-    int indentLeft = 0;               // \li of the cell's widest-indented paragraph
-    int indentRight = 0;              // \ri
+    int indent_left = 0;              // \li of the cell's widest-indented paragraph
+    int indent_right = 0;             // \ri
 
     bool Blank() const;
     std::string Text() const;  // paragraphs joined by '\n'
 };
 
 struct TableRow {
-    int gap = 0;            // \trgaph: half the space between the texts of two cells
-    int padLeft = -1;       // \trpaddl: the left padding of every cell, in place of the gap; -1 when not given
-    int padRight = -1;      // \trpaddr
-    int left = 0;           // \trleft
-    bool heading = false;   // \trhdr
-    bool keep = false;      // \trkeep
-    bool keepNext = false;  // \keepn in its cells: kept on one page with the row below
+    int gap = 0;             // \trgaph: half the space between the texts of two cells
+    int pad_left = -1;       // \trpaddl: the left padding of every cell, in place of the gap; -1 when not given
+    int pad_right = -1;      // \trpaddr
+    int left = 0;            // \trleft
+    bool heading = false;    // \trhdr
+    bool keep = false;       // \trkeep
+    bool keep_next = false;  // \keepn in its cells: kept on one page with the row below
     std::vector<TableCell> cells;
-    bool continuesPiece = false;  // first row right after a table start marker, not a heading: continues a table
-    std::size_t offset = 0;       // source offset of \trowd
+    bool continues_piece = false;  // first row right after a table start marker, not a heading: continues a table
+    std::size_t offset = 0;        // source offset of \trowd
 };
 
 struct Table {
     std::vector<TableRow> rows;
-    bool inHeaderOrFooter = false;
+    bool in_header_or_footer = false;
 };
 
 struct Layout {

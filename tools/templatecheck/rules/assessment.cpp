@@ -9,8 +9,8 @@ namespace {
 // One domain of the assessment: its two pieces, the label of its rows, the norms its rows carry and every token
 // its pieces hold (agent, norm tokens, and per indicator the value, uncertainty and multiple of the norm).
 struct Domain {
-    std::string_view textPiece;
-    std::string_view tablePiece;
+    std::string_view text_piece;
+    std::string_view table_piece;
     std::string_view label;
     std::vector<std::string_view> norms;
     std::vector<std::string_view> tokens;
@@ -95,28 +95,28 @@ std::vector<BodyRule> AssessmentRules() {
 
     std::vector<BodyRule> rules;
     std::vector<std::string_view> starts = {"<STANOCENA>", "<POMOCENA>"};
-    rules.push_back({.name = "OCENATABST", .texts = {"<STANOCENA> - <POMOCENA>"}, .tokens = starts, .minRows = 1});
+    rules.push_back({.name = "OCENATABST", .texts = {"<STANOCENA> - <POMOCENA>"}, .tokens = starts, .min_rows = 1});
     std::vector<std::string_view> head = {"<STANOCENA>\n", "<POMOCENA>\n"};
     head.insert(head.end(), kColumnHeads.begin(), kColumnHeads.end());
-    rules.push_back({.name = "OCENATABLICASTAN", .texts = head, .tokens = starts, .bold = kColumnHeads, .minRows = 3});
+    rules.push_back({.name = "OCENATABLICASTAN", .texts = head, .tokens = starts, .bold = kColumnHeads, .min_rows = 3});
 
-    BodyRule whole{.name = "OCENATABLICA", .texts = head, .minRows = 3};
-    std::vector<std::string_view> allTokens = starts;
+    BodyRule whole{.name = "OCENATABLICA", .texts = head, .min_rows = 3};
+    std::vector<std::string_view> all_tokens = starts;
     for (const Domain& d : kDomains) {
         // The text form: one sentence naming the domain, its indicators with their tokens and the norms in brackets.
-        BodyRule text{.name = d.textPiece, .tokens = d.tokens, .minRows = 1};
-        if (d.textPiece == "OCENATABWYH")
+        BodyRule text{.name = d.text_piece, .tokens = d.tokens, .min_rows = 1};
+        if (d.text_piece == "OCENATABWYH")
             text.texts.push_back("Hałas - poziom ekspozycji zawodowej pracownika wynosi:");
         for (std::string_view norm : d.norms)
             text.texts.push_back(norm);
         rules.push_back(text);
 
         // The table form: the label row, then the rows with the norms, and every token of the domain.
-        BodyRule table{.name = d.tablePiece,
+        BodyRule table{.name = d.table_piece,
                        .texts = {keep(std::string(d.label) + "\n")},
                        .tokens = d.tokens,
                        .bold = {d.label},
-                       .minRows = 2};
+                       .min_rows = 2};
         for (std::string_view norm : d.norms)
             table.texts.push_back(norm);
         rules.push_back(table);
@@ -124,9 +124,9 @@ std::vector<BodyRule> AssessmentRules() {
         whole.texts.push_back(keep(std::string(d.label) + "\n"));
         for (std::string_view norm : d.norms)
             whole.texts.push_back(norm);
-        allTokens.insert(allTokens.end(), d.tokens.begin(), d.tokens.end());
+        all_tokens.insert(all_tokens.end(), d.tokens.begin(), d.tokens.end());
     }
-    whole.tokens = allTokens;
+    whole.tokens = all_tokens;
     rules.push_back(whole);
     return rules;
 }

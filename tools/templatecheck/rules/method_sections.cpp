@@ -67,7 +67,7 @@ std::vector<BodyRule> MethodSectionsRules() {
 
     std::vector<BodyRule> rules;
     for (const Method& m : kMethods) {
-        BodyRule naglowek{.name = keep(std::string(m.prefix) + "NAGLOWEK"), .texts = m.heading, .noTokens = true};
+        BodyRule naglowek{.name = keep(std::string(m.prefix) + "NAGLOWEK"), .texts = m.heading, .no_tokens = true};
         naglowek.bold = m.heading;
         rules.push_back(naglowek);
 
@@ -75,7 +75,7 @@ std::vector<BodyRule> MethodSectionsRules() {
             const std::string code(m.code);
             const std::string number = "<NR" + std::to_string(s.number) + code + ">";
             // The WL method estimates from tables, so its equipment section brings in no instrument table.
-            const bool noBlock = m.prefix == "WL" && s.name == "APARATURA";
+            const bool no_block = m.prefix == "WL" && s.name == "APARATURA";
             BodyRule rule{.name = keep(std::string(m.prefix) + std::string(s.name))};
             const std::string heading = number + ". " + std::string(s.heading);
             // The heading and then each token in a paragraph of its own, in this order.
@@ -83,7 +83,7 @@ std::vector<BodyRule> MethodSectionsRules() {
             rule.bold.push_back(keep(s.heading.empty() ? number + "." : heading));
             rule.tokens.push_back(keep(number));
             for (std::string_view t : s.tokens) {
-                if (noBlock && t == "APARATURA")
+                if (no_block && t == "APARATURA")
                     continue;
                 std::string token = "<" + code + std::string(t) + ">";
                 paragraphs += std::string("\n") + token;

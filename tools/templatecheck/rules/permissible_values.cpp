@@ -40,46 +40,47 @@ std::vector<BodyRule> PermissibleValuesRules() {
     for (const AgentTable& t : kAgentTables) {
         std::vector<std::string_view> head = safe;
         head.insert(head.end(), t.head.begin(), t.head.end());
-        rules.push_back({.name = piece(t, "NAG"), .texts = head, .bold = {"Czynnik"}, .minRows = 2, .noTokens = true});
-        rules.push_back({.name = piece(t, "WI"), .texts = t.tokens, .tokens = t.tokens, .minRows = 1});
-        rules.push_back({.name = piece(t, "END"), .exactBytes = kAgentTableCloser});
+        rules.push_back(
+            {.name = piece(t, "NAG"), .texts = head, .bold = {"Czynnik"}, .min_rows = 2, .no_tokens = true});
+        rules.push_back({.name = piece(t, "WI"), .texts = t.tokens, .tokens = t.tokens, .min_rows = 1});
+        rules.push_back({.name = piece(t, "END"), .exact_bytes = kAgentTableCloser});
     }
 
     rules.push_back(
         {.name = "NDSOSWIETLENIENAG",
          .texts = {"wymaganym eksploatacyjnym natężeniem oświetlenia Em", "PN-EN 12464-1:2012", "PN-EN 12464-2:2008"},
-         .noTokens = true});
+         .no_tokens = true});
     rules.push_back({.name = "NDSOSWIETLENIEPKT",
                      .texts = {"<LPNDNOSW>) <PUNKTNORMY> - wymagane eksploatacyjne natężenie oświetlenia Em = "
                                "<ESREKSPLOATACYJNE> lx, wymagana minimalna równomierność oświetlenia "
                                "<REKSPLOATACYJNA>.\n"},
                      .tokens = {"<LPNDNOSW>", "<PUNKTNORMY>", "<ESREKSPLOATACYJNE>", "<REKSPLOATACYJNA>"}});
-    rules.push_back({.name = "NDSOSWIETLENIEEND", .texts = {"4.3.3", "PN-EN 12464-1:2012"}, .noTokens = true});
+    rules.push_back({.name = "NDSOSWIETLENIEEND", .texts = {"4.3.3", "PN-EN 12464-1:2012"}, .no_tokens = true});
 
     // The documents of fixed values: each value with its unit and Polish decimal comma, and no token.
     rules.push_back({.name = "NDSDRGANIAMI",
                      .texts = {"A(8)", "2,8 m/s2", "A(30)", "11,2 m/s2", "A(8)", "2,5 m/s2"},
-                     .minRows = 4,
-                     .noTokens = true});
+                     .min_rows = 4,
+                     .no_tokens = true});
     rules.push_back({.name = "NDSDRGANIAOG",
                      .texts = {"A(8)", "0,8 m/s2", "A(30)", "3,2 m/s2", "A(8)", "0,5 m/s2"},
-                     .minRows = 4,
-                     .noTokens = true});
+                     .min_rows = 4,
+                     .no_tokens = true});
     rules.push_back({.name = "NDSHALSA",
                      .texts = {"LEX,8h", "85 dB", "LAmax", "115 dB", "LCpeak", "135 dB", "80 dB", "135 dB"},
-                     .minRows = 6,
-                     .noTokens = true});
+                     .min_rows = 6,
+                     .no_tokens = true});
     rules.push_back({.name = "NDSMIKUM",
                      .texts = {"PN-EN ISO 7730:2006", "-2 < PMV < +2", "-0,7 < PMV < +0,7", "18 °C", "14 °C"},
-                     .noTokens = true});
+                     .no_tokens = true});
     rules.push_back({.name = "NDSOSWAW",
                      .texts = {"PN-EN 1838:2005", "1 lx", "0,5 lx", "15 lx", "5 lx"},
-                     .minRows = 5,
-                     .noTokens = true});
+                     .min_rows = 5,
+                     .no_tokens = true});
     rules.push_back({.name = "NDSWYDATEK",
                      .texts = {"8-godzinnej", "Mężczyźni [kJ]", "Mężczyźni [kcal]", "Kobiety [kJ]", "Kobiety [kcal]"},
-                     .minRows = 6,
-                     .noTokens = true});
+                     .min_rows = 6,
+                     .no_tokens = true});
     return rules;
 }
 

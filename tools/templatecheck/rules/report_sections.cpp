@@ -20,7 +20,7 @@ std::vector<BodyRule> ReportSectionsRules() {
          .texts = {"<NRC>. CEL BADAŃ I POMIARÓW", "<CELBADANTEXT>", "<ZAKRESBADAN>"},
          .tokens = {"<NRC>", "<CELBADANTEXT>", "<ZAKRESBADAN>"},
          .bold = {"<NRC>. CEL BADAŃ I POMIARÓW"},
-         .minRows = 1,
+         .min_rows = 1,
          .begins = "<NRC>. CEL BADAŃ I POMIARÓW"},
         {.name = "DATABADAN",
          .texts = {"<NRD>. DATA WYKONANIA POMIARÓW", "<DATATXT1>", "<DATABADAN>", "<DATATXT2>"},

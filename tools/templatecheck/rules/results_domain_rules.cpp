@@ -90,8 +90,8 @@ std::vector<std::string_view> Split(std::string_view tokens) {
     return out;
 }
 
-std::vector<std::string_view> HeadTexts(std::string_view titleLine, std::string_view detail, bool workstation) {
-    std::vector<std::string_view> texts = {titleLine, "Klient:", "<KLIENTNAZWAH>"};
+std::vector<std::string_view> HeadTexts(std::string_view title_line, std::string_view detail, bool workstation) {
+    std::vector<std::string_view> texts = {title_line, "Klient:", "<KLIENTNAZWAH>"};
     if (workstation) {
         for (std::string_view t :
              {"Miejsce wykonania pomiarów:", "<MIEJSCEBADANH>", "Stanowisko pracy:", "<STANOWISKOH>"}) {

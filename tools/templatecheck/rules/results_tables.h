@@ -8,13 +8,13 @@
 namespace templatecheck::results {
 
 struct DomainRule {
-    std::string_view tab;         // prefix of the TAB pieces
-    std::string_view title;       // after "TABELA <NRTABELI>. "
-    std::string_view detail;      // a detail of the family's own in the head ("" none)
-    std::string_view leadTokens;  // the activity cells of a value row (merged in sample tables)
-    std::string_view cellTokens;  // the sample or measurement cells of a value row
-    std::string_view assessment;  // heading of the assessment block ("" none)
-    std::string_view indicators;  // exposures and multiples the assessment shows, in this order
+    std::string_view tab;          // prefix of the TAB pieces
+    std::string_view title;        // after "TABELA <NRTABELI>. "
+    std::string_view detail;       // a detail of the family's own in the head ("" none)
+    std::string_view lead_tokens;  // the activity cells of a value row (merged in sample tables)
+    std::string_view cell_tokens;  // the sample or measurement cells of a value row
+    std::string_view assessment;   // heading of the assessment block ("" none)
+    std::string_view indicators;   // exposures and multiples the assessment shows, in this order
 };
 
 const std::vector<DomainRule>& DomainRules();
@@ -24,7 +24,7 @@ const DomainRule* FindDomainRule(std::string_view tab);
 std::vector<std::string_view> Split(std::string_view tokens);
 
 // The head every results table opens with: the title, the details with their labels and the subcontracting row.
-std::vector<std::string_view> HeadTexts(std::string_view titleLine, std::string_view detail, bool workstation);
+std::vector<std::string_view> HeadTexts(std::string_view title_line, std::string_view detail, bool workstation);
 
 // The legend closers that must stay byte-identical within their group.
 inline constexpr std::string_view kLegend136 =

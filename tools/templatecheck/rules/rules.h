@@ -9,17 +9,17 @@
 namespace templatecheck {
 
 struct BodyRule {
-    std::string_view name;                      // the template
-    std::vector<std::string_view> texts;        // must appear in the body text, in this order (UTF-8)
-    std::vector<std::string_view> tokens;       // the exact set of tokens of the body; empty: not checked
-    std::vector<std::string_view> bold;         // texts that must be set in bold wherever they appear
-    std::string_view exactBytes;                // the whole file, byte for byte, when not empty
-    int minRows = 0;                            // at least this many table rows in the body
-    bool noTokens = false;                      // the body holds no token at all
-    std::string_view begins;                    // the body's first non-empty paragraph begins with this text
-    std::vector<std::string_view> source;       // RTF source pieces the file must contain (cell edges, borders...)
-    std::vector<std::string_view> sourceLacks;  // RTF source pieces the file must not contain
-    std::string_view endsWith;                  // the file's last bytes
+    std::string_view name;                       // the template
+    std::vector<std::string_view> texts;         // must appear in the body text, in this order (UTF-8)
+    std::vector<std::string_view> tokens;        // the exact set of tokens of the body; empty: not checked
+    std::vector<std::string_view> bold;          // texts that must be set in bold wherever they appear
+    std::string_view exact_bytes;                // the whole file, byte for byte, when not empty
+    int min_rows = 0;                            // at least this many table rows in the body
+    bool no_tokens = false;                      // the body holds no token at all
+    std::string_view begins;                     // the body's first non-empty paragraph begins with this text
+    std::vector<std::string_view> source;        // RTF source pieces the file must contain (cell edges, borders...)
+    std::vector<std::string_view> source_lacks;  // RTF source pieces the file must not contain
+    std::string_view ends_with;                  // the file's last bytes
 };
 
 // One function per family, each in rules/<family>.cpp; a family not built yet returns an empty table.

@@ -39,7 +39,7 @@ std::string_view CloserBytes(std::string_view name) {
 BodyRule RuleFor(const templates::TemplateRole& role, const DomainRule& d) {
     BodyRule rule{.name = role.name};
     const std::string_view suffix = role.role;
-    const bool merged = Split(d.leadTokens).front() != "<LP>" || d.tab == "CHEMST" || d.tab == "PYLCAST" ||
+    const bool merged = Split(d.lead_tokens).front() != "<LP>" || d.tab == "CHEMST" || d.tab == "PYLCAST" ||
                         d.tab == "PYLST" || d.tab == "OSWEW";
     if (suffix == "NAG") {
         std::string_view title = Keep("TABELA <NRTABELI>. " + std::string(d.title));
@@ -47,51 +47,51 @@ BodyRule RuleFor(const templates::TemplateRole& role, const DomainRule& d) {
         if (d.tab != "OSWEW")
             rule.texts.push_back("BADANE CZYNNOŚCI ZAWODOWE");
         rule.bold = {title};
-        rule.minRows = 8;
+        rule.min_rows = 8;
     } else if (suffix == "OZN") {
         rule.texts = {d.tab == "CHEMGT"          ? "Granica oznaczalności [ppm]"
                       : d.tab.starts_with("PYL") ? "Granica oznaczalności analizy wagowej [mg]"
                                                  : "Granica oznaczalności [mg]"};
         rule.tokens = d.tab == "PYLWL" ? std::vector<std::string_view>{"<OZNACZALNOSC>", "<OZNACZALNOSCW>"}
                                        : std::vector<std::string_view>{"<OZNACZALNOSC>"};
-        rule.minRows = 1;
+        rule.min_rows = 1;
     } else if (suffix == "OWY" || suffix == "OWYCH" || (suffix == "WY" && d.tab != "OSWEW")) {
-        rule.tokens = Joined(d.leadTokens, d.cellTokens);
-        rule.minRows = 1;
+        rule.tokens = Joined(d.lead_tokens, d.cell_tokens);
+        rule.min_rows = 1;
     } else if (suffix == "WY") {  // emergency lighting: the first point of a zone opens the merged number cell
-        rule.tokens = Joined(d.leadTokens, d.cellTokens);
-        rule.minRows = 1;
+        rule.tokens = Joined(d.lead_tokens, d.cell_tokens);
+        rule.min_rows = 1;
     } else if (suffix == "WYSCAL") {
         // The activity (or zone) cells continue the merge of the row above and stay empty.
-        rule.tokens = merged ? Split(d.cellTokens) : Joined(d.leadTokens, d.cellTokens);
-        rule.minRows = 1;
+        rule.tokens = merged ? Split(d.cell_tokens) : Joined(d.lead_tokens, d.cell_tokens);
+        rule.min_rows = 1;
     } else if (suffix == "WYPODS") {
         rule.texts = {"Czas trwania ekspozycji [min]", "Średnia logarytmiczna Xg,i",
                       "Górna granica przedziału ufności GGi", "Dolna granica przedziału ufności DGi"};
-        rule.minRows = 4;
+        rule.min_rows = 4;
     } else if (suffix == "WYNDSCH") {
         rule.texts = {"Do oceny z NDSCh"};
-        rule.minRows = 1;
+        rule.min_rows = 1;
     } else if (suffix == "WYZERO") {
-        rule.noTokens = true;
-        rule.minRows = 1;
+        rule.no_tokens = true;
+        rule.min_rows = 1;
     } else if (suffix == "WIDMONAG") {
         rule.texts = {"CHARAKTERYSTYKA WIDMOWA", "31,5", "63", "125", "250", "500", "1000", "2000", "4000", "8000"};
-        rule.noTokens = true;
-        rule.minRows = 2;
+        rule.no_tokens = true;
+        rule.min_rows = 2;
     } else if (suffix == "WIDMOWY") {
         rule.tokens = Split("<LPDO> <WI31> <WI63> <WI125> <WI250> <WI500> <WI1K> <WI2K> <WI4K> <WI8K>");
         rule.texts = {"<LPDO>", "<WI31>", "<WI8K>", "dB"};
-        rule.minRows = 1;
+        rule.min_rows = 1;
     } else if (suffix == "OPR") {
         rule.tokens = Split("<LPO> <RODZOPRAWY> <SPOSOBZAWIESZENIA> <WYSOPR> <ILOSCOPR> <NIECZYNNECHOPR>");
-        rule.minRows = 1;
+        rule.min_rows = 1;
     } else if (suffix == "WYNAG") {
-        rule.noTokens = true;
-        rule.minRows = 2;
+        rule.no_tokens = true;
+        rule.min_rows = 2;
     } else if (suffix == "WYSTREFA") {
         rule.tokens = {"<NR>", "<STREFAOSWE>"};
-        rule.minRows = 1;
+        rule.min_rows = 1;
     } else if (suffix == "OCENA") {
         rule.texts = {d.assessment, "Wskaźnik oceny"};
         if (d.assessment == "OCENA NARAŻENIA ZAWODOWEGO") {
@@ -107,14 +107,14 @@ BodyRule RuleFor(const templates::TemplateRole& role, const DomainRule& d) {
             rule.texts.push_back(t);
         }
         rule.bold = {d.assessment, "OBJAŚNIENIA:"};
-        rule.minRows = 6;
+        rule.min_rows = 6;
     } else if (role.kind == templates::Kind::kFragment) {
-        rule.exactBytes = CloserBytes(role.name);
+        rule.exact_bytes = CloserBytes(role.name);
         if (suffix == "WYEND" && (d.tab == "OSW" || d.tab == "OSWEW")) {
             rule.texts = {"OBJAŚNIENIA:", "<WSPROZH>", "TAK"};
             rule.bold = {"OBJAŚNIENIA:"};
         } else {
-            rule.noTokens = true;
+            rule.no_tokens = true;
         }
     }
     return rule;

@@ -18,11 +18,11 @@ std::string_view Keep(std::string text) {
 }
 
 struct LayoutRule {
-    std::string_view prefix;       // of the Tabela2 / Tabela3 pieces and whole tables
-    std::string_view tab;          // the domain whose columns they show
-    std::string_view legendBytes;  // the legend closer's shared bytes, "" when it has bytes of its own
-    bool agent;                    // the workstation row names the agent
-    bool workstationCells;         // the workstation row carries its results
+    std::string_view prefix;        // of the Tabela2 / Tabela3 pieces and whole tables
+    std::string_view tab;           // the domain whose columns they show
+    std::string_view legend_bytes;  // the legend closer's shared bytes, "" when it has bytes of its own
+    bool agent;                     // the workstation row names the agent
+    bool workstation_cells;         // the workstation row carries its results
 };
 
 const LayoutRule kTabela3[] = {
@@ -53,7 +53,7 @@ const LayoutRule* FindLayout(std::string_view prefix) {
 struct WholeRule {
     std::string_view name;
     std::string_view tab;
-    bool startLine;
+    bool start_line;
 };
 
 const WholeRule kWhole[] = {
@@ -77,7 +77,7 @@ std::vector<std::string_view> WorkstationTokens(const LayoutRule& l, const Domai
     std::vector<std::string_view> tokens = {"<LP>", "<STANOWISKOH>", "<MIEJSCEBADANH>"};
     if (l.agent)
         tokens.push_back("<RODZAJPYL>");
-    if (l.workstationCells) {
+    if (l.workstation_cells) {
         for (std::string_view t : Split(d.indicators))
             tokens.push_back(t);
     }
@@ -85,15 +85,15 @@ std::vector<std::string_view> WorkstationTokens(const LayoutRule& l, const Domai
 }
 
 // The activity's own tokens in a Tabela3 row: "Lp." belongs to the workstation there.
-std::vector<std::string_view> ActivityTokens(const DomainRule& d, bool withActivity) {
+std::vector<std::string_view> ActivityTokens(const DomainRule& d, bool with_activity) {
     std::vector<std::string_view> tokens;
-    if (withActivity) {
-        for (std::string_view t : Split(d.leadTokens)) {
+    if (with_activity) {
+        for (std::string_view t : Split(d.lead_tokens)) {
             if (t != "<LP>")
                 tokens.push_back(t);
         }
     }
-    for (std::string_view t : Split(d.cellTokens))
+    for (std::string_view t : Split(d.cell_tokens))
         tokens.push_back(t);
     return tokens;
 }
@@ -105,32 +105,32 @@ BodyRule Tabela3Rule(const templates::TemplateRole& role, const LayoutRule& l, c
         rule.texts = results::HeadTexts(Title(d, l.prefix), d.detail, false);
         rule.texts.push_back("BADANE CZYNNOŚCI ZAWODOWE");
         rule.bold = {Title(d, l.prefix)};
-        rule.minRows = 5;
+        rule.min_rows = 5;
     } else if (code == "3B") {
         rule.tokens = WorkstationTokens(l, d);
-        rule.minRows = 1;
+        rule.min_rows = 1;
     } else if (code == "3C") {
         rule.tokens = ActivityTokens(d, true);
-        rule.minRows = 1;
+        rule.min_rows = 1;
     } else if (code == "3CC" || (code == "3CCC" && l.prefix != "PylWl")) {
         rule.tokens = ActivityTokens(d, false);
-        rule.minRows = 1;
+        rule.min_rows = 1;
     } else if (code == "3CCC" || code == "3CZ") {
-        rule.noTokens = true;
-        rule.minRows = 1;
+        rule.no_tokens = true;
+        rule.min_rows = 1;
     } else if (code == "3D" && role.kind == templates::Kind::kMarked) {
         if (l.prefix == "ChemiaGt") {
             rule.texts = {"Do oceny z NDSCh", "<CH1>", "<UCH1>"};
         } else {
             rule.texts = {"Czas trwania ekspozycji [min]", "Średnia logarytmiczna Xg,i",
                           "Górna granica przedziału ufności GGi", "Dolna granica przedziału ufności DGi"};
-            rule.minRows = 4;
+            rule.min_rows = 4;
         }
     } else {  // the legend closer, D or E
         rule.texts = {"OBJAŚNIENIA:", "<WSPROZH>"};
         rule.tokens = {"<WSPROZH>"};
         rule.bold = {"OBJAŚNIENIA:"};
-        rule.exactBytes = l.legendBytes;
+        rule.exact_bytes = l.legend_bytes;
     }
     return rule;
 }
@@ -143,16 +143,16 @@ BodyRule Tabela2Rule(const templates::TemplateRole& role, const DomainRule& d) {
         rule.texts = results::HeadTexts(title, d.detail, true);
         rule.texts.push_back("BADANE CZYNNOŚCI ZAWODOWE");
         rule.bold = {title};
-        rule.minRows = 8;
+        rule.min_rows = 8;
     } else if (code == "2B") {
-        rule.tokens = Split(d.leadTokens);
-        for (std::string_view t : Split(d.cellTokens))
+        rule.tokens = Split(d.lead_tokens);
+        for (std::string_view t : Split(d.cell_tokens))
             rule.tokens.push_back(t);
         rule.tokens.push_back("<WYPOMRH>");
-        rule.minRows = 1;
+        rule.min_rows = 1;
     } else if (code == "2C") {
         rule.texts = {"CHARAKTERYSTYKA WIDMOWA", "31,5", "8000"};
-        rule.noTokens = true;
+        rule.no_tokens = true;
     } else if (code == "2D") {
         rule.tokens = Split("<LPDO> <WI31> <WI63> <WI125> <WI250> <WI500> <WI1K> <WI2K> <WI4K> <WI8K>");
     } else if (code == "2E") {
@@ -163,7 +163,7 @@ BodyRule Tabela2Rule(const templates::TemplateRole& role, const DomainRule& d) {
         rule.texts.push_back("<WSPROZH>");
         rule.texts.push_back("OPIS POMIESZCZENIA");
     } else {
-        rule.exactBytes = results::kEmpty60;
+        rule.exact_bytes = results::kEmpty60;
     }
     return rule;
 }
@@ -172,18 +172,18 @@ BodyRule Tabela2Rule(const templates::TemplateRole& role, const DomainRule& d) {
 BodyRule WholeTableRule(const templates::TemplateRole& role,
                         const DomainRule& d,
                         std::string_view title,
-                        bool startLine,
-                        std::string_view closingText) {
-    BodyRule rule{.name = role.name, .minRows = 10};
-    if (startLine)
+                        bool start_line,
+                        std::string_view closing_text) {
+    BodyRule rule{.name = role.name, .min_rows = 10};
+    if (start_line)
         rule.texts.push_back("START");
     rule.texts.push_back(title);
     rule.texts.push_back("<KLIENTNAZWAH>");
     rule.texts.push_back("<PODWYKONASTWOH>");
-    for (std::string_view t : Split(d.cellTokens))
+    for (std::string_view t : Split(d.cell_tokens))
         rule.texts.push_back(t);
-    if (!closingText.empty())
-        rule.texts.push_back(closingText);
+    if (!closing_text.empty())
+        rule.texts.push_back(closing_text);
     rule.bold = {title};
     return rule;
 }
@@ -213,7 +213,7 @@ std::vector<BodyRule> TabelaResultsRules() {
                         continue;
                     const DomainRule& d = *FindDomainRule(w.tab);
                     rules.push_back(WholeTableRule(role, d, Keep("TABELA <NRTABELI>. " + std::string(d.title)),
-                                                   w.startLine, d.assessment.empty() ? "OBJAŚNIENIA:" : d.assessment));
+                                                   w.start_line, d.assessment.empty() ? "OBJAŚNIENIA:" : d.assessment));
                 }
             }
         } else if (role.role.starts_with("2")) {

@@ -197,7 +197,7 @@ std::vector<std::string> CheckPastedFonts(const Files& files) {
         }
         std::set<int> used;
         for (const Token& t : tokens) {
-            if (t.offset >= begin && t.offset < end && t.kind == TokenKind::kWord && t.word == "f" && t.hasParam)
+            if (t.offset >= begin && t.offset < end && t.kind == TokenKind::kWord && t.word == "f" && t.has_param)
                 used.insert(static_cast<int>(t.param));
         }
         for (int font : used) {
@@ -259,12 +259,12 @@ std::vector<std::string> CheckSymbolSpellings(const Files& files) {
 
 std::vector<std::string> CheckReportCitations(const Files& files) {
     std::vector<std::string> out;
-    std::string first, firstFile, citingPiece;
+    std::string first, first_file, citing_piece;
     for (const auto& [name, bytes] : files) {
         const auto* role = RoleOf(name);
-        bool noiseReport = name == "TYTULSPRAWOZDANIAHE" ||
-                           (role != nullptr && role->family == templates::Family::kEnvironmentalNoise);
-        if (!noiseReport)
+        bool noise_report = name == "TYTULSPRAWOZDANIAHE" ||
+                            (role != nullptr && role->family == templates::Family::kEnvironmentalNoise);
+        if (!noise_report)
             continue;
         Document doc = Read(bytes);
         bool cites = false;
@@ -275,19 +275,19 @@ std::vector<std::string> CheckReportCitations(const Files& files) {
             std::string citation = Trimmed(p->text);
             if (first.empty()) {
                 first = citation;
-                firstFile = FileOf(name);
+                first_file = FileOf(name);
             } else if (citation != first) {
-                out.push_back(FileOf(name) + ": cites the legal basis as \"" + citation + "\" but " + firstFile +
+                out.push_back(FileOf(name) + ": cites the legal basis as \"" + citation + "\" but " + first_file +
                               " as \"" + first + "\"");
             }
         }
         // The pieces all go into one report; the whole-layout report is a report of its own.
         bool piece = role == nullptr || role->kind != Kind::kWholeLayout;
         if (cites && piece) {
-            if (citingPiece.empty()) {
-                citingPiece = FileOf(name);
+            if (citing_piece.empty()) {
+                citing_piece = FileOf(name);
             } else {
-                out.push_back(FileOf(name) + ": cites the legal basis that " + citingPiece +
+                out.push_back(FileOf(name) + ": cites the legal basis that " + citing_piece +
                               " cites already; the assembled report would cite it twice");
             }
         }

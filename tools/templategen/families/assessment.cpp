@@ -20,14 +20,14 @@ constexpr int kSilver = 16;  // colour table index of the label rows' shading
 std::vector<std::string> TextPieces() {
     std::vector<std::string> names{"OCENATABST"};
     for (const AssessmentDomain& d : AssessmentDomains())
-        names.emplace_back(d.textPiece);
+        names.emplace_back(d.text_piece);
     return names;
 }
 
 std::vector<std::string> TablePieces() {
     std::vector<std::string> names{"OCENATABLICASTAN"};
     for (const AssessmentDomain& d : AssessmentDomains())
-        names.emplace_back(d.tablePiece);
+        names.emplace_back(d.table_piece);
     return names;
 }
 
@@ -38,7 +38,7 @@ std::vector<std::string> Without(std::vector<std::string> names, std::string_vie
 
 const AssessmentDomain* FindDomain(std::string_view name) {
     for (const AssessmentDomain& d : AssessmentDomains()) {
-        if (d.textPiece == name || d.tablePiece == name)
+        if (d.text_piece == name || d.table_piece == name)
             return &d;
     }
     return nullptr;
@@ -52,7 +52,7 @@ std::string Exposure(const AssessmentIndicator& i) {
 
 Row FramelessRow(const TemplateRole& role, std::vector<Span> spans, Align align = Align::kJustify) {
     Cell cell{.right = kTableWidth, .paragraphs = {std::move(spans)}, .align = align, .borders = Borders::None()};
-    return Row{.cells = {cell}, .keep = true, .fallbackFont = role.calibriFont};
+    return Row{.cells = {cell}, .keep = true, .fallback_font = role.calibri_font};
 }
 
 // "LEX,8h = <V> <U> dB, krotność normy <K> (norma: 85 dB)"
@@ -107,7 +107,7 @@ std::string TextDomain(const TemplateRole& role, const AssessmentDomain& d) {
 Row LabelRow(const TemplateRole& role, std::string_view text, bool bold, int shading) {
     Cell cell = TextCell(kTableWidth, text, Calibri(role, 20, bold));
     cell.shading = shading;
-    return Row{.cells = {cell}, .keep = true, .fallbackFont = role.calibriFont};
+    return Row{.cells = {cell}, .keep = true, .fallback_font = role.calibri_font};
 }
 
 Row ColumnHeads(const TemplateRole& role) {
@@ -118,12 +118,12 @@ Row ColumnHeads(const TemplateRole& role) {
                          TextCell(kColumns[3], "Krotność normy", head, Align::kCenter)},
                .header = true,
                .keep = true,
-               .fallbackFont = role.calibriFont};
+               .fallback_font = role.calibri_font};
 }
 
 // The workstation, the column headings and a domain's label all stay with the rows they introduce.
 Row Introducing(Row row) {
-    row.keepNext = true;
+    row.keep_next = true;
     return row;
 }
 
@@ -131,7 +131,7 @@ void StartRows(Writer& w, const TemplateRole& role) {
     TableRow(w, Introducing(LabelRow(role, "<STANOCENA>", true, 0)));
     TableRow(w, Introducing(LabelRow(role, "<POMOCENA>", false, 0)));
     // The column headings open a table of their own, so that Word repeats them on every page of the assessment.
-    EmptyParagraph(w, Calibri(role, 4), ParagraphStyle{.keepNext = true});
+    EmptyParagraph(w, Calibri(role, 4), ParagraphStyle{.keep_next = true});
     TableRow(w, ColumnHeads(role));
 }
 
@@ -150,7 +150,7 @@ void DomainRows(Writer& w, const TemplateRole& role, const AssessmentDomain& d) 
                                TextCell(kColumns[2], Exposure(i), text, Align::kCenter),
                                TextCell(kColumns[3], i.multiple.empty() ? "-" : i.multiple, text, Align::kCenter)},
                      .keep = true,
-                     .fallbackFont = role.calibriFont});
+                     .fallback_font = role.calibri_font});
     }
 }
 
@@ -181,7 +181,7 @@ std::string TableDomain(const TemplateRole& role, const AssessmentDomain& d) {
 // The table form with every domain, for reports laid out by hand.
 std::string WholeTable(const TemplateRole& role) {
     return WholeLayoutDocument(role, [&](Writer& w) {
-        Paragraph(w, {.align = Align::kCenter, .spaceAfter = 120}, Calibri(role, 22, true),
+        Paragraph(w, {.align = Align::kCenter, .space_after = 120}, Calibri(role, 22, true),
                   "OCENA NARAŻENIA ZAWODOWEGO");
         StartRows(w, role);
         for (const AssessmentDomain& d : AssessmentDomains())
@@ -191,8 +191,8 @@ std::string WholeTable(const TemplateRole& role) {
 }
 
 // Closers: the paragraph after the last row, in the size of the text that follows the assessment.
-std::string Closer(int halfPoints) {
-    return Fragment([&](Writer& w) { EmptyParagraph(w, RunStyle{.font = 16, .halfPoints = halfPoints}); });
+std::string Closer(int half_points) {
+    return Fragment([&](Writer& w) { EmptyParagraph(w, RunStyle{.font = 16, .half_points = half_points}); });
 }
 
 }  // namespace
@@ -211,7 +211,7 @@ std::optional<std::string> WriteAssessment(const TemplateRole& role) {
     const AssessmentDomain* d = FindDomain(role.name);
     if (d == nullptr)
         return std::nullopt;
-    return d->textPiece == role.name ? TextDomain(role, *d) : TableDomain(role, *d);
+    return d->text_piece == role.name ? TextDomain(role, *d) : TableDomain(role, *d);
 }
 
 }  // namespace templates::families

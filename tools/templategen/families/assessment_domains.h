@@ -18,11 +18,11 @@ struct AssessmentIndicator {
 };
 
 struct AssessmentDomain {
-    std::string_view textPiece;   // OCENATABWY...
-    std::string_view tablePiece;  // OCENATABLICA...
-    std::string_view label;       // the domain's label row in the table form
-    std::string_view sentence;    // opening of the text form's sentence, ending in a colon
-    std::string_view agent;       // token naming the agent assessed (chemical, dust), empty for other domains
+    std::string_view text_piece;   // OCENATABWY...
+    std::string_view table_piece;  // OCENATABLICA...
+    std::string_view label;        // the domain's label row in the table form
+    std::string_view sentence;     // opening of the text form's sentence, ending in a colon
+    std::string_view agent;        // token naming the agent assessed (chemical, dust), empty for other domains
     std::vector<AssessmentIndicator> indicators;
 };
 

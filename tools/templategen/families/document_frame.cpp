@@ -20,7 +20,7 @@ struct HeaderFooter {
 };
 
 RunStyle Small() {
-    return RunStyle{.font = 16, .halfPoints = 18};
+    return RunStyle{.font = 16, .half_points = 18};
 }
 
 Cell FrameCell(int right, std::string_view token, Align align, Borders borders) {
@@ -58,23 +58,23 @@ std::string Opening(const TemplateRole& role) {
     WriteHeader(
         w, role,
         HeaderOptions{.title = "Sprawozdanie z badań i pomiarów",
-                      .firstVariantFont = role.name == "STARTD" ? 38 : 40,
-                      .openingStyles = hf.header || hf.footer ? HeaderStyles::kHeaderFooter : HeaderStyles::kNone});
-    const int framedEdges[3] = {3119, 7088, 9140};
-    const int plainEdges[3] = {4536, 6804, 9140};
+                      .first_variant_font = role.name == "STARTD" ? 38 : 40,
+                      .opening_styles = hf.header || hf.footer ? HeaderStyles::kHeaderFooter : HeaderStyles::kNone});
+    const int framed_edges[3] = {3119, 7088, 9140};
+    const int plain_edges[3] = {4536, 6804, 9140};
     if (hf.header) {
         PageGroup(w, "header", [&](Writer& g) {
             if (hf.framed) {
-                HeaderTable(g, framedEdges, Borders::All(kFrame));
+                HeaderTable(g, framed_edges, Borders::All(kFrame));
             } else {
-                HeaderTable(g, plainEdges, Borders::Bottom(kFrame));
+                HeaderTable(g, plain_edges, Borders::Bottom(kFrame));
             }
         });
     }
     if (hf.footer) {
         PageGroup(w, "footer", [&](Writer& g) {
             if (hf.framed) {
-                FooterTable3(g, framedEdges, Borders::All(kFrame));
+                FooterTable3(g, framed_edges, Borders::All(kFrame));
             } else {
                 TableRow(g, Row{.cells = {FrameCell(4536, "<STOPKA1>", Align::kLeft, Borders::Top(kFrame)),
                                           FrameCell(9140, "<STOPKA2>", Align::kRight, Borders::Top(kFrame))}});
@@ -82,7 +82,7 @@ std::string Opening(const TemplateRole& role) {
         });
     }
     // The body: one empty paragraph; the host appends the report and the closing brace.
-    EmptyParagraph(w, RunStyle{.font = 16, .halfPoints = 22});
+    EmptyParagraph(w, RunStyle{.font = 16, .half_points = 22});
     return w.Take();
 }
 
@@ -91,9 +91,9 @@ std::string SectionBreak(const TemplateRole& role) {
     std::string_view suffix = role.name.substr(landscape ? 6 : 7);
     const bool header = suffix == "N" || suffix == "NIS";
     const bool footer = suffix == "S" || suffix == "NIS";
-    const int landscapeEdges[3] = {3899, 11100, 14074};
-    const int portraitEdges[3] = {3119, 7088, 9140};
-    const int(&edges)[3] = landscape ? landscapeEdges : portraitEdges;
+    const int landscape_edges[3] = {3899, 11100, 14074};
+    const int portrait_edges[3] = {3119, 7088, 9140};
+    const int(&edges)[3] = landscape ? landscape_edges : portrait_edges;
 
     return Fragment([&](Writer& w) {
         // Close the paragraph the report has reached, then end its section.

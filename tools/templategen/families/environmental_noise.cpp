@@ -241,11 +241,11 @@ const std::vector<Piece>& Pieces() {
 
 // An empty paragraph with some space after the table, its mark on a line of its own like the other closers that
 // are not shared: only the shared single-line closers are written without a line break.
-std::string SpacedCloser(int halfPoints) {
+std::string SpacedCloser(int half_points) {
     return Fragment([&](Writer& w) {
-        ParagraphStart(w, ParagraphStyle{.spaceAfter = 120});
+        ParagraphStart(w, ParagraphStyle{.space_after = 120});
         w.NewLine();
-        ParagraphEnd(w, RunStyle{.font = 16, .halfPoints = halfPoints});
+        ParagraphEnd(w, RunStyle{.font = 16, .half_points = half_points});
     });
 }
 
@@ -261,18 +261,18 @@ std::string WeatherCloser() {
 // with it, a little apart from the table, with the legend's tab stop.
 std::string ResultsCloser() {
     return Fragment([](Writer& w) {
-        ParagraphStart(w, ParagraphStyle{.spaceBefore = 60, .keepNext = true});
+        ParagraphStart(w, ParagraphStyle{.space_before = 60, .keep_next = true});
         w.Control("\\tx1134").NewLine();
     });
 }
 
 std::string SummaryCloser() {
     return Fragment([](Writer& w) {
-        Paragraph(w, ParagraphStyle{.align = Align::kJustify, .spaceBefore = 60},
-                  RunStyle{.font = 16, .halfPoints = 18, .italic = true},
+        Paragraph(w, ParagraphStyle{.align = Align::kJustify, .space_before = 60},
+                  RunStyle{.font = 16, .half_points = 18, .italic = true},
                   "Podana niepewność jest niepewnością rozszerzoną dla poziomu ufności około 95 % i współczynnika "
                   "rozszerzenia k = 2.");
-        EmptyParagraph(w, RunStyle{.font = 16, .halfPoints = 22});
+        EmptyParagraph(w, RunStyle{.font = 16, .half_points = 22});
     });
 }
 
@@ -280,7 +280,7 @@ std::string SummaryCloser() {
 
 // A line the host looks for between the parts of the whole report.
 void PartLine(Writer& w, std::string_view text) {
-    Paragraph(w, ParagraphStyle{}, RunStyle{.font = 16, .halfPoints = 18, .color = kGrey}, text);
+    Paragraph(w, ParagraphStyle{}, RunStyle{.font = 16, .half_points = 18, .color = kGrey}, text);
 }
 
 void Closer(Writer& w, const std::string& closer) {
@@ -289,7 +289,7 @@ void Closer(Writer& w, const std::string& closer) {
 }
 
 std::string WholeReport(const TemplateRole& role) {
-    const int f = role.calibriFont;
+    const int f = role.calibri_font;
     return WholeLayoutDocument(role, [&](Writer& w) {
         PartLine(w, "START");
         noise::Opening(w, f);
@@ -363,7 +363,7 @@ std::optional<std::string> WriteEnvironmentalNoise(const TemplateRole& role) {
                                   .related = Others(*piece.group, role.name),
                                   .closing = std::string(piece.closing),
                                   .identifiers = piece.identifiers};
-        return MarkedDocument(role, instructions, [&](Writer& w) { piece.body(w, role.calibriFont); });
+        return MarkedDocument(role, instructions, [&](Writer& w) { piece.body(w, role.calibri_font); });
     }
     return std::nullopt;
 }

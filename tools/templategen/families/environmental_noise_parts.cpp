@@ -23,13 +23,13 @@ constexpr int kNumberEdge = 567;
 constexpr int kHeadingEdge = 3969;
 constexpr int kFullEdge = 9140;
 
-RunStyle Style(int font, int halfPoints, bool bold = false, bool italic = false) {
-    return RunStyle{.font = font, .halfPoints = halfPoints, .bold = bold, .italic = italic};
+RunStyle Style(int font, int half_points, bool bold = false, bool italic = false) {
+    return RunStyle{.font = font, .half_points = half_points, .bold = bold, .italic = italic};
 }
 
 // Rows of the report's tables keep together on a page; the numbered items of free text may break.
 Row TableOf(int font, std::vector<Cell> cells, bool header = false, bool keep = true) {
-    return Row{.cells = std::move(cells), .header = header, .keep = keep, .fallbackFont = font};
+    return Row{.cells = std::move(cells), .header = header, .keep = keep, .fallback_font = font};
 }
 
 Cell Plain(int right, std::string_view text, int font, Merge merge = Merge::kNone, Align align = Align::kCenter) {
@@ -76,7 +76,7 @@ void PointOfItem(Writer& w, int font, std::string_view heading, std::string_view
 }
 
 void TextParagraph(Writer& w, int font, std::string_view text, bool bold = false, Align align = Align::kJustify) {
-    Paragraph(w, ParagraphStyle{.align = align, .spaceAfter = 60}, Style(font, kTextSize, bold), text);
+    Paragraph(w, ParagraphStyle{.align = align, .space_after = 60}, Style(font, kTextSize, bold), text);
 }
 
 // ---- the results table (table 1) ----
@@ -172,7 +172,7 @@ constexpr std::array<SummaryColumn, 6> kSummaryColumns = {{
 // A formula object on a centred line of its own, after the sentence that says what it computes.
 void FormulaParagraphs(Writer& w, int font, const equation::Formula& formula) {
     TextParagraph(w, font, formula.description);
-    ParagraphStart(w, ParagraphStyle{.align = Align::kCenter, .spaceAfter = 120});
+    ParagraphStart(w, ParagraphStyle{.align = Align::kCenter, .space_after = 120});
     w.Control(" ").Open().Control(RunControls(Style(font, kTextSize)) + " ");
     w.Raw(equation::RtfObject(formula));
     w.Control("\\par ").Close();
@@ -180,7 +180,7 @@ void FormulaParagraphs(Writer& w, int font, const equation::Formula& formula) {
 
 // A run of Cambria italic: the symbols of quantities in running text, as the formulas set them.
 Span Symbol(std::string text) {
-    return Span{std::move(text), RunStyle{.font = kCambriaFont, .halfPoints = kTextSize, .italic = true}};
+    return Span{std::move(text), RunStyle{.font = kCambriaFont, .half_points = kTextSize, .italic = true}};
 }
 
 Span Words(int font, std::string text) {
@@ -204,7 +204,7 @@ std::vector<equation::Formula> FormulasInReportOrder() {
 }
 
 void Opening(Writer& w, int font) {
-    Paragraph(w, ParagraphStyle{.align = Align::kCenter, .spaceAfter = 240}, Style(font, kTitleSize, true),
+    Paragraph(w, ParagraphStyle{.align = Align::kCenter, .space_after = 240}, Style(font, kTitleSize, true),
               "SPRAWOZDANIE Z POMIARÓW HAŁASU W ŚRODOWISKU, POCHODZĄCEGO OD INSTALACJI LUB URZĄDZEŃ");
     TextParagraph(w, font, kNoiseLegalBasis);
     ItemRow(w, font, "1.", "Nazwa podmiotu eksploatującego instalację lub urządzenie", {"<KLIENTNAZWA>"});
@@ -328,7 +328,7 @@ void ResultsIntro(Writer& w, int font) {
 }
 
 void ResultsTitle(Writer& w, int font) {
-    Paragraph(w, ParagraphStyle{.align = Align::kCenter, .spaceAfter = 60}, Style(font, kTextSize, true),
+    Paragraph(w, ParagraphStyle{.align = Align::kCenter, .space_after = 60}, Style(font, kTextSize, true),
               "TABELA 1. Zestawienie wyników pomiaru poziomu dźwięku A w punktach pomiarowych");
     Paragraph(w, ParagraphStyle{.align = Align::kCenter},
               std::vector<Span>{{"data wykonania pomiarów: ", Style(font, kItemSize)},
@@ -375,7 +375,7 @@ std::vector<std::string> ResultRowIdentifiers(ResultRow kind) {
 
 void ResultsLegend(Writer& w, int font) {
     const RunStyle text = Style(font, kItemSize);
-    Paragraph(w, ParagraphStyle{.spaceBefore = 60}, Style(font, kItemSize, true),
+    Paragraph(w, ParagraphStyle{.space_before = 60}, Style(font, kItemSize, true),
               "Wszystkie wyniki przedstawione w tabeli są badaniami akredytowanymi.");
     Paragraph(w, ParagraphStyle{},
               std::vector<Span>{{"OBJAŚNIENIA: ", Style(font, kItemSize, true)},
@@ -390,7 +390,7 @@ void FormulasAndLimits(Writer& w, int font) {
     std::size_t next = 0;
 
     TextParagraph(w, font, "b) Sposób wyznaczania poziomu hałasu w punktach pomiarowych", true, Align::kLeft);
-    Paragraph(w, ParagraphStyle{.align = Align::kJustify, .spaceAfter = 60},
+    Paragraph(w, ParagraphStyle{.align = Align::kJustify, .space_after = 60},
               std::vector<Span>{
                   Words(font,
                         "Poziom hałasu w punkcie pomiarowym wyznaczono z poziomów dźwięku A zmierzonych przy "
@@ -422,7 +422,7 @@ void FormulasAndLimits(Writer& w, int font) {
 }
 
 void SummaryHead(Writer& w, int font) {
-    Paragraph(w, ParagraphStyle{.spaceAfter = 60}, Style(font, kTextSize, true), "Tabela 2. Tabela z wynikami");
+    Paragraph(w, ParagraphStyle{.space_after = 60}, Style(font, kTextSize, true), "Tabela 2. Tabela z wynikami");
     std::vector<Cell> cells;
     for (const SummaryColumn& c : kSummaryColumns)
         cells.push_back(Head(c.right, c.head, font));

@@ -73,7 +73,7 @@ void NumberedSection(Writer& w,
                      const TemplateRole& role,
                      const std::string& heading,
                      const std::vector<std::string>& tokens) {
-    Paragraph(w, {.spaceBefore = 120, .spaceAfter = 60, .keepNext = true}, Calibri(role, 22, true), heading);
+    Paragraph(w, {.space_before = 120, .space_after = 60, .keep_next = true}, Calibri(role, 22, true), heading);
     for (const std::string& token : tokens)
         Paragraph(w, {.align = Align::kJustify}, Calibri(role, 22), token);
 }
@@ -91,10 +91,10 @@ std::string Naglowek(const TemplateRole& role, const MethodSection& m) {
         .related = RelatedSections(m, "NAGLOWEK"),
     };
     return MarkedDocument(role, in, [&](Writer& w) {
-        Paragraph(w, {.align = Align::kCenter, .spaceBefore = 240, .spaceAfter = 120, .keepNext = true},
+        Paragraph(w, {.align = Align::kCenter, .space_before = 240, .space_after = 120, .keep_next = true},
                   Calibri(role, 24, true), m.heading);
         if (!m.subheading.empty()) {
-            Paragraph(w, {.align = Align::kCenter, .spaceAfter = 120, .keepNext = true}, Calibri(role, 22, true),
+            Paragraph(w, {.align = Align::kCenter, .space_after = 120, .keep_next = true}, Calibri(role, 22, true),
                       m.subheading);
         }
     });
@@ -107,7 +107,7 @@ std::string Metoda(const TemplateRole& role, const MethodSection& m) {
         .identifiers = {NumberNote(code, 1), SettingsNote(code + "OPISTEXT") + " (opis metody badań)"},
     };
     return MarkedDocument(role, WithExtras(in, m, "METODA"), [&](Writer& w) {
-        NumberedSection(w, role, Token("NR1" + code) + ". " + std::string(m.methodTitle), {Token(code + "OPISTEXT")});
+        NumberedSection(w, role, Token("NR1" + code) + ". " + std::string(m.method_title), {Token(code + "OPISTEXT")});
         EmptyParagraph(w, Calibri(role, 22));
     });
 }
@@ -119,9 +119,9 @@ std::string Aparatura(const TemplateRole& role, const MethodSection& m) {
         .related = RelatedSections(m, "APARATURA"),
         .identifiers = {NumberNote(code, 2), SettingsNote(code + "APARATURAOPIS") + " (opis aparatury pomiarowej)"},
     };
-    if (m.equipmentTable) {
+    if (m.equipment_table) {
         in.identifiers.push_back(block + " - wprowadza tabelę aparatury pomiarowej użytej w badaniach");
-        in.afterNotes = {
+        in.after_notes = {
             "W miejsce identyfikatora " + block +
                 " program wstawia tabelę aparatury pomiarowej zbudowaną "
                 "z szablonów WYPNAG, WYPWIERSZ i WYPEND (jeden wiersz na każdy przyrząd).",
@@ -130,7 +130,7 @@ std::string Aparatura(const TemplateRole& role, const MethodSection& m) {
                 "po nim żadnego tekstu ani zmieniać jego formatowania.",
         };
     } else {
-        in.afterNotes = {
+        in.after_notes = {
             "Przy szacowaniu ciężkości pracy metodą tabelaryczną nie używa się aparatury pomiarowej, dlatego "
             "szablon nie zawiera identyfikatora " +
                 block + " i program nie wstawia tabeli aparatury.",
@@ -138,7 +138,7 @@ std::string Aparatura(const TemplateRole& role, const MethodSection& m) {
     }
     return MarkedDocument(role, in, [&](Writer& w) {
         NumberedSection(w, role, Token("NR2" + code) + ". Aparatura pomiarowa", {Token(code + "APARATURAOPIS")});
-        if (m.equipmentTable)
+        if (m.equipment_table)
             BlockTokenParagraph(w, block);
         EmptyParagraph(w, Calibri(role, 22));
     });

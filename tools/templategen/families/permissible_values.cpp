@@ -26,11 +26,11 @@ struct Column {
 };
 
 struct AgentTable {
-    std::string_view group;      // CHEMIA, PYL, WLO
-    std::string_view subject;    // for the instruction paragraphs
-    std::string_view paragraph;  // when working conditions count as safe
-    std::string_view valueHead;  // spans the value columns
-    std::vector<Column> values;  // after the agent column
+    std::string_view group;       // CHEMIA, PYL, WLO
+    std::string_view subject;     // for the instruction paragraphs
+    std::string_view paragraph;   // when working conditions count as safe
+    std::string_view value_head;  // spans the value columns
+    std::vector<Column> values;   // after the agent column
     std::vector<std::string> identifiers;
 };
 
@@ -74,24 +74,24 @@ std::string Piece(std::string_view group, std::string_view role) {
     return "NDS" + std::string(group) + std::string(role);
 }
 
-std::string AssemblyNote(std::string_view group, std::string_view subject, std::string_view rowPiece) {
+std::string AssemblyNote(std::string_view group, std::string_view subject, std::string_view row_piece) {
     return "Program wstawia tabelę wartości dopuszczalnych " + std::string(subject) +
            " w miejsce identyfikatora <WARTOSCIDOP> szablonu OCENAPODSTAWAIDOP: najpierw szablon " +
-           Piece(group, "NAG") + ", potem szablon " + Piece(group, rowPiece) + " dla każdego " +
-           (rowPiece == "PKT" ? "punktu pomiarowego" : "czynnika") + ", na końcu szablon " + Piece(group, "END") + ".";
+           Piece(group, "NAG") + ", potem szablon " + Piece(group, row_piece) + " dla każdego " +
+           (row_piece == "PKT" ? "punktu pomiarowego" : "czynnika") + ", na końcu szablon " + Piece(group, "END") + ".";
 }
 
 Instructions PieceInstructions(std::string_view group,
                                std::string_view subject,
-                               std::string_view rowPiece,
+                               std::string_view row_piece,
                                std::string_view self,
                                std::vector<std::string> identifiers) {
     std::vector<std::string> related;
-    for (std::string_view role : {std::string_view("NAG"), rowPiece}) {
+    for (std::string_view role : {std::string_view("NAG"), row_piece}) {
         if (role != self)
             related.push_back(Piece(group, role));
     }
-    return Instructions{.notes = {AssemblyNote(group, subject, rowPiece)},
+    return Instructions{.notes = {AssemblyNote(group, subject, row_piece)},
                         .related = std::move(related),
                         .closing = Piece(group, "END"),
                         .identifiers = std::move(identifiers)};
@@ -100,14 +100,14 @@ Instructions PieceInstructions(std::string_view group,
 std::string AgentHead(const TemplateRole& role, const AgentTable& t) {
     const RunStyle head = Calibri(role, 20, true);
     return MarkedDocument(role, PieceInstructions(t.group, t.subject, "WI", "NAG", {}), [&](Writer& w) {
-        Paragraph(w, {.align = Align::kJustify, .spaceAfter = 120}, Calibri(role, 22), t.paragraph);
+        Paragraph(w, {.align = Align::kJustify, .space_after = 120}, Calibri(role, 22), t.paragraph);
         Cell agent = TextCell(AgentColumn(t), "Czynnik", head, Align::kCenter);
         agent.merge = Merge::kFirst;
-        TableRow(w, Row{.cells = {agent, TextCell(kTableWidth, t.valueHead, head, Align::kCenter)},
+        TableRow(w, Row{.cells = {agent, TextCell(kTableWidth, t.value_head, head, Align::kCenter)},
                         .header = true,
                         .keep = true,
-                        .fallbackFont = role.calibriFont});
-        Row second{.header = true, .keep = true, .fallbackFont = role.calibriFont};
+                        .fallback_font = role.calibri_font});
+        Row second{.header = true, .keep = true, .fallback_font = role.calibri_font};
         second.cells.push_back(Cell{.right = AgentColumn(t), .merge = Merge::kContinue});
         for (const Column& c : t.values)
             second.cells.push_back(TextCell(c.right, c.head, head, Align::kCenter));
@@ -118,7 +118,7 @@ std::string AgentHead(const TemplateRole& role, const AgentTable& t) {
 std::string AgentRow(const TemplateRole& role, const AgentTable& t) {
     const RunStyle text = Calibri(role, 20);
     return MarkedDocument(role, PieceInstructions(t.group, t.subject, "WI", "WI", t.identifiers), [&](Writer& w) {
-        Row row{.keep = true, .fallbackFont = role.calibriFont};
+        Row row{.keep = true, .fallback_font = role.calibri_font};
         row.cells.push_back(TextCell(AgentColumn(t), "<CZYNNIK>", text));
         for (const Column& c : t.values)
             row.cells.push_back(TextCell(c.right, c.token, text, Align::kCenter));
@@ -132,7 +132,7 @@ constexpr std::string_view kLightingSubject = "oświetlenia";
 
 std::string LightingHead(const TemplateRole& role) {
     return MarkedDocument(role, PieceInstructions("OSWIETLENIE", kLightingSubject, "PKT", "NAG", {}), [&](Writer& w) {
-        Paragraph(w, {.align = Align::kJustify, .spaceAfter = 120}, Calibri(role, 22),
+        Paragraph(w, {.align = Align::kJustify, .space_after = 120}, Calibri(role, 22),
                   "Wyniki pomiarów porównano z wymaganym eksploatacyjnym natężeniem oświetlenia Em oraz wymaganą "
                   "minimalną równomiernością oświetlenia, ustalonymi dla rodzaju pomieszczenia, zadania lub "
                   "czynności w normach PN-EN 12464-1:2012 (oświetlenie miejsc pracy we wnętrzach) i "
@@ -148,7 +148,7 @@ std::string LightingPoint(const TemplateRole& role) {
         "<REKSPLOATACYJNA> - wymagana minimalna równomierność oświetlenia"};
     return MarkedDocument(role, PieceInstructions("OSWIETLENIE", kLightingSubject, "PKT", "PKT", identifiers),
                           [&](Writer& w) {
-                              Paragraph(w, {.align = Align::kJustify, .leftIndent = 284}, Calibri(role, 22),
+                              Paragraph(w, {.align = Align::kJustify, .left_indent = 284}, Calibri(role, 22),
                                         "<LPNDNOSW>) <PUNKTNORMY> - wymagane eksploatacyjne natężenie oświetlenia "
                                         "Em = <ESREKSPLOATACYJNE> lx, wymagana minimalna równomierność oświetlenia "
                                         "<REKSPLOATACYJNA>.");
@@ -157,7 +157,7 @@ std::string LightingPoint(const TemplateRole& role) {
 
 std::string LightingEnd() {
     return Fragment([](Writer& w) {
-        Paragraph(w, {.align = Align::kJustify, .spaceBefore = 120}, RunStyle{.font = 16, .halfPoints = 22},
+        Paragraph(w, {.align = Align::kJustify, .space_before = 120}, RunStyle{.font = 16, .half_points = 22},
                   "Zgodnie z punktem 4.3.3 normy PN-EN 12464-1:2012 natężenie oświetlenia w strefie bezpośredniego "
                   "otoczenia zadania może być mniejsze niż w miejscu wykonywania zadania, nie może jednak być "
                   "mniejsze od wartości podanych w tabeli 1 tej normy.");
@@ -244,10 +244,10 @@ std::string FixedValuesDocument(const TemplateRole& role, const FixedValues& f) 
     Instructions in{.notes = {"Szablon podaje wartości dopuszczalne przyjęte do oceny wyników i nie zawiera "
                               "identyfikatorów. Tekst i wartości można zmienić, gdy zmienią się przepisy lub normy."}};
     return MarkedDocument(role, in, [&](Writer& w) {
-        Paragraph(w, {.align = Align::kJustify, .spaceAfter = 120}, Calibri(role, 22), f.paragraph);
+        Paragraph(w, {.align = Align::kJustify, .space_after = 120}, Calibri(role, 22), f.paragraph);
         for (std::size_t r = 0; r < f.rows.size(); ++r) {
             const bool head = r == 0;
-            Row row{.header = head, .keep = true, .fallbackFont = role.calibriFont};
+            Row row{.header = head, .keep = true, .fallback_font = role.calibri_font};
             for (std::size_t c = 0; c < f.columns.size(); ++c) {
                 const Align align = head || c > 0 ? Align::kCenter : Align::kLeft;
                 row.cells.push_back(TextCell(f.columns[c], f.rows[r][c], Calibri(role, 20, head), align));
@@ -255,7 +255,7 @@ std::string FixedValuesDocument(const TemplateRole& role, const FixedValues& f) 
             TableRow(w, row);
         }
         if (!f.after.empty()) {
-            Paragraph(w, {.align = Align::kJustify, .spaceBefore = 120}, Calibri(role, 22), f.after);
+            Paragraph(w, {.align = Align::kJustify, .space_before = 120}, Calibri(role, 22), f.after);
         }
         EmptyParagraph(w, Calibri(role, 22));
     });

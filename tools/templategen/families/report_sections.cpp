@@ -122,19 +122,19 @@ std::optional<std::string> WriteReportSections(const TemplateRole& role) {
             continue;
         Instructions in{.notes = section.notes, .identifiers = section.identifiers};
         if (role.name == "OCENAPODSTAWAIDOP")
-            in.afterNotes = BlockTokenWarning("<WARTOSCIDOP>", "{\\fs22 <WARTOSCIDOP>\\par }");
+            in.after_notes = BlockTokenWarning("<WARTOSCIDOP>", "{\\fs22 <WARTOSCIDOP>\\par }");
         if (role.name == "OCENAWYNIKOW")
-            in.afterNotes = BlockTokenWarning("<OCENA>", "{\\fs22 <OCENA>\\par }");
+            in.after_notes = BlockTokenWarning("<OCENA>", "{\\fs22 <OCENA>\\par }");
         return MarkedDocument(role, in, [&](Writer& w) {
             const RunStyle text = Calibri(role, 22);
-            Paragraph(w, ParagraphStyle{.spaceBefore = 240, .spaceAfter = 120, .keepNext = true},
+            Paragraph(w, ParagraphStyle{.space_before = 240, .space_after = 120, .keep_next = true},
                       Calibri(role, 22, true), section.heading);
             for (std::string_view token : section.tokens) {
                 Paragraph(w, ParagraphStyle{.align = Align::kJustify}, text, token);
             }
             if (role.name == "CELBADANIZAKRES") {
                 TableRow(w, Row{.cells = {TextCell(9140, "<ZAKRESBADAN>", text, Align::kJustify)},
-                                .fallbackFont = role.calibriFont});
+                                .fallback_font = role.calibri_font});
             }
             if (role.name == "OCENAPODSTAWAIDOP")
                 BlockToken(w, "{\\fs22 <WARTOSCIDOP>\\par }");

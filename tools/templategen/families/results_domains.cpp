@@ -17,14 +17,14 @@ const Column kSamplingTime{"Czas pobierania próbki [min]", "<TIPOB>", 2};
 
 // The thermal indices are compared with their limits, not divided by them: no multiple of a norm.
 Assessment WithoutMultiple(Assessment a) {
-    a.multipleHead = "";
+    a.multiple_head = "";
     return a;
 }
 
 Assessment Occupational(std::vector<Indicator> indicators, std::vector<Detail> descriptions = {}) {
     return Assessment{.heading = kOccupational,
-                      .normHead = kNormHead,
-                      .tabPodstawa = true,
+                      .norm_head = kNormHead,
+                      .tab_podstawa = true,
                       .indicators = std::move(indicators),
                       .descriptions = std::move(descriptions)};
 }
@@ -33,9 +33,9 @@ Assessment Occupational(std::vector<Indicator> indicators, std::vector<Detail> d
 // criterion of its own, so the table has no criterion column.
 Assessment Heaviness(std::vector<Detail> descriptions) {
     return Assessment{.heading = "OCENA CIĘŻKOŚCI PRACY FIZYCZNEJ",
-                      .normHead = "",
-                      .exposureHead = "Wynik",
-                      .multipleHead = "Ocena",
+                      .norm_head = "",
+                      .exposure_head = "Wynik",
+                      .multiple_head = "Ocena",
                       .indicators = {{"Wydatek energetyczny brutto na zmianę roboczą [kJ]", "", "<WECB> <UWECB>", ""},
                                      {"Wydatek energetyczny netto na zmianę roboczą [kJ]", "", "<WECN> <UWECN>", ""},
                                      {"Średni metabolizm [W]", "", "<METSR>", ""},
@@ -61,45 +61,45 @@ const std::vector<std::string> kMassLines = {"<MOC>, <MKC> - masa próbki, masa 
                                              "<MOR>, <MKR> - masa próbki, masa filtra z pyłem (frakcja respirabilna)"};
 
 std::vector<Domain> BuildDomains() {
-    const Detail chemicalAgent{"Czynnik chemiczny:", "<RODZAJPYL>"};
-    const Detail dustKind{"Rodzaj pyłu:", "<RODZAJPYL>"};
-    const std::string_view chemicalTitle = "Wyniki pomiarów stężenia czynników chemicznych na stanowisku pracy.";
-    const std::string_view inhalableTitle = "Wyniki pomiarów stężenia frakcji wdychalnej pyłu na stanowisku pracy.";
-    const std::string_view bothFractionsTitle =
+    const Detail chemical_agent{"Czynnik chemiczny:", "<RODZAJPYL>"};
+    const Detail dust_kind{"Rodzaj pyłu:", "<RODZAJPYL>"};
+    const std::string_view chemical_title = "Wyniki pomiarów stężenia czynników chemicznych na stanowisku pracy.";
+    const std::string_view inhalable_title = "Wyniki pomiarów stężenia frakcji wdychalnej pyłu na stanowisku pracy.";
+    const std::string_view both_fractions_title =
         "Wyniki pomiarów stężenia frakcji wdychalnej i respirabilnej pyłu na stanowisku pracy.";
-    const std::string_view noiseTitle = "Wyniki pomiarów hałasu na stanowisku pracy.";
-    const std::string_view energyTitle = "Wyniki pomiarów wydatku energetycznego na stanowisku pracy.";
+    const std::string_view noise_title = "Wyniki pomiarów hałasu na stanowisku pracy.";
+    const std::string_view energy_title = "Wyniki pomiarów wydatku energetycznego na stanowisku pracy.";
     const std::string_view gravimetric = "Granica oznaczalności analizy wagowej [mg]";
 
-    const Column inhalableConc{"Stężenie frakcji wdychalnej Xi [mg/m3]", "<STEZENIEXIC>", 3};
-    const Column respirableConc{"Stężenie frakcji respirabilnej Xi [mg/m3]", "<STEZENIEXIR>", 3};
+    const Column inhalable_conc{"Stężenie frakcji wdychalnej Xi [mg/m3]", "<STEZENIEXIC>", 3};
+    const Column respirable_conc{"Stężenie frakcji respirabilnej Xi [mg/m3]", "<STEZENIEXIR>", 3};
 
-    const std::vector<Summary> chemicalSummary = {
+    const std::vector<Summary> chemical_summary = {
         {"Czas trwania ekspozycji [min]", {"<CZASEXP>"}},
         {"Średnia logarytmiczna Xg,i [mg/m3]", {"<XGI> <UXGI>"}},
         {"Górna granica przedziału ufności GGi [mg/m3]", {"<GGI>"}},
         {"Dolna granica przedziału ufności DGi [mg/m3]", {"<DGI>"}},
     };
 
-    const std::vector<Column> noiseCells = {
+    const std::vector<Column> noise_cells = {
         {"Czas ekspozycji Te [min]", "<TEH>", 3},
         {"Równoważny poziom dźwięku LAeq,Te [dB]", "<WRH>", 3},
         {"Maksymalny poziom dźwięku LAmax [dB]", "<WMH>", 3},
         {"Szczytowy poziom dźwięku LCpeak [dB]", "<WPH>", 3},
         {"Udział w ekspozycji [%]", "<WUDH>", 3},
     };
-    const std::vector<std::string> noiseLines = {
+    const std::vector<std::string> noise_lines = {
         "<WYPOMMH>, <WYPOMPH> - cząstkowe wyniki pomiarów wartości maksymalnej i szczytowej",
         "<WI16K> - wynik pomiaru hałasu w paśmie 16 kHz"};
-    auto noiseAssessment = [](std::string_view exposureName) {
-        return Occupational({{exposureName, "85", "<LEX8> <ULEX8>", "<KLX8>"},
+    auto noise_assessment = [](std::string_view exposure_name) {
+        return Occupational({{exposure_name, "85", "<LEX8> <ULEX8>", "<KLX8>"},
                              {"Maksymalny poziom dźwięku LAmax [dB]", "115", "<LMAX> <ULMAX>", "<KLMAX>"},
                              {"Szczytowy poziom dźwięku LCpeak [dB]", "135", "<LPIK> <ULPIK>", "<KLPIK>"}});
     };
 
     const std::vector<Detail> clothing = {{"ODZIEŻ", "<ODZIEZOPIS>, izolacyjność Icl = <CLO> clo"},
                                           {"RUCH POWIETRZA", "<RUCHPOWIETRZA>"}};
-    const std::vector<Column> climateCells = {
+    const std::vector<Column> climate_cells = {
         {"Czas [min]", "<TIPOB>", 2}, {"ta [°C]", "<TASR>", 2},  {"tg [°C]", "<TGSR>", 2},
         {"RH [%]", "<RHSR>", 2},      {"va [m/s]", "<VASR>", 2},
     };
@@ -108,20 +108,20 @@ std::vector<Domain> BuildDomains() {
 
     d.push_back(Domain{
         .tab = "CHEMDO",
-        .title = chemicalTitle,
-        .details = {chemicalAgent},
+        .title = chemical_title,
+        .details = {chemical_agent},
         .shape = Shape::kSamples,
         .lead = {kActivity},
         .cells = {kSampleNo, kSamplingTime, {"Stężenie Xi [mg/m3]", "<STEZENIEXI>", 3}},
-        .limitLabel = "Granica oznaczalności [mg]",
+        .limit_label = "Granica oznaczalności [mg]",
         .limits = {"<OZNACZALNOSC>"},
         .assessment = Occupational(kChemicalIndicators, {{"CZAS EKSPOZYCJI [min]", "<CZASEXP>"}}),
-        .instructionOnly = {"<OZNACZALNOSCM> - granica oznaczalności w mg/m3"},
+        .instruction_only = {"<OZNACZALNOSCM> - granica oznaczalności w mg/m3"},
     });
     d.push_back(Domain{
         .tab = "CHEMGT",
-        .title = chemicalTitle,
-        .details = {chemicalAgent},
+        .title = chemical_title,
+        .details = {chemical_agent},
         .shape = Shape::kUnmergedSamples,
         .lead = {kLp, kActivity},
         .cells = {{"Czas narażenia [min]", "<TIPOB>", 2},
@@ -129,21 +129,21 @@ std::vector<Domain> BuildDomains() {
                   {"Xg,i [mg/m3]", "<XGI> <UXGI>", 3},
                   {"GGi [mg/m3]", "<GGI>", 2},
                   {"DGi [mg/m3]", "<DGI>", 2}},
-        .limitLabel = "Granica oznaczalności [ppm]",
+        .limit_label = "Granica oznaczalności [ppm]",
         .limits = {"<OZNACZALNOSC>"},
-        .shortTerm = {"Do oceny z NDSCh", {"<CH1> <UCH1>"}},
+        .short_term = {"Do oceny z NDSCh", {"<CH1> <UCH1>"}},
         .assessment = Occupational({kChemicalIndicators[0], kChemicalIndicators[1]}),
     });
     d.push_back(Domain{
         .tab = "CHEMST",
-        .title = chemicalTitle,
-        .details = {chemicalAgent},
+        .title = chemical_title,
+        .details = {chemical_agent},
         .shape = Shape::kSamples,
         .lead = {kLp, kActivity},
         .cells = {kSampleNo, kSamplingTime, {"Stężenie Xi [mg/m3]", "<STEZENIEXI>", 3}},
-        .limitLabel = "Granica oznaczalności [mg]",
+        .limit_label = "Granica oznaczalności [mg]",
         .limits = {"<OZNACZALNOSC>"},
-        .summary = chemicalSummary,
+        .summary = chemical_summary,
         .assessment = Occupational(kChemicalIndicators),
     });
     d.push_back(Domain{
@@ -161,8 +161,8 @@ std::vector<Domain> BuildDomains() {
                                     {"A(8) ręka prawa [m/s2]", "2,8", "<A8VP> <UA8VP>", "<KA8VP>"},
                                     {"A(30) ręka lewa [m/s2]", "11,2", "<A30VL> <UA30VL>", "<KA30VL>"},
                                     {"A(30) ręka prawa [m/s2]", "11,2", "<A30VP> <UA30VP>", "<KA30VP>"}}),
-        .instructionOnly = {"<AXIRL>, <AYIRL>, <AZIRL> - wyniki pojedynczych pomiarów, ręka lewa",
-                            "<AXIRP>, <AYIRP>, <AZIRP> - wyniki pojedynczych pomiarów, ręka prawa"},
+        .instruction_only = {"<AXIRL>, <AYIRL>, <AZIRL> - wyniki pojedynczych pomiarów, ręka lewa",
+                             "<AXIRP>, <AYIRP>, <AZIRP> - wyniki pojedynczych pomiarów, ręka prawa"},
     });
     d.push_back(Domain{
         .tab = "DRGOG",
@@ -178,30 +178,30 @@ std::vector<Domain> BuildDomains() {
                                     {"A(8) w osi z [m/s2]", "0,8", "<A8HZ> <UA8HZ>", "<KA8HZ>"},
                                     {"A(8) [m/s2]", "0,8", "<A8H> <UA8H>", "<KA8H>"},
                                     {"A(30) [m/s2]", "3,2", "<A30H> <UA30H>", "<KA30H>"}}),
-        .instructionOnly = {"<AXI>, <AYI>, <AZI> - wyniki pojedynczych pomiarów przyspieszenia drgań w osiach x, y, z",
-                            "<EA8H> - ekspozycja dzienna"},
+        .instruction_only = {"<AXI>, <AYI>, <AZI> - wyniki pojedynczych pomiarów przyspieszenia drgań w osiach x, y, z",
+                             "<EA8H> - ekspozycja dzienna"},
     });
     d.push_back(Domain{
         .tab = "HALAS",
-        .title = noiseTitle,
+        .title = noise_title,
         .details = {{"Strategia pomiarowa:", "Strategia 1 – Pomiary z podziałem na czynności"}},
         .lead = {kLp, {"Czynność", "<CZYNNOSCH>", 6}},
-        .cells = noiseCells,
-        .assessment = noiseAssessment("Poziom ekspozycji LEX,8h [dB]"),
-        .instructionOnly = noiseLines,
+        .cells = noise_cells,
+        .assessment = noise_assessment("Poziom ekspozycji LEX,8h [dB]"),
+        .instruction_only = noise_lines,
     });
     d.push_back(Domain{
         .tab = "HALASW",
-        .title = noiseTitle,
+        .title = noise_title,
         .details = {{"Strategia pomiarowa:",
                      "Strategia 1 – Pomiary z podziałem na czynności (ocena ekspozycji tygodniowej)"}},
         .lead = {kLp, {"Czynność", "<CZYNNOSCH>", 6}},
-        .cells = noiseCells,
-        .assessment = noiseAssessment("Poziom ekspozycji tygodniowej LEX,W [dB]"),
-        .instructionOnly = noiseLines,
+        .cells = noise_cells,
+        .assessment = noise_assessment("Poziom ekspozycji tygodniowej LEX,W [dB]"),
+        .instruction_only = noise_lines,
     });
     {
-        std::vector<Column> cells = climateCells;
+        std::vector<Column> cells = climate_cells;
         cells.push_back({"tnw [°C]", "<TNWSR>", 2});
         cells.push_back({"M [W]", "<METABOLIZMI>", 2});
         cells.push_back({"WBGT [°C]", "<WBGTI> <UWBGTI>", 3});
@@ -223,17 +223,17 @@ std::vector<Domain> BuildDomains() {
                                               {"Tempo metabolizmu M [W]", "", "<METABOLIZM>", ""},
                                               {"Dopuszczalny czas pracy [min]", "", "<TDOP>", ""}},
                                              descriptions)),
-            .instructionOnly = {"<WBGTGI>, <WBGTBI>, <WBGTKI> - WBGT na wysokości głowy, brzucha i kostek",
-                                "<TAGI>, <TABI>, <TAKI> - temperatura powietrza na wysokości głowy, brzucha i kostek",
-                                "<TGGI>, <TGBI>, <TGKI> - temperatura poczerniałej kuli",
-                                "<TNWGI>, <TNWBI>, <TNWKI> - temperatura naturalna termometru wilgotnego",
-                                "<RHGI>, <RHBI>, <RHKI> - wilgotność względna powietrza",
-                                "<VAGI>, <VABI>, <VAKI> - prędkość przepływu powietrza",
-                                "<METI> - tempo metabolizmu czynności"},
+            .instruction_only = {"<WBGTGI>, <WBGTBI>, <WBGTKI> - WBGT na wysokości głowy, brzucha i kostek",
+                                 "<TAGI>, <TABI>, <TAKI> - temperatura powietrza na wysokości głowy, brzucha i kostek",
+                                 "<TGGI>, <TGBI>, <TGKI> - temperatura poczerniałej kuli",
+                                 "<TNWGI>, <TNWBI>, <TNWKI> - temperatura naturalna termometru wilgotnego",
+                                 "<RHGI>, <RHBI>, <RHKI> - wilgotność względna powietrza",
+                                 "<VAGI>, <VABI>, <VAKI> - prędkość przepływu powietrza",
+                                 "<METI> - tempo metabolizmu czynności"},
         });
     }
     {
-        std::vector<Column> cells = climateCells;
+        std::vector<Column> cells = climate_cells;
         cells.push_back({"M [W/m2]", "<METABOLIZMI>", 2});
         cells.push_back({"PMV", "<PMVI>", 2});
         cells.push_back({"PPD [%]", "<PPDI>", 2});
@@ -245,16 +245,16 @@ std::vector<Domain> BuildDomains() {
             .lead = {kLp, kManyColumnsActivity},
             .cells = cells,
             .assessment = Assessment{.heading = "OCENA KOMFORTU TERMICZNEGO Z ZASTOSOWANIEM WSKAŹNIKÓW PMV I PPD",
-                                     .normHead = "Zakres komfortu termicznego",
-                                     .exposureHead = "Wynik pomiaru",
-                                     .multipleHead = "",
+                                     .norm_head = "Zakres komfortu termicznego",
+                                     .exposure_head = "Wynik pomiaru",
+                                     .multiple_head = "",
                                      .indicators = {{"PMV", "od -0,7 do +0,7", "<PMV> <UPMV>", ""},
                                                     {"PPD [%]", "poniżej 10", "<PPD> <UPPD>", ""}},
                                      .descriptions = descriptions},
-            .instructionOnly = {"<TOSRI>, <TRSRI>, <VARSRI> - temperatura operacyjna, średnia temperatura "
-                                "promieniowania, względna prędkość powietrza",
-                                "<VAR> - względna prędkość przepływu powietrza", "<UPMVI>, <UPPDI> - niepewność",
-                                "<PDAI>, <PDRI>, <DRI> - odsetek niezadowolonych z przeciągu"},
+            .instruction_only = {"<TOSRI>, <TRSRI>, <VARSRI> - temperatura operacyjna, średnia temperatura "
+                                 "promieniowania, względna prędkość powietrza",
+                                 "<VAR> - względna prędkość przepływu powietrza", "<UPMVI>, <UPPDI> - niepewność",
+                                 "<PDAI>, <PDRI>, <DRI> - odsetek niezadowolonych z przeciągu"},
         });
     }
     d.push_back(Domain{
@@ -274,7 +274,7 @@ std::vector<Domain> BuildDomains() {
                                           {"IREQneutral [m2K/W]", "", "<IREQN2J> <UIREQN2J>", ""},
                                           {"Temperatura chłodu powietrza tWC [°C]", "Do - 59", "<TWC> <UTWC>", ""}},
                                          clothing)),
-        .instructionOnly = {"<ICLN> - wymagana izolacyjność odzieży"},
+        .instruction_only = {"<ICLN> - wymagana izolacyjność odzieży"},
     });
     d.push_back(Domain{
         .tab = "OSW",
@@ -289,10 +289,10 @@ std::vector<Domain> BuildDomains() {
                   {"Wymagane Em [lx] / Uo", "<ENDN>\n<RNDN>", 4},
                   {"Wg PN Eśr / Emin [lx]", "<ESRPN>\n<EMINPN>", 3},
                   {"Ocena Em / Uo", "<EOCENA>\n<ROCENA>", 3}},
-        .hasAssessment = false,
-        .instructionOnly = {"<EMAX>, <EPOMIAR> - natężenie maksymalne, wyniki pojedynczych pomiarów",
-                            "<ESRNORMA>, <EMINNORMA>, <NORMAOSW> - wymagania normy",
-                            "<WSKAZNIKRA> - wskaźnik oddawania barw Ra"},
+        .has_assessment = false,
+        .instruction_only = {"<EMAX>, <EPOMIAR> - natężenie maksymalne, wyniki pojedynczych pomiarów",
+                             "<ESRNORMA>, <EMINNORMA>, <NORMAOSW> - wymagania normy",
+                             "<WSKAZNIKRA> - wskaźnik oddawania barw Ra"},
     });
     d.push_back(Domain{
         .tab = "OSWEW",
@@ -305,62 +305,62 @@ std::vector<Domain> BuildDomains() {
                   {"E w miejscu sprzętu [lx]: zmierzone / wymagane", "<EIOE>\n<EIPN>", 4},
                   {"Czas zadziałania [s]", "<CZASZADZIALANIA>", 3},
                   {"Czas działania [h]", "<CZASSTOSOWANIA>", 3}},
-        .hasAssessment = false,
-        .instructionOnly = {"<TOP>, <RAOPR>, <UWAGIOPR> - opis opraw", "<UESROE> - niepewność",
-                            "<EDENORMA> - wymagane natężenie oświetlenia na drodze ewakuacyjnej"},
+        .has_assessment = false,
+        .instruction_only = {"<TOP>, <RAOPR>, <UWAGIOPR> - opis opraw", "<UESROE> - niepewność",
+                             "<EDENORMA> - wymagane natężenie oświetlenia na drodze ewakuacyjnej"},
     });
     d.push_back(Domain{
         .tab = "PYLCADO",
-        .title = inhalableTitle,
-        .details = {dustKind},
+        .title = inhalable_title,
+        .details = {dust_kind},
         .shape = Shape::kSamples,
         .lead = {kActivity},
-        .cells = {kSampleNo, kSamplingTime, inhalableConc},
-        .limitLabel = gravimetric,
+        .cells = {kSampleNo, kSamplingTime, inhalable_conc},
+        .limit_label = gravimetric,
         .limits = {"<OZNACZALNOSC>"},
         .assessment = Occupational({kInhalable}, {{"CZAS EKSPOZYCJI [min]", "<CZASEXPC>"}, kSilicaInhalable}),
-        .instructionOnly = {kMassLines[0]},
+        .instruction_only = {kMassLines[0]},
     });
     d.push_back(Domain{
         .tab = "PYLCAST",
-        .title = inhalableTitle,
-        .details = {dustKind},
+        .title = inhalable_title,
+        .details = {dust_kind},
         .shape = Shape::kSamples,
         .lead = {kLp, kActivity},
-        .cells = {kSampleNo, kSamplingTime, inhalableConc},
-        .limitLabel = gravimetric,
+        .cells = {kSampleNo, kSamplingTime, inhalable_conc},
+        .limit_label = gravimetric,
         .limits = {"<OZNACZALNOSC>"},
         .summary = {{"Czas trwania ekspozycji [min]", {"<CZASEXPC>"}},
                     {"Średnia logarytmiczna Xg,i [mg/m3]", {"<XGIC>"}},
                     {"Górna granica przedziału ufności GGi [mg/m3]", {"<GGIC>"}},
                     {"Dolna granica przedziału ufności DGi [mg/m3]", {"<DGIC>"}}},
         .assessment = Occupational({kInhalable}, {{"PRZEDZIAŁ UFNOŚCI Cw [mg/m3]", "<DGWC>–<GGWC>"}, kSilicaInhalable}),
-        .instructionOnly = {kMassLines[0]},
+        .instruction_only = {kMassLines[0]},
     });
     d.push_back(Domain{
         .tab = "PYLDO",
-        .title = bothFractionsTitle,
-        .details = {dustKind},
+        .title = both_fractions_title,
+        .details = {dust_kind},
         .shape = Shape::kSamples,
         .lead = {kActivity},
-        .cells = {kSampleNo, kSamplingTime, inhalableConc, respirableConc},
-        .limitLabel = gravimetric,
+        .cells = {kSampleNo, kSamplingTime, inhalable_conc, respirable_conc},
+        .limit_label = gravimetric,
         .limits = {"<OZNACZALNOSC>"},
         .assessment = Occupational({kInhalable, kRespirable}, {{"CZAS EKSPOZYCJI [min]",
                                                                 "<CZASEXPC> (frakcja wdychalna), <CZASEXPR> "
                                                                 "(frakcja respirabilna)"},
                                                                kSilicaInhalable,
                                                                kSilicaRespirable}),
-        .instructionOnly = kMassLines,
+        .instruction_only = kMassLines,
     });
     d.push_back(Domain{
         .tab = "PYLST",
-        .title = bothFractionsTitle,
-        .details = {dustKind},
+        .title = both_fractions_title,
+        .details = {dust_kind},
         .shape = Shape::kSamples,
         .lead = {kLp, kActivity},
-        .cells = {kSampleNo, kSamplingTime, inhalableConc, respirableConc},
-        .limitLabel = gravimetric,
+        .cells = {kSampleNo, kSamplingTime, inhalable_conc, respirable_conc},
+        .limit_label = gravimetric,
         .limits = {"<OZNACZALNOSC>"},
         .summary = {{"Czas trwania ekspozycji [min]", {"<CZASEXPC>", "<CZASEXPR>"}},
                     {"Średnia logarytmiczna Xg,i [mg/m3]", {"<XGIC>", "<XGIR>"}},
@@ -371,28 +371,28 @@ std::vector<Domain> BuildDomains() {
                                     {"PRZEDZIAŁ UFNOŚCI Cw FRAKCJI RESPIRABILNEJ [mg/m3]", "<DGWR>–<GGWR>"},
                                     kSilicaInhalable,
                                     kSilicaRespirable}),
-        .instructionOnly = kMassLines,
+        .instruction_only = kMassLines,
     });
     d.push_back(Domain{
         .tab = "PYLWL",
         .title = "Wyniki pomiarów stężenia frakcji wdychalnej i włókien respirabilnych pyłu na stanowisku pracy.",
-        .details = {dustKind},
+        .details = {dust_kind},
         .shape = Shape::kSamples,
         .lead = {kActivity},
         .cells = {kSampleNo,
                   kSamplingTime,
-                  inhalableConc,
+                  inhalable_conc,
                   {"Stężenie włókien respirabilnych [wł./cm3]", "<STEZENIEXIR>", 3}},
-        .limitLabel = "Granica oznaczalności analizy wagowej [mg] i mikroskopowej [wł./mm2]",
+        .limit_label = "Granica oznaczalności analizy wagowej [mg] i mikroskopowej [wł./mm2]",
         .limits = {"<OZNACZALNOSC>", "<OZNACZALNOSCW>"},
         .assessment =
             Occupational({kInhalable, {"Włókna respirabilne Cw [wł./cm3]", "NDS = <NDSR>", "<CWR> <UCWR>", "<KNDSR>"}},
                          {{"CZAS EKSPOZYCJI [min]", "<CZASEXPC>"}}),
-        .instructionOnly = {kMassLines[0], "<LWLR> - liczba włókien respirabilnych"},
+        .instruction_only = {kMassLines[0], "<LWLR> - liczba włókien respirabilnych"},
     });
     d.push_back(Domain{
         .tab = "WEMT",
-        .title = energyTitle,
+        .title = energy_title,
         .details = {{"Metoda:", "Metoda tablicowa według składowych pracy"}},
         .lead = {kLp, {"Czynność", "<CZYNNOSCH>", 7}},
         .cells = {{"Czas trwania czynności [min]", "<TIPOB>", 3},
@@ -406,7 +406,7 @@ std::vector<Domain> BuildDomains() {
     });
     d.push_back(Domain{
         .tab = "WEMW",
-        .title = energyTitle,
+        .title = energy_title,
         .details = {{"Metoda:", "Metoda wentylacji płuc"}},
         .lead = {kLp, kActivity},
         .cells = {{"Czas trwania czynności [min]", "<TIPOB>", 2},
@@ -420,9 +420,9 @@ std::vector<Domain> BuildDomains() {
     // Where nothing is sampled, the time column is the activity's exposure time; the gas meters read in ppm.
     for (Domain& domain : d) {
         if (domain.tab == "CHEMGT")
-            domain.ownExplanations.push_back({"<OZNACZALNOSC>", "granica oznaczalności w ppm"});
+            domain.own_explanations.push_back({"<OZNACZALNOSC>", "granica oznaczalności w ppm"});
         if (domain.shape != Shape::kSamples)
-            domain.ownExplanations.push_back({"<TIPOB>", "czas narażenia dla czynności"});
+            domain.own_explanations.push_back({"<TIPOB>", "czas narażenia dla czynności"});
     }
     return d;
 }
@@ -464,7 +464,7 @@ const std::vector<Column>& LuminaireColumns() {
 }
 
 std::string_view Explanation(std::string_view token, const Domain& domain) {
-    for (const Detail& own : domain.ownExplanations) {
+    for (const Detail& own : domain.own_explanations) {
         if (own.label == token)
             return own.value;
     }

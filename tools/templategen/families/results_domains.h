@@ -28,16 +28,16 @@ struct Domain {
     std::string_view title;  // after "TABELA <NRTABELI>. "
     std::vector<Detail> details;
     Shape shape = Shape::kRows;
-    std::vector<Column> lead;     // "Lp." and the activity: merged in sample tables
-    std::vector<Column> cells;    // the cells of each sample or measurement
-    std::string_view limitLabel;  // the limit of quantification row (OZN)
+    std::vector<Column> lead;      // "Lp." and the activity: merged in sample tables
+    std::vector<Column> cells;     // the cells of each sample or measurement
+    std::string_view limit_label;  // the limit of quantification row (OZN)
     std::vector<std::string_view> limits;
     std::vector<Summary> summary;  // the activity's summary rows (WYPODS)
-    Summary shortTerm;             // the row "Do oceny z NDSCh" (CHEMGT)
-    bool hasAssessment = true;
+    Summary short_term;            // the row "Do oceny z NDSCh" (CHEMGT)
+    bool has_assessment = true;
     Assessment assessment;
-    std::vector<std::string> instructionOnly;  // identifier lines that only the instruction paragraphs name
-    std::vector<Detail> ownExplanations;       // where a token means something else in this domain
+    std::vector<std::string> instruction_only;  // identifier lines that only the instruction paragraphs name
+    std::vector<Detail> own_explanations;       // where a token means something else in this domain
 };
 
 // The 19 domains in the order of their TAB prefixes; nullptr for an unknown prefix.

@@ -27,7 +27,7 @@ std::vector<std::string_view> Lines(std::string_view text) {
 }
 
 Row MakeRow(const TemplateRole& role, std::vector<Cell> cells, bool keep = false) {
-    return Row{.cells = std::move(cells), .keep = keep, .fallbackFont = role.calibriFont};
+    return Row{.cells = std::move(cells), .keep = keep, .fallback_font = role.calibri_font};
 }
 
 // Ends the table above with a paragraph of 2 pt, so that the rows that follow open a table of their own.
@@ -36,8 +36,8 @@ void TableBreak(Writer& w, const TemplateRole& role) {
 }
 
 // Edges for two columns of the given weights (label and value rows of the small tables).
-std::vector<int> PairEdges(int width, int labelWeight, int valueWeight) {
-    return Edges({Column{.weight = labelWeight}, Column{.weight = valueWeight}}, width);
+std::vector<int> PairEdges(int width, int label_weight, int value_weight) {
+    return Edges({Column{.weight = label_weight}, Column{.weight = value_weight}}, width);
 }
 
 void PairRow(Writer& w,
@@ -51,7 +51,7 @@ void PairRow(Writer& w,
     Row row = MakeRow(role, {LinesCell(edges[0], label, TableText(role, true), Align::kLeft, borders),
                              LinesCell(edges[1], value, TableText(role), Align::kLeft, borders)});
     // A row without a label of its own (the second date) is as high as its text, not as a 10 pt empty line.
-    row.emptyHalfPoints = TableText(role).halfPoints;
+    row.empty_half_points = TableText(role).half_points;
     // A label stands level with the first line of a value that wraps, as in a form.
     for (rtf::Cell& cell : row.cells)
         cell.valign = rtf::VAlign::kTop;
@@ -91,7 +91,7 @@ Cell LinesCell(int right, std::string_view text, const RunStyle& style, Align al
 }
 
 void TitleParagraph(Writer& w, const TemplateRole& role, std::string_view title) {
-    rtf::Paragraph(w, rtf::ParagraphStyle{.align = Align::kCenter, .spaceAfter = 120, .keepNext = true},
+    rtf::Paragraph(w, rtf::ParagraphStyle{.align = Align::kCenter, .space_after = 120, .keep_next = true},
                    rtf::Calibri(role, 22, true), "TABELA <NRTABELI>. " + std::string(title));
 }
 
@@ -126,9 +126,9 @@ void HeadingRows(Writer& w,
                  const std::vector<Column>& columns,
                  int width) {
     TableBreak(w, role);
-    Row bandRow = MakeRow(role, {LinesCell(width, band, TableText(role, true), Align::kCenter)}, true);
-    bandRow.header = true;
-    rtf::TableRow(w, bandRow);
+    Row band_row = MakeRow(role, {LinesCell(width, band, TableText(role, true), Align::kCenter)}, true);
+    band_row.header = true;
+    rtf::TableRow(w, band_row);
     std::vector<int> edges = Edges(columns, width);
     std::vector<Cell> cells;
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -150,9 +150,9 @@ void ValueRow(Writer& w,
         CellUse use = i < options.uses.size() ? options.uses[i] : CellUse::kValue;
         bool text = use == CellUse::kValue || use == CellUse::kMergeFirst;
         Cell cell = LinesCell(edges[i], text ? columns[i].cell : "", TableText(role), Align::kCenter);
-        if (options.openBelow && use == CellUse::kEmpty)
+        if (options.open_below && use == CellUse::kEmpty)
             cell.borders.bottom = false;
-        if (options.openAbove)
+        if (options.open_above)
             cell.borders.top = false;
         if (use == CellUse::kMergeFirst)
             cell.merge = Merge::kFirst;
@@ -161,8 +161,8 @@ void ValueRow(Writer& w,
         cells.push_back(std::move(cell));
     }
     Row row = MakeRow(role, std::move(cells), true);
-    if (options.lowEmptyCells)
-        row.emptyHalfPoints = 2;
+    if (options.low_empty_cells)
+        row.empty_half_points = 2;
     rtf::TableRow(w, row);
 }
 
@@ -170,16 +170,16 @@ void LabelRow(Writer& w,
               const TemplateRole& role,
               const std::vector<Column>& columns,
               int width,
-              int labelColumns,
+              int label_columns,
               std::string_view label,
               const std::vector<std::string_view>& values) {
     std::vector<int> edges = Edges(columns, width);
-    const int labelEdge = edges[static_cast<std::size_t>(labelColumns) - 1];
-    std::vector<Cell> cells = {LinesCell(labelEdge, label, TableText(role, true), Align::kLeft)};
+    const int label_edge = edges[static_cast<std::size_t>(label_columns) - 1];
+    std::vector<Cell> cells = {LinesCell(label_edge, label, TableText(role, true), Align::kLeft)};
     // The values share what is left of the row in equal parts.
     const int count = static_cast<int>(values.size());
     for (int i = 0; i < count; ++i) {
-        int right = labelEdge + (width - labelEdge) * (i + 1) / count;
+        int right = label_edge + (width - label_edge) * (i + 1) / count;
         cells.push_back(LinesCell(right, values[static_cast<std::size_t>(i)], TableText(role), Align::kCenter));
     }
     rtf::TableRow(w, MakeRow(role, std::move(cells), true));
@@ -187,21 +187,21 @@ void LabelRow(Writer& w,
 
 void LegendParagraph(Writer& w, const TemplateRole& role) {
     rtf::Paragraph(
-        w, rtf::ParagraphStyle{.spaceBefore = 60},
+        w, rtf::ParagraphStyle{.space_before = 60},
         {Span{"OBJAŚNIENIA: ", TableText(role, true)}, Span{"<WSPROZH>", rtf::Calibri(role, 16, false, true)}});
 }
 
 void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& a, int width) {
-    const std::string normHead =
-        a.tabPodstawa ? std::string(a.normHead) + "\n<<<TabPodstawa>>>" : std::string(a.normHead);
+    const std::string norm_head =
+        a.tab_podstawa ? std::string(a.norm_head) + "\n<<<TabPodstawa>>>" : std::string(a.norm_head);
     // A column that no indicator fills is left out, and a cell that does not apply to its indicator shows a dash:
     // a blank cell would look as if the value had been forgotten.
     std::vector<Column> columns = {{"Wskaźnik oceny", "", 3}};
-    if (!normHead.empty())
-        columns.push_back({normHead, "", 3});
-    columns.push_back({a.exposureHead, "", 3});
-    if (!a.multipleHead.empty())
-        columns.push_back({a.multipleHead, "", 2});
+    if (!norm_head.empty())
+        columns.push_back({norm_head, "", 3});
+    columns.push_back({a.exposure_head, "", 3});
+    if (!a.multiple_head.empty())
+        columns.push_back({a.multiple_head, "", 2});
     // A paragraph of its own first: pasted after a results table's last row, the block must start a new table.
     rtf::EmptyParagraph(w, TableText(role));
     HeadingRows(w, role, a.heading, columns, width);
@@ -210,10 +210,10 @@ void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& a, i
         std::size_t at = 0;
         auto fill = [&](std::string_view text) { row[at++].cell = text.empty() ? std::string_view("–") : text; };
         fill(i.name);
-        if (!normHead.empty())
+        if (!norm_head.empty())
             fill(i.norm);
         fill(i.exposure);
-        if (!a.multipleHead.empty())
+        if (!a.multiple_head.empty())
             fill(i.multiple);
         ValueRow(w, role, row, width);
     }

@@ -86,12 +86,12 @@ enum class CellUse {
 };
 
 struct RowOptions {
-    std::vector<CellUse> uses;   // one per column; missing entries are kValue
-    bool lowEmptyCells = false;  // empty cells take a 1 pt line: the row is as tall as its merged texts need
+    std::vector<CellUse> uses;     // one per column; missing entries are kValue
+    bool low_empty_cells = false;  // empty cells take a 1 pt line: the row is as tall as its merged texts need
     // A low row's empty cells draw no line below, and the row under it none above: the two lines 1 pt apart would
     // print as a double rule where one group of rows begins.
-    bool openBelow = false;
-    bool openAbove = false;
+    bool open_below = false;
+    bool open_above = false;
 };
 
 void ValueRow(Writer& w,
@@ -100,13 +100,13 @@ void ValueRow(Writer& w,
               int width,
               const RowOptions& options = {});
 
-// A row of a label spanning the first `labelColumns` columns followed by one cell per value (a summary row such as
+// A row of a label spanning the first `label_columns` columns followed by one cell per value (a summary row such as
 // "Średnia logarytmiczna Xg,i" or the limit of quantification).
 void LabelRow(Writer& w,
               const TemplateRole& role,
               const std::vector<Column>& columns,
               int width,
-              int labelColumns,
+              int label_columns,
               std::string_view label,
               const std::vector<std::string_view>& values);
 
@@ -116,11 +116,11 @@ void LegendParagraph(Writer& w, const TemplateRole& role);
 // The assessment block of a results table: its heading, the indicators against their norms, the legend and the
 // description rows of the workstation.
 struct Assessment {
-    std::string_view heading;   // "OCENA NARAŻENIA ZAWODOWEGO" and the like
-    std::string_view normHead;  // "Normatyw higieniczny" or the family's own criterion; empty: no such column
-    bool tabPodstawa = false;   // the norm heading carries the legal basis identifier <<<TabPodstawa>>>
-    std::string_view exposureHead = "Narażenie zawodowe";
-    std::string_view multipleHead = "Krotność normy";  // empty where no multiple of a norm is computed: no column
+    std::string_view heading;    // "OCENA NARAŻENIA ZAWODOWEGO" and the like
+    std::string_view norm_head;  // "Normatyw higieniczny" or the family's own criterion; empty: no such column
+    bool tab_podstawa = false;   // the norm heading carries the legal basis identifier <<<TabPodstawa>>>
+    std::string_view exposure_head = "Narażenie zawodowe";
+    std::string_view multiple_head = "Krotność normy";  // empty where no multiple of a norm is computed: no column
     std::vector<Indicator> indicators;
     std::vector<Detail> descriptions;  // the family's own rows before the common ones
 };

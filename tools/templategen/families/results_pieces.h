@@ -15,15 +15,15 @@ namespace templates::families::results {
 // "OBJAŚNIENIA:" in bold and "<WSPROZH>" in italics. The variants differ in size, spacing and alignment; the
 // closers of one byte-identical group use the same variant.
 struct LegendVariant {
-    int halfPoints = 16;
-    int spaceBefore = 0;
+    int half_points = 16;
+    int space_before = 0;
     bool justify = false;
-    bool twoMarks = false;  // a second paragraph mark: an empty line after the legend
+    bool two_marks = false;  // a second paragraph mark: an empty line after the legend
 };
 std::string LegendCloser(const LegendVariant& variant);
 
-inline constexpr LegendVariant kSharedLegend{.halfPoints = 16, .spaceBefore = 60, .justify = true};   // 136 bytes
-inline constexpr LegendVariant kNoiseLegend{.halfPoints = 16, .spaceBefore = 120, .twoMarks = true};  // 138 bytes
+inline constexpr LegendVariant kSharedLegend{.half_points = 16, .space_before = 60, .justify = true};    // 136 bytes
+inline constexpr LegendVariant kNoiseLegend{.half_points = 16, .space_before = 120, .two_marks = true};  // 138 bytes
 
 // One empty paragraph in Calibri 8 pt with the group on a line of its own (60 bytes).
 inline constexpr std::string_view kEmptyCalibri8TwoLineCloser =

@@ -33,7 +33,7 @@ void NumberedRow(Writer& w,
     Cell value{.right = kRight, .paragraphs = std::move(content), .align = Align::kLeft};
     TableRow(w,
              Row{.cells = {TextCell(kNumber, number, s.label, Align::kCenter), TextCell(kLabel, label, s.label), value},
-                 .fallbackFont = s.text.font});
+                 .fallback_font = s.text.font});
 }
 
 std::vector<Span> Line(std::string_view text, const RunStyle& style) {
@@ -73,7 +73,7 @@ void ScopeRow(Writer& w, const RunStyle& style, std::string_view scope, std::str
                               TextCell(kRight, method, style, head ? Align::kCenter : Align::kLeft)},
                     .header = head,
                     .keep = true,
-                    .fallbackFont = style.font});
+                    .fallback_font = style.font});
 }
 
 // ---- equipment table ----
@@ -87,14 +87,14 @@ void EquipmentHead(Writer& w, const RunStyle& head) {
                             "Data wzorcowania / numer świadectwa",
                             "Wynik sprawdzenia przed / po pomiarach",
                             "Stan po pomiarach"};
-    Row row{.header = true, .keep = true, .fallbackFont = head.font};
+    Row row{.header = true, .keep = true, .fallback_font = head.font};
     for (int i = 0; i < 6; ++i)
         row.cells.push_back(TextCell(kEquipmentEdges[i], titles[i], head, Align::kCenter));
     TableRow(w, row);
 }
 
 void EquipmentRow(Writer& w, const RunStyle& text) {
-    Row row{.keep = true, .fallbackFont = text.font};
+    Row row{.keep = true, .fallback_font = text.font};
     std::vector<std::vector<std::string_view>> cells = {
         {"<LP>"},       {"<WYPNAZWA>"}, {"<WYPNUMER>"}, {"<WYPDATAWZ>", "<WYPNRSW>"}, {"<WYPSPRPP>", "<WYPSPRPO>"},
         {"<WYPSTANPO>"}};
@@ -150,7 +150,7 @@ std::string SprawozdanieZwiezle(const TemplateRole& role) {
         // The host splits the document at these lines; each stands alone in its paragraph.
         auto mark = [&](std::string_view line) { Paragraph(w, {}, Calibri(role, 16), line); };
         mark("START");
-        Paragraph(w, ParagraphStyle{.align = Align::kCenter, .spaceAfter = 120}, Calibri(role, 24, true),
+        Paragraph(w, ParagraphStyle{.align = Align::kCenter, .space_after = 120}, Calibri(role, 24, true),
                   "SPRAWOZDANIE Z POMIARÓW");
         RowsOneToFive(w, s);
         RowSix(w, s);
@@ -187,7 +187,7 @@ std::optional<std::string> WriteShortReport(const TemplateRole& role) {
                    "<SPRAWOZDANIAOPRACOWAL>", Explained("<UPRAWNIENIATEXT>", kFromSettingsForm),
                    Explained("<CELBADANTEXT>", kFromSettingsForm),
                    "<ZAKRESIMETODA> - w jego miejsce program wstawia tabelę zakresu i metody pomiarów"});
-        in.afterNotes = {"Identyfikator <ZAKRESIMETODA> musi stać sam w osobnym akapicie."};
+        in.after_notes = {"Identyfikator <ZAKRESIMETODA> musi stać sam w osobnym akapicie."};
         return MarkedDocument(role, in, [&](Writer& w) {
             RowsOneToFive(w, s);
             RowSix(w, s);
@@ -197,7 +197,7 @@ std::optional<std::string> WriteShortReport(const TemplateRole& role) {
     if (n == "SPTABLCD1") {
         Instructions in = ShortReportInstructions(
             role, {"<APARATURATAB> - w jego miejsce program wstawia tabele aparatury pomiarowej"});
-        in.afterNotes = {"Identyfikator <APARATURATAB> musi stać sam w osobnym akapicie."};
+        in.after_notes = {"Identyfikator <APARATURATAB> musi stać sam w osobnym akapicie."};
         return MarkedDocument(role, in, [&](Writer& w) {
             RowSeven(w, s);
             BlockForm(w, "{\\f16 <APARATURATAB>\\par }");

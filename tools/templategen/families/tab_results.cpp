@@ -26,22 +26,22 @@ void SummaryRows(Writer& w, const TemplateRole& role, const Domain& d, int width
     }
 }
 
-std::string EmptyCloser(int halfPoints, bool bold, int marks) {
+std::string EmptyCloser(int half_points, bool bold, int marks) {
     // Only the shared 58-byte closer is written on a single line; these keep the group on a line of its own.
     std::string out = "\\pard \\nowidctlpar\\widctlpar\\adjustright \r\n";
     for (int i = 0; i < marks; ++i) {
-        out += "{\\f16\\fs" + std::to_string(halfPoints) + (bold ? "\\b" : "") + " \\par }";
+        out += "{\\f16\\fs" + std::to_string(half_points) + (bold ? "\\b" : "") + " \\par }";
     }
     return out;
 }
 
 // The lighting tables close with the legend and the meaning of "TAK" in their assessment columns.
-std::string LightingCloser(const TemplateRole& role, int halfPoints, std::string_view sentence) {
+std::string LightingCloser(const TemplateRole& role, int half_points, std::string_view sentence) {
     return rtf::Fragment([&](Writer& w) {
-        rtf::Paragraph(w, rtf::ParagraphStyle{.spaceBefore = 60},
-                       {rtf::Span{"OBJAŚNIENIA: ", rtf::Calibri(role, halfPoints, true)},
-                        rtf::Span{"<WSPROZH>", rtf::Calibri(role, halfPoints, false, true)}});
-        rtf::Paragraph(w, rtf::ParagraphStyle{}, rtf::Calibri(role, halfPoints), sentence);
+        rtf::Paragraph(w, rtf::ParagraphStyle{.space_before = 60},
+                       {rtf::Span{"OBJAŚNIENIA: ", rtf::Calibri(role, half_points, true)},
+                        rtf::Span{"<WSPROZH>", rtf::Calibri(role, half_points, false, true)}});
+        rtf::Paragraph(w, rtf::ParagraphStyle{}, rtf::Calibri(role, half_points), sentence);
     });
 }
 
@@ -58,15 +58,15 @@ int TableWidth(const TemplateRole& role) {
 }
 
 std::string LegendCloser(const LegendVariant& v) {
-    const std::string size = "\\f16\\fs" + std::to_string(v.halfPoints);
+    const std::string size = "\\f16\\fs" + std::to_string(v.half_points);
     std::string out = "\\pard ";
     if (v.justify)
         out += "\\qj ";
-    if (v.spaceBefore > 0)
-        out += "\\sb" + std::to_string(v.spaceBefore);
+    if (v.space_before > 0)
+        out += "\\sb" + std::to_string(v.space_before);
     out += "\\nowidctlpar\\widctlpar\\adjustright \r\n";
     out += "{" + size + "\\b OBJA\\'8cNIENIA:}{" + size + "  }{" + size + "\\i <WSPROZH>}{" + size + " \r\n\\par ";
-    if (v.twoMarks)
+    if (v.two_marks)
         out += "\\par ";
     out += "}";
     return out;
@@ -86,7 +86,7 @@ void TabPieceBody(Writer& w, const TemplateRole& role, const Domain& d, std::str
         }
         HeadingRows(w, role, "BADANE CZYNNOŚCI ZAWODOWE", columns, width);
     } else if (suffix == "OZN") {
-        LabelRow(w, role, columns, width, static_cast<int>(columns.size() - d.limits.size()), d.limitLabel, d.limits);
+        LabelRow(w, role, columns, width, static_cast<int>(columns.size() - d.limits.size()), d.limit_label, d.limits);
     } else if (suffix == "OWY" || (suffix == "WY" && merged)) {
         ValueRow(w, role, columns, width,
                  RowOptions{
@@ -98,7 +98,7 @@ void TabPieceBody(Writer& w, const TemplateRole& role, const Domain& d, std::str
     } else if (suffix == "WYPODS") {
         SummaryRows(w, role, d, width, d.summary);
     } else if (suffix == "WYNDSCH") {
-        SummaryRows(w, role, d, width, {d.shortTerm});
+        SummaryRows(w, role, d, width, {d.short_term});
     } else if (suffix == "WYZERO") {
         ValueRow(w, role, columns, width, RowOptions{.uses = std::vector<CellUse>(columns.size(), CellUse::kEmpty)});
     } else if (suffix == "WY") {
@@ -195,7 +195,7 @@ std::string MarkedPiece(const TemplateRole& role, const Domain& d) {
         .related = related,
         .closing = closing == role.name ? std::string() : closing,
         .identifiers =
-            IdentifierLines(body.str(), d, CarriesValues(suffix) ? d.instructionOnly : std::vector<std::string>{}),
+            IdentifierLines(body.str(), d, CarriesValues(suffix) ? d.instruction_only : std::vector<std::string>{}),
     };
     return rtf::MarkedDocument(role, instructions, [&](rtf::Writer& w) { TabPieceBody(w, role, d, suffix); });
 }

@@ -19,27 +19,27 @@ using rtf::Writer;
 
 struct Tabela3Family {
     std::string_view prefix;
-    std::string_view tab;          // the domain whose columns and tokens the table shows
-    std::string_view title;        // empty: the domain's title
-    bool agent = false;            // the workstation cell names the chemical agent or dust
-    bool workstationCells = true;  // the workstation row carries its results and assessment
+    std::string_view tab;           // the domain whose columns and tokens the table shows
+    std::string_view title;         // empty: the domain's title
+    bool agent = false;             // the workstation cell names the chemical agent or dust
+    bool workstation_cells = true;  // the workstation row carries its results and assessment
     LegendVariant legend;
 };
 
 const Tabela3Family kTabela3[] = {
     {"ChemiaDi", "CHEMDO", "", true, true, kSharedLegend},
-    {"ChemiaGt", "CHEMGT", "", true, true, {.halfPoints = 16, .spaceBefore = 60}},
+    {"ChemiaGt", "CHEMGT", "", true, true, {.half_points = 16, .space_before = 60}},
     {"ChemiaSt", "CHEMST", "", true, true, kSharedLegend},
-    {"DrganiaM", "DRGMI", "", false, true, {.halfPoints = 18, .spaceBefore = 60}},
-    {"DrganiaO", "DRGOG", "", false, true, {.halfPoints = 18, .spaceBefore = 120}},
+    {"DrganiaM", "DRGMI", "", false, true, {.half_points = 18, .space_before = 60}},
+    {"DrganiaO", "DRGOG", "", false, true, {.half_points = 18, .space_before = 120}},
     {"Halas", "HALAS", "Wyniki pomiarów hałasu na stanowiskach pracy.", false, true, kNoiseLegend},
     {"HalasW", "HALASW", "Wyniki pomiarów hałasu na stanowiskach pracy.", false, true, kNoiseLegend},
-    {"MikroklimatG", "MIKGO", "", false, true, {.halfPoints = 16}},
+    {"MikroklimatG", "MIKGO", "", false, true, {.half_points = 16}},
     {"MikroklimatU", "MIKUM", "", false, true, kSharedLegend},
-    {"MikroklimatZ", "MIKZI", "", false, false, {.halfPoints = 16, .spaceBefore = 120}},
+    {"MikroklimatZ", "MIKZI", "", false, false, {.half_points = 16, .space_before = 120}},
     {"PylDi", "PYLDO", "", true, true, kSharedLegend},
     {"PylSt", "PYLST", "", true, true, kSharedLegend},
-    {"PylWl", "PYLWL", "", true, true, {.halfPoints = 18}},
+    {"PylWl", "PYLWL", "", true, true, {.half_points = 18}},
 };
 
 const Tabela3Family* FindTabela3(std::string_view prefix) {
@@ -85,7 +85,7 @@ const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
     }
     c.all.insert(c.all.end(), d.cells.begin(), d.cells.end());
     c.values = d.cells.size();
-    if (f.workstationCells) {
+    if (f.workstation_cells) {
         for (const Indicator& i : d.assessment.indicators) {
             std::string head(i.name);
             if (!i.norm.empty())
@@ -119,16 +119,16 @@ std::vector<CellUse> Uses(const Tabela3Columns& c,
 // A summary row of the workstation block: the label over the columns up to the values it sums up, the values
 // under their columns, and the workstation's merged cells continuing at the end.
 void Tabela3Summary(Writer& w, const TemplateRole& role, const Tabela3Columns& c, const Summary& s) {
-    const std::size_t valueEnd = c.workstation + c.activity + c.values;
-    const std::size_t labelEnd = valueEnd - s.values.size();
+    const std::size_t value_end = c.workstation + c.activity + c.values;
+    const std::size_t label_end = value_end - s.values.size();
     std::vector<Column> columns;
     Column label{"", s.label, 0};
-    for (std::size_t i = 0; i < labelEnd; ++i)
+    for (std::size_t i = 0; i < label_end; ++i)
         label.weight += c.all[i].weight;
     columns.push_back(label);
-    for (std::size_t i = labelEnd; i < valueEnd; ++i)
-        columns.push_back({"", s.values[i - labelEnd], c.all[i].weight});
-    for (std::size_t i = valueEnd; i < c.all.size(); ++i)
+    for (std::size_t i = label_end; i < value_end; ++i)
+        columns.push_back({"", s.values[i - label_end], c.all[i].weight});
+    for (std::size_t i = value_end; i < c.all.size(); ++i)
         columns.push_back(c.all[i]);
     std::vector<CellUse> uses(columns.size(), CellUse::kValue);
     for (std::size_t i = 1 + s.values.size(); i < uses.size(); ++i)
@@ -148,15 +148,15 @@ void Tabela3Body(Writer& w, const TemplateRole& role, const Tabela3Family& f, st
         HeadingRows(w, role, "BADANE CZYNNOŚCI ZAWODOWE", c.all, width);
     } else if (code == "3B") {
         // The workstation's texts run down into the activity rows; its own row is as low as a line can be.
-        ValueRow(
-            w, role, c.all, width,
-            RowOptions{
-                .uses = Uses(c, kMergeFirst, kEmpty, kEmpty, kMergeFirst), .lowEmptyCells = true, .openBelow = true});
+        ValueRow(w, role, c.all, width,
+                 RowOptions{.uses = Uses(c, kMergeFirst, kEmpty, kEmpty, kMergeFirst),
+                            .low_empty_cells = true,
+                            .open_below = true});
     } else if (code == "3C") {
         // Every row above an activity's first row draws its line below, so this row needs none of its own.
         ValueRow(w, role, c.all, width,
                  RowOptions{.uses = Uses(c, kMergeContinue, merged ? kMergeFirst : kValue, kValue, kMergeContinue),
-                            .openAbove = true});
+                            .open_above = true});
     } else if (code == "3CC") {
         ValueRow(w, role, c.all, width,
                  RowOptions{.uses = Uses(c, kMergeContinue, kMergeContinue, kValue, kMergeContinue)});
@@ -168,7 +168,7 @@ void Tabela3Body(Writer& w, const TemplateRole& role, const Tabela3Family& f, st
     } else if (code == "3CZ") {
         ValueRow(w, role, c.all, width, RowOptions{.uses = Uses(c, kEmpty, kEmpty, kEmpty, kEmpty)});
     } else if (code == "3D" && f.prefix == "ChemiaGt") {
-        Tabela3Summary(w, role, c, d.shortTerm);
+        Tabela3Summary(w, role, c, d.short_term);
     } else if (code == "3D") {
         for (const Summary& s : d.summary)
             Tabela3Summary(w, role, c, s);
@@ -243,7 +243,7 @@ std::string MarkedPiece(const TemplateRole& role) {
     rtf::Instructions instructions{
         .related = related,
         .closing = closing,
-        .identifiers = IdentifierLines(body.str(), d, values ? d.instructionOnly : std::vector<std::string>{}),
+        .identifiers = IdentifierLines(body.str(), d, values ? d.instruction_only : std::vector<std::string>{}),
     };
     return rtf::MarkedDocument(role, instructions, [&](Writer& w) { PieceBody(w, role); });
 }
@@ -266,7 +266,7 @@ const std::map<std::string_view, std::string_view> kWholeTab = {
 
 // The host starts these tables from a "START" line of their own.
 bool StartsWithStartLine(const Domain& d) {
-    return d.hasAssessment && d.tab != "WEMT" && d.tab != "WEMW";
+    return d.has_assessment && d.tab != "WEMT" && d.tab != "WEMW";
 }
 
 void StartLine(Writer& w, const TemplateRole& role) {
@@ -305,7 +305,7 @@ void WholeTab(Writer& w, const TemplateRole& role, const Domain& d) {
                     piece(s);
                 closer("WIDMOEND");
             }
-            if (!d.hasAssessment)
+            if (!d.has_assessment)
                 Descriptions(w, role, {});
             break;
         case Shape::kSamples:
@@ -324,7 +324,7 @@ void WholeTab(Writer& w, const TemplateRole& role, const Domain& d) {
                 piece(s);
             break;
     }
-    if (d.hasAssessment)
+    if (d.has_assessment)
         piece("OCENA");
 }
 

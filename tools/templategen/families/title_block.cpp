@@ -15,8 +15,8 @@ using namespace templates::rtf;
 
 constexpr int kRight = 9140;  // right edge of full-width tables in a portrait report
 
-RunStyle Text(int halfPoints = 20, bool bold = false) {
-    return RunStyle{.font = 16, .halfPoints = halfPoints, .bold = bold};
+RunStyle Text(int half_points = 20, bool bold = false) {
+    return RunStyle{.font = 16, .half_points = half_points, .bold = bold};
 }
 
 // Report pieces end with a paragraph outside the table so that what the host pastes next does not join the table.
@@ -45,7 +45,7 @@ std::string TitleEnvironmentalNoise() {
         w.Open();
         TitleRow(w, "BADANIA I POMIARY EMISJI HAŁASU OD INSTALACJI I URZĄDZEŃ");
         w.Close();
-        Paragraph(w, ParagraphStyle{.align = Align::kJustify, .spaceBefore = 120, .spaceAfter = 120}, Text(20),
+        Paragraph(w, ParagraphStyle{.align = Align::kJustify, .space_before = 120, .space_after = 120}, Text(20),
                   kNoiseLegalBasisInTitle);
     });
 }
@@ -70,7 +70,7 @@ std::string OrderNumber() {
 void ClientRows(Writer& w, const RunStyle& label, const RunStyle& text) {
     for (auto [content, style] : {std::pair{"Klient:", label}, {"<KLIENTNAZWA>", text}, {"<KLIENTADRES>", text}}) {
         TableRow(w, Row{.cells = {TextCell(kRight, content, style, Align::kLeft, Borders::None())},
-                        .fallbackFont = style.font});
+                        .fallback_font = style.font});
     }
 }
 
@@ -82,10 +82,10 @@ std::string Client() {
 }
 
 // Who measured, who wrote and who authorised the report, with dates and room for signatures.
-void PerformersTable(Writer& w, bool withOrderLine) {
+void PerformersTable(Writer& w, bool with_order_line) {
     constexpr int kLabel = 2268, kName = 5387, kDate = 7371;
     const RunStyle head = Text(18, true), text = Text(18);
-    if (withOrderLine) {
+    if (with_order_line) {
         TableRow(w, Row{.cells = {TextCell(kRight, "<TEKSTZLECENIA> <NRZLECENIA> z dnia <DATAZLECENIA>", text)}});
     }
     auto row = [&](std::string_view label, std::string_view name, std::string_view date) {
@@ -101,9 +101,9 @@ void PerformersTable(Writer& w, bool withOrderLine) {
     TableRow(w, Row{.cells = {TextCell(kLabel, "Data wydania", head), TextCell(kRight, "<DATAWYDANIA>", text)}});
 }
 
-std::string Performers(bool withOrderLine) {
+std::string Performers(bool with_order_line) {
     return Fragment([&](Writer& w) {
-        PerformersTable(w, withOrderLine);
+        PerformersTable(w, with_order_line);
         CloseTable(w);
     });
 }
@@ -134,7 +134,7 @@ Instructions WithIdentifiers(std::vector<std::string> identifiers) {
 
 std::string ClientBetweenMarkers(const TemplateRole& role) {
     // The one marked document without instructions: the host copies the client block as it stands.
-    return MarkedDocument(role, Instructions{.editOnlyLine = false, .trailingEmptyParagraphs = 0}, [&](Writer& w) {
+    return MarkedDocument(role, Instructions{.edit_only_line = false, .trailing_empty_paragraphs = 0}, [&](Writer& w) {
         ClientRows(w, Calibri(role, 22, true), Calibri(role, 22));
         EmptyParagraph(w, Calibri(role, 16));
     });
@@ -145,7 +145,7 @@ std::string LabelledText(const TemplateRole& role,
                          std::string_view token,
                          std::string_view explanation) {
     return MarkedDocument(role, WithIdentifiers({Explained(token, explanation)}), [&](Writer& w) {
-        Paragraph(w, ParagraphStyle{.spaceBefore = 120}, Calibri(role, 22, true), label);
+        Paragraph(w, ParagraphStyle{.space_before = 120}, Calibri(role, 22, true), label);
         Paragraph(w, ParagraphStyle{.align = Align::kJustify}, Calibri(role, 22), token);
         EmptyParagraph(w, Calibri(role, 22));
     });
@@ -156,7 +156,7 @@ std::string LastPageSummary(const TemplateRole& role) {
     in.notes = {"Liczbę stron wstawia pole NUMPAGES; nie zastępuj go tekstem."};
     return MarkedDocument(role, in, [&](Writer& w) {
         const RunStyle text = Calibri(role, 20);
-        Paragraph(w, ParagraphStyle{.spaceBefore = 240}, Calibri(role, 22, true), "Ostatnia strona sprawozdania:");
+        Paragraph(w, ParagraphStyle{.space_before = 240}, Calibri(role, 22, true), "Ostatnia strona sprawozdania:");
         // Counts as "label: number", so that no noun has to agree with a number the host or Word fills in.
         Paragraph(w, ParagraphStyle{}, text, "Sprawozdanie zawiera:");
         ParagraphStart(w, ParagraphStyle{});
@@ -180,7 +180,7 @@ std::string EndOfReport(const TemplateRole& role) {
     return MarkedDocument(role, Instructions{}, [&](Writer& w) {
         TableRow(w, Row{.cells = {TextCell(kRight, "KONIEC  SPRAWOZDANIA", Calibri(role, 24, true), Align::kCenter,
                                            Borders::All(20))},
-                        .fallbackFont = role.calibriFont});
+                        .fallback_font = role.calibri_font});
         EmptyParagraph(w, Calibri(role, 20));
     });
 }

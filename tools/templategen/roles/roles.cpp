@@ -22,11 +22,11 @@ struct Row {
     std::string_view group = {};  // the sub-family prefix where a family has several
     std::string_view role = {};   // empty: the template is alone in its role, which is then its name
     bool landscape = false;
-    int calibriFont = 0;                 // 0: the number the kind and the family give Calibri
-    unsigned moreFonts = kNoExtraFonts;  // fonts beyond those of the kind
+    int calibri_font = 0;                 // 0: the number the kind and the family give Calibri
+    unsigned more_fonts = kNoExtraFonts;  // fonts beyond those of the kind
 };
 
-constexpr TemplateRole Make(Family family, const Row& row, Kind kind, unsigned fonts, int calibriFont = 16) {
+constexpr TemplateRole Make(Family family, const Row& row, Kind kind, unsigned fonts, int calibri_font = 16) {
     return {
         .name = row.name,
         .family = family,
@@ -36,8 +36,8 @@ constexpr TemplateRole Make(Family family, const Row& row, Kind kind, unsigned f
         .marker = StartMarker::kNone,
         .opening = FragmentOpening::kNone,
         .landscape = row.landscape,
-        .calibriFont = row.calibriFont != 0 ? row.calibriFont : calibriFont,
-        .extraFonts = fonts | row.moreFonts,
+        .calibri_font = row.calibri_font != 0 ? row.calibri_font : calibri_font,
+        .extra_fonts = fonts | row.more_fonts,
     };
 }
 
@@ -516,7 +516,7 @@ constexpr TemplateRole kRows[] = {
     Marked(kPermissible, {.name = "NDSWYDATEK", .role = "single"}),
 
     // HSRO..., HSRTAB... and the environmental-noise report.
-    WholeLayout(kNoise, {.name = "HalasSrodowiskowy", .moreFonts = kCambria}),
+    WholeLayout(kNoise, {.name = "HalasSrodowiskowy", .more_fonts = kCambria}),
     PardFragment(kNoise, {.name = "HSROWARMETEND"}),
     TableBody(kNoise, {.name = "HSROWARMETNAG"}),
     TableBody(kNoise, {.name = "HSROWARMETPKT"}),
@@ -528,7 +528,7 @@ constexpr TemplateRole kRows[] = {
     Marked(kNoise, {.name = "HSROWSTEPC"}),
     Marked(kNoise, {.name = "HSROWSTEPD"}),
     Marked(kNoise, {.name = "HSROWSTEPE"}),
-    Marked(kNoise, {.name = "HSROWSTEPF", .calibriFont = 16, .moreFonts = kCambria}),
+    Marked(kNoise, {.name = "HSROWSTEPF", .calibri_font = 16, .more_fonts = kCambria}),
     TableBody(kNoise, {.name = "HSROWSTEPPUNKTY"}),
     PardFragment(kNoise, {.name = "HSROWSTEPPUNKTYEND"}),
     TableBody(kNoise, {.name = "HSROWSTEPPUNKTYNAG"}),

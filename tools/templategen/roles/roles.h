@@ -54,8 +54,8 @@ struct TemplateRole {
     StartMarker marker;       // kNone unless kind is kMarked
     FragmentOpening opening;  // kNone unless kind is kFragment
     bool landscape;
-    int calibriFont;      // font number under which Calibri is defined and used: 16 or 17
-    unsigned extraFonts;  // ExtraFonts bits
+    int calibri_font;      // font number under which Calibri is defined and used: 16 or 17
+    unsigned extra_fonts;  // ExtraFonts bits
 };
 
 // All 432 rows in deployment order (the order of deploy/template_manifest.txt, checked complete at build time).

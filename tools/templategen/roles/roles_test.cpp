@@ -23,24 +23,24 @@ TEST(Roles, FamiliesAndEnvelopesHoldTheSetsFigures) {
         EXPECT_EQ(r.opening != FragmentOpening::kNone, r.kind == Kind::kFragment) << r.name;
     }
     EXPECT_EQ(AllRoles().size(), kTemplateCount);
-    std::map<Family, int> expectedFamilies;
+    std::map<Family, int> expected_families;
     for (const FamilySize& f : kFamilySizes)
-        expectedFamilies[f.family] = f.templates;
-    EXPECT_EQ(families, expectedFamilies);
-    std::map<std::tuple<Kind, StartMarker, FragmentOpening>, int> expectedEnvelopes;
+        expected_families[f.family] = f.templates;
+    EXPECT_EQ(families, expected_families);
+    std::map<std::tuple<Kind, StartMarker, FragmentOpening>, int> expected_envelopes;
     for (const Envelope& e : kEnvelopeCounts)
-        expectedEnvelopes[{e.kind, e.marker, e.opening}] = e.templates;
-    EXPECT_EQ(envelopes, expectedEnvelopes);
+        expected_envelopes[{e.kind, e.marker, e.opening}] = e.templates;
+    EXPECT_EQ(envelopes, expected_envelopes);
 }
 
 TEST(Roles, CountsPerPageAndFont) {
     int landscape = 0, calibri17 = 0, comic = 0, arial = 0, cambria = 0;
     for (const TemplateRole& r : AllRoles()) {
         landscape += r.landscape;
-        calibri17 += r.calibriFont == 17;
-        comic += (r.extraFonts & kComicSymbolWingdings) != 0;
-        arial += (r.extraFonts & kArial) != 0;
-        cambria += (r.extraFonts & kCambria) != 0;
+        calibri17 += r.calibri_font == 17;
+        comic += (r.extra_fonts & kComicSymbolWingdings) != 0;
+        arial += (r.extra_fonts & kArial) != 0;
+        cambria += (r.extra_fonts & kCambria) != 0;
     }
     EXPECT_EQ(landscape, 16);
     EXPECT_EQ(calibri17, 26);

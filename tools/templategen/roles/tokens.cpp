@@ -17,10 +17,10 @@ std::size_t TokenLength(std::string_view text, std::size_t i) {
     if (open != 1 && open != 3)
         return 0;
     std::size_t j = i + open;
-    const std::size_t nameStart = j;
+    const std::size_t name_start = j;
     while (j < text.size() && IsNameCharacter(text[j]))
         ++j;
-    if (j == nameStart)
+    if (j == name_start)
         return 0;
     std::size_t close = 0;
     while (j + close < text.size() && text[j + close] == '>' && close < open)

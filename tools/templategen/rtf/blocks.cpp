@@ -49,8 +49,8 @@ void TypesetText(Writer& w, std::string_view text) {
 
 std::string RunControls(const RunStyle& style) {
     std::string out = "\\f" + std::to_string(style.font);
-    if (style.halfPoints > 0)
-        out += "\\fs" + std::to_string(style.halfPoints);
+    if (style.half_points > 0)
+        out += "\\fs" + std::to_string(style.half_points);
     if (style.bold)
         out += "\\b";
     if (style.italic)
@@ -67,16 +67,16 @@ void ParagraphStart(Writer& w, const ParagraphStyle& style) {
     std::string controls = "\\pard ";
     if (style.align != Align::kLeft)
         controls += std::string(AlignControl(style.align)) + " ";
-    if (style.keepNext)
+    if (style.keep_next)
         controls += "\\keepn";
-    if (style.spaceBefore > 0)
-        controls += "\\sb" + std::to_string(style.spaceBefore);
-    if (style.spaceAfter > 0)
-        controls += "\\sa" + std::to_string(style.spaceAfter);
-    if (style.leftIndent > 0)
-        controls += "\\li" + std::to_string(style.leftIndent);
+    if (style.space_before > 0)
+        controls += "\\sb" + std::to_string(style.space_before);
+    if (style.space_after > 0)
+        controls += "\\sa" + std::to_string(style.space_after);
+    if (style.left_indent > 0)
+        controls += "\\li" + std::to_string(style.left_indent);
     controls += kParagraphDefaults;
-    if (style.inTable)
+    if (style.in_table)
         controls += "\\intbl";
     w.Control(controls);
 }
@@ -158,14 +158,14 @@ void RowDefinition(Writer& w, const Row& row) {
 
 void TableRow(Writer& w, const Row& row) {
     RowDefinition(w, row);
-    RunStyle mark{.font = row.fallbackFont, .halfPoints = row.emptyHalfPoints};
+    RunStyle mark{.font = row.fallback_font, .half_points = row.empty_half_points};
     // A text that runs down into the rows below would be cut by a page break after its first row, and a heading
     // left alone at the foot of a page heads nothing: such rows keep with the next one.
-    bool keepNext = row.keepNext || row.header;
+    bool keep_next = row.keep_next || row.header;
     for (const Cell& cell : row.cells)
-        keepNext = keepNext || cell.merge == Merge::kFirst;
+        keep_next = keep_next || cell.merge == Merge::kFirst;
     for (const Cell& cell : row.cells) {
-        ParagraphStyle para{.align = cell.align, .inTable = true, .keepNext = keepNext};
+        ParagraphStyle para{.align = cell.align, .in_table = true, .keep_next = keep_next};
         ParagraphStart(w, para);
         w.Control(" ");
         for (std::size_t p = 0; p < cell.paragraphs.size(); ++p) {
@@ -180,7 +180,7 @@ void TableRow(Writer& w, const Row& row) {
             last = cell.paragraphs.back().back().style;
         w.Open().Control(RunControls(last)).Control(" \\cell ").Close();
     }
-    ParagraphStart(w, ParagraphStyle{.inTable = true, .keepNext = keepNext});
+    ParagraphStart(w, ParagraphStyle{.in_table = true, .keep_next = keep_next});
     w.Control(" ").Open().Control(RunControls(mark)).Control(" \\row ").Close();
 }
 

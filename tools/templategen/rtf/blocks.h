@@ -15,8 +15,8 @@ inline constexpr std::string_view kParagraphDefaults = "\\nowidctlpar\\widctlpar
 enum class Align { kLeft, kCenter, kRight, kJustify };
 
 struct RunStyle {
-    int font = 16;       // font number; Calibri is 16 (17 in a few documents, see TemplateRole::calibriFont)
-    int halfPoints = 0;  // \fsN; 0 keeps the paragraph's size (10 pt from "Normal")
+    int font = 16;        // font number; Calibri is 16 (17 in a few documents, see TemplateRole::calibri_font)
+    int half_points = 0;  // \fsN; 0 keeps the paragraph's size (10 pt from "Normal")
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -31,11 +31,11 @@ struct Span {
 
 struct ParagraphStyle {
     Align align = Align::kLeft;
-    bool inTable = false;
-    int spaceBefore = 0;  // twips
-    int spaceAfter = 0;
-    int leftIndent = 0;
-    bool keepNext = false;
+    bool in_table = false;
+    int space_before = 0;  // twips
+    int space_after = 0;
+    int left_indent = 0;
+    bool keep_next = false;
 };
 
 // "{\f16\fs22\b " : the opening of a run group with its formatting.
@@ -91,12 +91,12 @@ struct Row {
     int gap = 70;    // \trgaphN: half the space between cells
     int left = -70;  // \trleftN
     bool centered = false;
-    bool header = false;      // \trhdr: repeated at the top of each page
-    bool keep = false;        // \trkeep: the row is not split across pages
-    bool keepNext = false;    // \keepn: the row stays on the page of the row below (heading rows always do)
-    int emptyHalfPoints = 0;  // size of the marks of empty cells and of the row; 0 keeps 10 pt. 2 keeps the row low.
-    int height = 0;           // \trrhN, 0 for automatic
-    int fallbackFont = 16;    // font of the paragraph marks that close cells and the row
+    bool header = false;        // \trhdr: repeated at the top of each page
+    bool keep = false;          // \trkeep: the row is not split across pages
+    bool keep_next = false;     // \keepn: the row stays on the page of the row below (heading rows always do)
+    int empty_half_points = 0;  // size of the marks of empty cells and of the row; 0 keeps 10 pt. 2 keeps the row low.
+    int height = 0;             // \trrhN, 0 for automatic
+    int fallback_font = 16;     // font of the paragraph marks that close cells and the row
 };
 
 // A simple cell: one paragraph in one style.

@@ -4,19 +4,19 @@
 
 namespace templates::rtf {
 
-RunStyle Calibri(const TemplateRole& role, int halfPoints, bool bold, bool italic) {
-    return RunStyle{.font = role.calibriFont, .halfPoints = halfPoints, .bold = bold, .italic = italic};
+RunStyle Calibri(const TemplateRole& role, int half_points, bool bold, bool italic) {
+    return RunStyle{.font = role.calibri_font, .half_points = half_points, .bold = bold, .italic = italic};
 }
 
 void MarkerParagraph(Writer& w, const TemplateRole& role, std::string_view marker) {
-    RunStyle red{.font = role.calibriFont, .halfPoints = 18, .color = kRed};
+    RunStyle red{.font = role.calibri_font, .half_points = 18, .color = kRed};
     Paragraph(w, ParagraphStyle{}, red, marker);
 }
 
 void WriteInstructions(Writer& w, const TemplateRole& role, const Instructions& in) {
     const RunStyle text = Calibri(role);
     const RunStyle bold = Calibri(role, 0, true);
-    if (in.editOnlyLine)
+    if (in.edit_only_line)
         Paragraph(w, {}, bold, kEditOnlyLine);
     for (const std::string& note : in.notes)
         Paragraph(w, {}, text, note);
@@ -32,9 +32,9 @@ void WriteInstructions(Writer& w, const TemplateRole& role, const Instructions& 
         for (const std::string& line : in.identifiers)
             Paragraph(w, {}, text, line);
     }
-    for (const std::string& line : in.afterNotes)
+    for (const std::string& line : in.after_notes)
         Paragraph(w, {}, text, line);
-    for (int i = 0; i < in.trailingEmptyParagraphs; ++i)
+    for (int i = 0; i < in.trailing_empty_paragraphs; ++i)
         EmptyParagraph(w, text);
 }
 
@@ -61,8 +61,8 @@ std::string WholeLayoutDocument(const TemplateRole& role, const BodyWriter& body
     return w.Take();
 }
 
-std::string Fragment(const BodyWriter& body, bool lineBreaks) {
-    Writer w(lineBreaks);
+std::string Fragment(const BodyWriter& body, bool line_breaks) {
+    Writer w(line_breaks);
     body(w);
     std::string out = w.Take();
     // A fragment is pasted between other pieces; a leading line break would only add noise to the report.

@@ -18,25 +18,25 @@ struct Font {
 
 std::vector<Font> FontsOf(const TemplateRole& role) {
     std::vector<Font> fonts = {{kTimesFont, "\\froman", 238, "Times New Roman", true}};
-    if (role.extraFonts & kArial)
+    if (role.extra_fonts & kArial)
         fonts.push_back({kArialFont, "\\fswiss", 238, "Arial", true});
-    if (role.extraFonts & kComicSymbolWingdings) {
+    if (role.extra_fonts & kComicSymbolWingdings) {
         fonts.push_back({kSymbolFont, "\\froman", 2, "Symbol", false});
         fonts.push_back({kWingdingsFont, "\\fnil", 2, "Wingdings", false});
         fonts.push_back({kComicFont, "\\fscript", 238, "Comic Sans MS", true});
     }
-    fonts.push_back({role.calibriFont, "\\fswiss", 238, "Calibri", true});
+    fonts.push_back({role.calibri_font, "\\fswiss", 238, "Calibri", true});
     // The host pastes bodies and fragments into an opening document, where their font numbers are looked up in the
     // opening's table. The environmental-noise pieces were laid out with Calibri as \f17, so every opening defines
     // that number too (and Cambria, \f18, from its role); the second Calibri needs no variants of its own.
     if (role.kind == Kind::kOpening)
         fonts.push_back({kSecondCalibriFont, "\\fswiss", 238, "Calibri", false});
-    if (role.extraFonts & kCambria)
+    if (role.extra_fonts & kCambria)
         fonts.push_back({kCambriaFont, "\\froman", 238, "Cambria", true});
     return fonts;
 }
 
-void WriteFontTable(Writer& w, const TemplateRole& role, int firstVariant) {
+void WriteFontTable(Writer& w, const TemplateRole& role, int first_variant) {
     struct Variant {
         int charset;
         std::string_view suffix;
@@ -48,7 +48,7 @@ void WriteFontTable(Writer& w, const TemplateRole& role, int firstVariant) {
         w.Control("{\\f" + std::to_string(f.number) + std::string(f.family) + "\\fcharset" + std::to_string(f.charset) +
                   "\\fprq2 " + std::string(f.name) + ";}");
     }
-    int next = firstVariant;
+    int next = first_variant;
     for (const Font& f : fonts) {
         if (!f.text)
             continue;
@@ -71,7 +71,7 @@ void WriteColourTable(Writer& w) {
 }
 
 void WriteStyleSheet(Writer& w, const TemplateRole& role, const HeaderOptions& options) {
-    const std::string calibri = "\\f" + std::to_string(role.calibriFont);
+    const std::string calibri = "\\f" + std::to_string(role.calibri_font);
     w.Control("{\\stylesheet{\\widctlpar\\adjustright \\fs20\\lang1045 \\snext0 Normal;}").NewLine();
     bool full = role.kind == Kind::kMarked || role.kind == Kind::kWholeLayout;
     if (full) {
@@ -92,7 +92,7 @@ void WriteStyleSheet(Writer& w, const TemplateRole& role, const HeaderOptions& o
                   "\\fs22\\lang1045 \\sbasedon0 \\snext17 Body Text Indent 2;}");
         w.NewLine();
     }
-    if (full || options.openingStyles == HeaderStyles::kHeaderFooter) {
+    if (full || options.opening_styles == HeaderStyles::kHeaderFooter) {
         w.Control(
             "{\\s18 \\widctlpar\\tqc\\tx4536\\tqr\\tx9072\\adjustright \\fs20\\lang1045 \\sbasedon0 \\snext18 "
             "header;}");
@@ -154,7 +154,7 @@ void WritePageSetup(Writer& w, const TemplateRole& role) {
 
 void WriteHeader(Writer& w, const TemplateRole& role, const HeaderOptions& options) {
     w.Control(kOpening);
-    WriteFontTable(w, role, options.firstVariantFont);
+    WriteFontTable(w, role, options.first_variant_font);
     WriteColourTable(w);
     WriteStyleSheet(w, role, options);
     WriteInfo(w, options);
@@ -163,7 +163,7 @@ void WriteHeader(Writer& w, const TemplateRole& role, const HeaderOptions& optio
 
 void WriteEmptyPageHeader(Writer& w, const TemplateRole& role) {
     w.Control("{\\header ");
-    EmptyParagraph(w, RunStyle{.font = role.calibriFont});
+    EmptyParagraph(w, RunStyle{.font = role.calibri_font});
     w.Control("}").NewLine();
 }
 

@@ -10,7 +10,7 @@
 // group and page setup. Written once here so that the 373 complete documents cannot drift apart.
 namespace templates::rtf {
 
-// Font numbers besides Calibri (TemplateRole::calibriFont).
+// Font numbers besides Calibri (TemplateRole::calibri_font).
 inline constexpr int kTimesFont = 0;
 inline constexpr int kArialFont = 1;
 inline constexpr int kSymbolFont = 3;
@@ -26,11 +26,11 @@ inline constexpr int kGrey = 15;
 enum class HeaderStyles { kNone, kHeaderFooter };
 
 struct HeaderOptions {
-    std::string_view title;     // written as \title in \info when not empty
-    int firstVariantFont = 40;  // number of the first charset variant of the text fonts
+    std::string_view title;       // written as \title in \info when not empty
+    int first_variant_font = 40;  // number of the first charset variant of the text fonts
     // Opening documents carry the header and footer styles only when they have a page header or footer;
     // marked and whole-layout documents always carry the full set.
-    HeaderStyles openingStyles = HeaderStyles::kNone;
+    HeaderStyles opening_styles = HeaderStyles::kNone;
 };
 
 // Writes everything from "{\rtf1" to the section properties; the caller continues with page header and footer

@@ -121,7 +121,7 @@ std::string PlainForm(std::string_view markup) {
 
 std::vector<ScriptedPiece> Typeset(std::string_view text) {
     std::vector<ScriptedPiece> out;
-    std::size_t lineStart = 0;
+    std::size_t line_start = 0;
     std::size_t i = 0;
     while (i < text.size()) {
         if (std::size_t token = TokenLength(text, i)) {
@@ -146,13 +146,13 @@ std::vector<ScriptedPiece> Typeset(std::string_view text) {
             ++i;
             continue;
         }
-        Append(out, text.substr(lineStart, i - lineStart), Script::kLine);
+        Append(out, text.substr(line_start, i - line_start), Script::kLine);
         for (const ScriptedPiece& piece : found->pieces)
             Append(out, piece.text, piece.script);
         i += found->plain.size();
-        lineStart = i;
+        line_start = i;
     }
-    Append(out, text.substr(lineStart), Script::kLine);
+    Append(out, text.substr(line_start), Script::kLine);
     return out;
 }
 

@@ -23,10 +23,10 @@ bool EndsInControlWord(std::string_view rtf) {
         --i;
     if (i > 0 && rtf[i - 1] == '-' && i < rtf.size())
         --i;
-    std::size_t lettersEnd = i;
+    std::size_t letters_end = i;
     while (i > 0 && IsAlpha(rtf[i - 1]))
         --i;
-    if (i == lettersEnd || i == 0 || rtf[i - 1] != '\\')
+    if (i == letters_end || i == 0 || rtf[i - 1] != '\\')
         return false;
     // An escaped backslash ("\\") before the letters makes them plain text.
     std::size_t slashes = 0;
@@ -35,14 +35,14 @@ bool EndsInControlWord(std::string_view rtf) {
     return slashes % 2 == 1;
 }
 
-Writer::Writer(bool lineBreaks) : lineBreaks_(lineBreaks) {}
+Writer::Writer(bool line_breaks) : line_breaks_(line_breaks) {}
 
 void Writer::Piece(std::string_view piece) {
     if (piece.empty())
         return;
-    std::size_t lineLength = out_.size() - lineStart_;
+    std::size_t line_length = out_.size() - line_start_;
     // A piece that starts with a space may be the delimiter of the control word before it: it stays on its line.
-    bool wrap = lineBreaks_ && lineLength > 0 && lineLength + piece.size() > kWrapColumn && piece.front() != ' ';
+    bool wrap = line_breaks_ && line_length > 0 && line_length + piece.size() > kWrapColumn && piece.front() != ' ';
     if (wrap)
         NewLine();
     out_ += piece;
@@ -50,10 +50,10 @@ void Writer::Piece(std::string_view piece) {
 }
 
 void Writer::AfterPiece() {
-    std::size_t lastBreak = out_.rfind('\n');
-    if (lastBreak != std::string::npos && lastBreak + 1 > lineStart_)
-        lineStart_ = lastBreak + 1;
-    endsInControlWord_ = EndsInControlWord(out_);
+    std::size_t last_break = out_.rfind('\n');
+    if (last_break != std::string::npos && last_break + 1 > line_start_)
+        line_start_ = last_break + 1;
+    ends_in_control_word_ = EndsInControlWord(out_);
 }
 
 Writer& Writer::Control(std::string_view controls) {
@@ -65,7 +65,7 @@ Writer& Writer::Text(std::string_view utf8) {
     std::string escaped = EscapeText(utf8);
     if (escaped.empty())
         return *this;
-    if (endsInControlWord_)
+    if (ends_in_control_word_)
         out_ += ' ';  // the delimiter belongs to the control word, never to the next line
     std::string_view text = escaped;
     std::size_t i = 0;
@@ -85,7 +85,7 @@ Writer& Writer::Text(std::string_view utf8) {
         Piece(text.substr(i, end - i));
         i = end;
     }
-    endsInControlWord_ = false;
+    ends_in_control_word_ = false;
     return *this;
 }
 
@@ -108,11 +108,11 @@ Writer& Writer::Raw(std::string_view rtf) {
 }
 
 Writer& Writer::NewLine() {
-    if (!lineBreaks_ || out_.size() == lineStart_)
+    if (!line_breaks_ || out_.size() == line_start_)
         return *this;
     out_ += "\r\n";
-    lineStart_ = out_.size();
-    endsInControlWord_ = false;
+    line_start_ = out_.size();
+    ends_in_control_word_ = false;
     return *this;
 }
 

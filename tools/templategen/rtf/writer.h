@@ -12,7 +12,7 @@ namespace templates::rtf {
 class Writer {
 public:
     // A writer without line breaks produces a single line, as some pasted fragments must be.
-    explicit Writer(bool lineBreaks = true);
+    explicit Writer(bool line_breaks = true);
 
     // Control words exactly as given, e.g. "\\pard \\qc" or "\\f16\\fs22". A following text piece gets the
     // delimiting space automatically when the control text ends in a control word.
@@ -40,9 +40,9 @@ private:
     void AfterPiece();
 
     std::string out_;
-    bool lineBreaks_;
-    std::size_t lineStart_ = 0;
-    bool endsInControlWord_ = false;
+    bool line_breaks_;
+    std::size_t line_start_ = 0;
+    bool ends_in_control_word_ = false;
 };
 
 // True when `rtf` ends with a control word (letters, optional signed number) that still needs its delimiter.
