@@ -29,7 +29,7 @@ Form* Control::OwningForm() {
     Control* c = this;
     while (c->parent_)
         c = c->parent_;
-    return c->kind_ == ControlKind::Form ? static_cast<Form*>(c) : nullptr;
+    return c->kind_ == ControlKind::kForm ? static_cast<Form*>(c) : nullptr;
 }
 
 void Control::SetCaption(std::string caption) {

@@ -15,11 +15,11 @@ namespace forms {
 
 class Form;
 
-enum class ControlKind { Form, Panel, Label, Picture, Button, StaticText, Edit, PageControl, TabSheet };
+enum class ControlKind { kForm, kPanel, kLabel, kPicture, kButton, kStaticText, kEdit, kPageControl, kTabSheet };
 
 // Labels and pictures have no window of their own: the control they lie on paints them.
 constexpr bool HasWindow(ControlKind kind) {
-    return kind != ControlKind::Label && kind != ControlKind::Picture;
+    return kind != ControlKind::kLabel && kind != ControlKind::kPicture;
 }
 
 // The ID of a windowed control's window, by which tools outside the program find it
@@ -106,27 +106,27 @@ std::string ShownAsIs(std::string_view text);
 // Controls with nothing of their own beyond the common state.
 class Panel : public Control {
 public:
-    Panel(Control* parent, Design design) : Control(ControlKind::Panel, parent, std::move(design)) {}
+    Panel(Control* parent, Design design) : Control(ControlKind::kPanel, parent, std::move(design)) {}
 };
 class Label : public Control {
 public:
-    Label(Control* parent, Design design) : Control(ControlKind::Label, parent, std::move(design)) {}
+    Label(Control* parent, Design design) : Control(ControlKind::kLabel, parent, std::move(design)) {}
 };
 class Picture : public Control {
 public:
-    Picture(Control* parent, Design design) : Control(ControlKind::Picture, parent, std::move(design)) {}
+    Picture(Control* parent, Design design) : Control(ControlKind::kPicture, parent, std::move(design)) {}
 };
 class Button : public Control {
 public:
-    Button(Control* parent, Design design) : Control(ControlKind::Button, parent, std::move(design)) {}
+    Button(Control* parent, Design design) : Control(ControlKind::kButton, parent, std::move(design)) {}
 };
 class StaticText : public Control {
 public:
-    StaticText(Control* parent, Design design) : Control(ControlKind::StaticText, parent, std::move(design)) {}
+    StaticText(Control* parent, Design design) : Control(ControlKind::kStaticText, parent, std::move(design)) {}
 };
 class Edit : public Control {
 public:
-    Edit(Control* parent, Design design) : Control(ControlKind::Edit, parent, std::move(design)) {}
+    Edit(Control* parent, Design design) : Control(ControlKind::kEdit, parent, std::move(design)) {}
 };
 
 }  // namespace forms

@@ -17,7 +17,7 @@ struct Bounds {
 
 class Color {
 public:
-    enum class System : std::uint8_t { ButtonFace, WindowText };
+    enum class System : std::uint8_t { kButtonFace, kWindowText };
 
     static constexpr Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return Color(r, g, b); }
     static constexpr Color Of(System s) { return Color(s); }
@@ -33,7 +33,7 @@ private:
     constexpr Color(std::uint8_t r, std::uint8_t g, std::uint8_t b) : r_(r), g_(g), b_(b) {}
     constexpr explicit Color(System s) : is_system_(true), system_(s) {}
     bool is_system_ = false;
-    System system_ = System::ButtonFace;
+    System system_ = System::kButtonFace;
     std::uint8_t r_ = 0, g_ = 0, b_ = 0;
 };
 
@@ -43,8 +43,8 @@ inline constexpr Color kSilver = Color::Rgb(192, 192, 192);
 inline constexpr Color kYellow = Color::Rgb(255, 255, 0);
 inline constexpr Color kWhite = Color::Rgb(255, 255, 255);
 inline constexpr Color kBlack = Color::Rgb(0, 0, 0);
-inline constexpr Color kButtonFace = Color::Of(Color::System::ButtonFace);
-inline constexpr Color kWindowText = Color::Of(Color::System::WindowText);
+inline constexpr Color kButtonFace = Color::Of(Color::System::kButtonFace);
+inline constexpr Color kWindowText = Color::Of(Color::System::kWindowText);
 }  // namespace colors
 
 struct Font {

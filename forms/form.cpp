@@ -5,7 +5,7 @@
 namespace forms {
 
 Form::Form(Application& application, Design design)
-    : Control(ControlKind::Form, nullptr, std::move(design)), application_(application) {}
+    : Control(ControlKind::kForm, nullptr, std::move(design)), application_(application) {}
 
 void Form::MarkShown() {
     showing_ = true;

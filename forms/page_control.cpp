@@ -7,7 +7,7 @@
 
 namespace forms {
 
-TabSheet::TabSheet(PageControl* parent, Design design) : Control(ControlKind::TabSheet, parent, std::move(design)) {
+TabSheet::TabSheet(PageControl* parent, Design design) : Control(ControlKind::kTabSheet, parent, std::move(design)) {
     parent->AddPage(this);
 }
 

@@ -21,7 +21,7 @@ public:
 
 class PageControl : public Control {
 public:
-    PageControl(Control* parent, Design design) : Control(ControlKind::PageControl, parent, std::move(design)) {}
+    PageControl(Control* parent, Design design) : Control(ControlKind::kPageControl, parent, std::move(design)) {}
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
     TabSheet& Page(int index) const { return *pages_.at(index); }

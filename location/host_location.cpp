@@ -25,7 +25,7 @@ void HostLocation::OnShow() {
 }
 
 void HostLocation::Search() {
-    RegistryAccessor registry(registry_, RegistryRoot::CurrentUser, kKeyAllAccess);
+    RegistryAccessor registry(registry_, RegistryRoot::kCurrentUser, kKeyAllAccess);
     registry.OpenExistingKey(texts::kHostKey);  // a failed open simply leaves the value absent
     if (registry.ValueExists(texts::kLocationValue)) {
         page_.host_dir = registry.ReadString(texts::kLocationValue);

@@ -44,7 +44,7 @@ TEST_F(HostLocation, RegistryCases) {
     };
     auto value = [](std::uint32_t type, std::vector<std::uint8_t> data) {
         return [=](MemoryRegistry& r) {
-            r.SetValue(RegistryRoot::CurrentUser, "ArSorvanik", "Lokalizacja", {type, data});
+            r.SetValue(RegistryRoot::kCurrentUser, "ArSorvanik", "Lokalizacja", {type, data});
         };
     };
     const std::string invalid = "Invalid data type for 'Lokalizacja'";
@@ -69,24 +69,24 @@ TEST_F(HostLocation, RegistryCases) {
         {"REG_MULTI_SZ", value(location::kRegMultiSz, MemoryRegistry::Utf16("C:\\A")), "", kUnreadable, false, 1,
          invalid},
         {"REG_BINARY", value(location::kRegBinary, {0x43, 0}), "", kUnreadable, false, 1, invalid},
-        {"key without the value", [](MemoryRegistry& r) { r.AddKey(RegistryRoot::CurrentUser, "ArSorvanik"); }, "",
+        {"key without the value", [](MemoryRegistry& r) { r.AddKey(RegistryRoot::kCurrentUser, "ArSorvanik"); }, "",
          kNotFound, false, 1, ""},
         {"no key", [](MemoryRegistry&) {}, "", kNotFound, false, 1, ""},
         {"only under the machine hive",
          [](MemoryRegistry& r) {
-             r.SetValue(RegistryRoot::LocalMachine, "ArSorvanik", "Lokalizacja",
+             r.SetValue(RegistryRoot::kLocalMachine, "ArSorvanik", "Lokalizacja",
                         {location::kRegSz, MemoryRegistry::Utf16("C:\\M")});
          },
          "", kNotFound, false, 1, ""},
         {"under Software",
          [](MemoryRegistry& r) {
-             r.SetValue(RegistryRoot::CurrentUser, "Software\\ArSorvanik", "Lokalizacja",
+             r.SetValue(RegistryRoot::kCurrentUser, "Software\\ArSorvanik", "Lokalizacja",
                         {location::kRegSz, MemoryRegistry::Utf16("C:\\S")});
          },
          "", kNotFound, false, 1, ""},
         {"key that cannot be opened with all access",
          [](MemoryRegistry& r) {
-             r.SetValue(RegistryRoot::CurrentUser, "ArSorvanik", "Lokalizacja",
+             r.SetValue(RegistryRoot::kCurrentUser, "ArSorvanik", "Lokalizacja",
                         {location::kRegSz, MemoryRegistry::Utf16("C:\\S")});
              r.DenyAllAccess("ArSorvanik");
          },
@@ -168,7 +168,7 @@ TEST_F(HostLocation, AfterAnUnreadableValueEveryPathLeavesThePageConsistentAndTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test_support::WizardHarness w;
-        w.registry.SetValue(RegistryRoot::CurrentUser, "ArSorvanik", "Lokalizacja",
+        w.registry.SetValue(RegistryRoot::kCurrentUser, "ArSorvanik", "Lokalizacja",
                             {location::kRegDword, {7, 0, 0, 0}});
         w.files.directories = {"D:\\Sorvanik\\SZABLONY"};
         w.dialog.answers = c.answers;
@@ -204,7 +204,7 @@ TEST_F(HostLocation, AnswersOfTheModalBoxesAreKeptWhateverArrivesWhileTheyAreOpe
         form->BitBtn2.Click();
         form->BitBtn5.Click();
     };
-    registry.SetValue(RegistryRoot::CurrentUser, "ArSorvanik", "Lokalizacja", {location::kRegDword, {7, 0, 0, 0}});
+    registry.SetValue(RegistryRoot::kCurrentUser, "ArSorvanik", "Lokalizacja", {location::kRegDword, {7, 0, 0, 0}});
     error_box.while_open = everything;
     ShowPage2();
     files.directories = {"D:\\Sorvanik\\SZABLONY"};

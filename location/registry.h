@@ -12,7 +12,7 @@
 
 namespace location {
 
-enum class RegistryRoot { CurrentUser, LocalMachine };
+enum class RegistryRoot { kCurrentUser, kLocalMachine };
 
 inline constexpr std::uint32_t kKeyAllAccess = 0xF003F;
 

@@ -11,10 +11,10 @@ using test_support::MemoryRegistry;
 
 TEST(RegistryAccessor, AFailedOpenLeavesNoKeyOpenAndTheValueAbsent) {
     MemoryRegistry api;
-    api.AddKey(RegistryRoot::CurrentUser, "Denied");
+    api.AddKey(RegistryRoot::kCurrentUser, "Denied");
     api.DenyAllAccess("Denied");
     {
-        location::RegistryAccessor accessor(api, RegistryRoot::CurrentUser, location::kKeyAllAccess);
+        location::RegistryAccessor accessor(api, RegistryRoot::kCurrentUser, location::kKeyAllAccess);
         EXPECT_FALSE(accessor.OpenExistingKey("Missing"));
         EXPECT_FALSE(accessor.ValueExists("Lokalizacja"));
         EXPECT_FALSE(accessor.OpenExistingKey("Denied"));
@@ -25,9 +25,9 @@ TEST(RegistryAccessor, AFailedOpenLeavesNoKeyOpenAndTheValueAbsent) {
 
 TEST(RegistryAccessor, TheKeyIsClosedWhenTheAccessorGoesAwayAlsoAfterAnError) {
     MemoryRegistry api;
-    api.SetValue(RegistryRoot::CurrentUser, "K", "Lokalizacja", {location::kRegDword, {1, 0, 0, 0}});
+    api.SetValue(RegistryRoot::kCurrentUser, "K", "Lokalizacja", {location::kRegDword, {1, 0, 0, 0}});
     {
-        location::RegistryAccessor accessor(api, RegistryRoot::CurrentUser, location::kKeyAllAccess);
+        location::RegistryAccessor accessor(api, RegistryRoot::kCurrentUser, location::kKeyAllAccess);
         ASSERT_TRUE(accessor.OpenExistingKey("K"));
         EXPECT_EQ(api.open_keys, 1);
         EXPECT_THROW(accessor.ReadString("Lokalizacja"), location::RegistryError);
@@ -37,9 +37,9 @@ TEST(RegistryAccessor, TheKeyIsClosedWhenTheAccessorGoesAwayAlsoAfterAnError) {
 
 TEST(RegistryAccessor, DataThatCannotBeFetchedFailsWithItsOwnMessage) {
     MemoryRegistry api;
-    api.SetValue(RegistryRoot::CurrentUser, "K", "Lokalizacja", {location::kRegSz, MemoryRegistry::Utf16("C:\\x")});
+    api.SetValue(RegistryRoot::kCurrentUser, "K", "Lokalizacja", {location::kRegSz, MemoryRegistry::Utf16("C:\\x")});
     api.FailDataFetch();
-    location::RegistryAccessor accessor(api, RegistryRoot::CurrentUser, location::kKeyAllAccess);
+    location::RegistryAccessor accessor(api, RegistryRoot::kCurrentUser, location::kKeyAllAccess);
     accessor.OpenExistingKey("K");
     try {
         accessor.ReadString("Lokalizacja");

@@ -17,7 +17,7 @@ HKEY ToHkey(RegistryApi::Key key) {
 std::optional<RegistryApi::Key> Win32RegistryApi::OpenKey(RegistryRoot root,
                                                           std::string_view path,
                                                           std::uint32_t access) {
-    const HKEY base = root == RegistryRoot::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
+    const HKEY base = root == RegistryRoot::kCurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
     HKEY key = nullptr;
     if (RegOpenKeyExW(base, base::Wide(path).c_str(), 0, access, &key) != ERROR_SUCCESS)
         return std::nullopt;

@@ -36,7 +36,7 @@ private:
         std::vector<std::string>& log;
     };
     void Attach(forms::Control& control) {
-        if (control.Kind() != forms::ControlKind::Form) {
+        if (control.Kind() != forms::ControlKind::kForm) {
             peers_.push_back(std::make_unique<Peer>(control, entries));
             control.AttachPeer(peers_.back().get());
         }

@@ -36,7 +36,7 @@ struct WizardHarness {
     }
 
     void SetLocation(const std::string& folder, std::uint32_t type = location::kRegSz) {
-        registry.SetValue(location::RegistryRoot::CurrentUser, "ArSorvanik", "Lokalizacja",
+        registry.SetValue(location::RegistryRoot::kCurrentUser, "ArSorvanik", "Lokalizacja",
                           {type, MemoryRegistry::Utf16(folder)});
     }
 };

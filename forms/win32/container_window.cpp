@@ -9,11 +9,11 @@ namespace forms::win32 {
 
 const wchar_t* ContainerClassName(ControlKind kind) {
     switch (kind) {
-        case ControlKind::Panel:
+        case ControlKind::kPanel:
             return L"TPanel";
-        case ControlKind::PageControl:
+        case ControlKind::kPageControl:
             return L"TPageControl";
-        case ControlKind::TabSheet:
+        case ControlKind::kTabSheet:
             return L"TTabSheet";
         default:
             return L"";
@@ -107,7 +107,7 @@ ContainerPeer::ContainerPeer(Control& control, PeerEnvironment& env, const Conta
 }
 
 void ContainerPeer::VisibleChanged() {
-    if (Model().Kind() == ControlKind::TabSheet && Model().Visible()) {
+    if (Model().Kind() == ControlKind::kTabSheet && Model().Visible()) {
         SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     ApplyVisible();
@@ -115,7 +115,7 @@ void ContainerPeer::VisibleChanged() {
 
 void ContainerPeer::PaintFrame(HDC dc) {
     // The page control draws the raised frame of a tab control's page area; its pages lie inside.
-    if (Model().Kind() != ControlKind::PageControl)
+    if (Model().Kind() != ControlKind::kPageControl)
         return;
     RECT client;
     GetClientRect(Handle(), &client);

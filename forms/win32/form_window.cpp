@@ -70,14 +70,14 @@ struct KindOfPeer {
     MadePeer (*make)(const PeerPlace&);
 };
 constexpr KindOfPeer kPeerKinds[] = {
-    {ControlKind::Label, &MakeWindowless<LabelPeer>},          // painted by its container
-    {ControlKind::Picture, &MakeWindowless<PicturePeer>},      // painted by its container
-    {ControlKind::Button, &MakeStandard<ButtonPeer>},          // the system's BUTTON
-    {ControlKind::StaticText, &MakeStandard<StaticTextPeer>},  // the system's STATIC
-    {ControlKind::Edit, &MakeStandard<EditPeer>},              // the system's EDIT
-    {ControlKind::Panel, &MakeContainer},                      // TPanel
-    {ControlKind::PageControl, &MakeContainer},                // TPageControl
-    {ControlKind::TabSheet, &MakeContainer},                   // TTabSheet
+    {ControlKind::kLabel, &MakeWindowless<LabelPeer>},          // painted by its container
+    {ControlKind::kPicture, &MakeWindowless<PicturePeer>},      // painted by its container
+    {ControlKind::kButton, &MakeStandard<ButtonPeer>},          // the system's BUTTON
+    {ControlKind::kStaticText, &MakeStandard<StaticTextPeer>},  // the system's STATIC
+    {ControlKind::kEdit, &MakeStandard<EditPeer>},              // the system's EDIT
+    {ControlKind::kPanel, &MakeContainer},                      // TPanel
+    {ControlKind::kPageControl, &MakeContainer},                // TPageControl
+    {ControlKind::kTabSheet, &MakeContainer},                   // TTabSheet
 };
 
 MadePeer MakePeer(const PeerPlace& place) {

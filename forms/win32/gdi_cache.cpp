@@ -29,9 +29,9 @@ COLORREF ToColorref(Color color) {
     if (!color.IsSystem())
         return RGB(color.Red(), color.Green(), color.Blue());
     switch (color.SystemColor()) {
-        case Color::System::ButtonFace:
+        case Color::System::kButtonFace:
             return GetSysColor(COLOR_BTNFACE);
-        case Color::System::WindowText:
+        case Color::System::kWindowText:
             return GetSysColor(COLOR_WINDOWTEXT);
     }
     return GetSysColor(COLOR_WINDOWTEXT);

@@ -13,7 +13,7 @@ WindowlessPeer::WindowlessPeer(Control& control, PeerEnvironment& env, HWND host
 void WindowlessPeer::Layout() {
     const Dpi& dpi = env_.Gdi().Scale();
     rect_ = ScaledBounds(dpi, control_);
-    if (control_.DesignValues().auto_size || control_.Kind() == ControlKind::Picture) {
+    if (control_.DesignValues().auto_size || control_.Kind() == ControlKind::kPicture) {
         const SIZE size = NaturalSize();
         rect_.right = rect_.left + size.cx;
         rect_.bottom = rect_.top + size.cy;

@@ -30,7 +30,7 @@ namespace {
 // the windows is timed on its own.
 void MakeFontsAndPictures(forms::win32::GdiCache& gdi, const forms::Control& control) {
     gdi.FontFor(control.EffectiveFont());
-    if (control.Kind() == forms::ControlKind::Picture)
+    if (control.Kind() == forms::ControlKind::kPicture)
         gdi.Bitmap(control.DesignValues().picture);
     for (const forms::Control* child : control.Children())
         MakeFontsAndPictures(gdi, *child);
