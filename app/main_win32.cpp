@@ -3,10 +3,8 @@
 
 #include <windows.h>
 
+#include "app/win32_services.h"
 #include "base/win32/wide.h"
-#include "deploy/file_primitives_win32.h"
-#include "deploy/safe_target_files.h"
-#include "deploy/template_source_win32.h"
 #include "forms/application.h"
 #include "forms/win32/application_window.h"
 #include "forms/win32/com_apartment.h"
@@ -15,10 +13,6 @@
 #include "forms/win32/form_window.h"
 #include "forms/win32/gdi_cache.h"
 #include "forms/win32/message_loop.h"
-#include "location/folder_dialog_win32.h"
-#include "location/host_files_win32.h"
-#include "location/registry_win32.h"
-#include "wizard/services.h"
 #include "wizard/unit1.h"
 #include "wizard/window_ids.h"
 
@@ -29,15 +23,8 @@ int Run(HINSTANCE instance) {
     const forms::win32::ComApartment com;
     forms::win32::MessageErrorBox error_box;
 
-    // The services come before the application, which holds the form that refers to them: they
-    // must outlive it.
-    location::Win32RegistryApi registry;
-    location::Win32FolderDialog folder_dialog;
-    location::Win32HostFiles host_files;
-    deploy::Win32ResourceTemplates templates;
-    deploy::Win32FilePrimitives file_primitives;
-    deploy::SafeTargetFiles targets(file_primitives);
-    wizard::Services services{registry, folder_dialog, host_files, templates, targets};
+    // Before the application, which holds the form that refers to them.
+    app::Win32Services services;
 
     forms::Application app(error_box);
     app.SetTitle("Instalator");
@@ -46,12 +33,12 @@ int Run(HINSTANCE instance) {
     error_box.SetOwner(app_window.Handle());
 
     // The form and its controls are built and its create event runs before any window exists.
-    auto& form = app.CreateForm<wizard::TForm1>(services);
+    auto& form = app.CreateForm<wizard::TForm1>(services.view);
 
     forms::win32::GdiCache gdi(instance, forms::win32::Dpi::OfScreen());
     forms::win32::FormWindow window(form, app_window.Handle(), gdi, wizard::kWindowIds);
     // The folder-browse dialog is owned by the wizard window.
-    folder_dialog.SetOwner(window.Handle());
+    services.folder_dialog.SetOwner(window.Handle());
     app_window.Show();
     window.Show();
     forms::win32::RunMessageLoop(app, window);

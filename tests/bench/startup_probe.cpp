@@ -7,20 +7,15 @@
 #include <cstdio>
 #include <functional>
 
-#include "deploy/file_primitives_win32.h"
-#include "deploy/safe_target_files.h"
-#include "deploy/template_source_win32.h"
+#include "app/win32_services.h"
 #include "forms/application.h"
 #include "forms/win32/application_window.h"
+#include "forms/win32/com_apartment.h"
 #include "forms/win32/dpi.h"
 #include "forms/win32/error_box_win32.h"
 #include "forms/win32/form_window.h"
 #include "forms/win32/gdi_cache.h"
-#include "location/folder_dialog_win32.h"
-#include "location/host_files_win32.h"
-#include "location/registry_win32.h"
 #include "tests/bench/startup_clock.h"
-#include "wizard/services.h"
 #include "wizard/unit1.h"
 #include "wizard/window_ids.h"
 
@@ -40,21 +35,18 @@ void MakeFontsAndPictures(forms::win32::GdiCache& gdi, const forms::Control& con
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     bench::StepClock clock;
+    // In the program's order: COM first, the services before the application that holds the form.
+    const forms::win32::ComApartment com;
+    clock.Step("COM apartment");
     forms::win32::MessageErrorBox error_box;
+    app::Win32Services services;
     forms::Application app(error_box);
     app.SetTitle("Instalator");
     forms::win32::ApplicationWindow app_window(app, instance);
     error_box.SetOwner(app_window.Handle());
     clock.Step("application window");
 
-    location::Win32RegistryApi registry;
-    location::Win32FolderDialog folder_dialog;
-    location::Win32HostFiles host_files;
-    deploy::Win32ResourceTemplates templates;
-    deploy::Win32FilePrimitives file_primitives;
-    deploy::SafeTargetFiles targets(file_primitives);
-    wizard::Services services{registry, folder_dialog, host_files, templates, targets};
-    auto& form = app.CreateForm<wizard::TForm1>(services);
+    auto& form = app.CreateForm<wizard::TForm1>(services.view);
     clock.Step("form model and its create event");
 
     forms::win32::GdiCache gdi(instance, forms::win32::Dpi::OfScreen());
