@@ -35,6 +35,40 @@ const std::set<std::string, std::less<>> kSkipped = {
 
 }  // namespace
 
+bool IsSkippedDestination(std::string_view word) {
+    return kSkipped.contains(word);
+}
+
+bool ApplyCharacterFormat(const Token& t, CharFormat& format) {
+    const std::string& w = t.word;
+    const bool on = !t.has_param || t.param != 0;
+    if (w == "plain") {
+        format = CharFormat{};
+    } else if (w == "f") {
+        format.font = static_cast<int>(t.param);
+    } else if (w == "fs") {
+        format.half_points = static_cast<int>(t.param);
+    } else if (w == "b") {
+        format.bold = on;
+    } else if (w == "i") {
+        format.italic = on;
+    } else if (w == "cf") {
+        format.color = static_cast<int>(t.param);
+    } else if (w == "super" || w == "sub") {
+        format.script = on ? (w == "super" ? 1 : -1) : 0;
+        format.smaller = on;
+    } else if (w == "up" || w == "dn") {
+        format.script = on ? (w == "up" ? 1 : -1) : 0;
+        format.smaller = false;
+    } else if (w == "nosupersub") {
+        format.script = 0;
+        format.smaller = false;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 std::vector<Token> Tokenize(std::string_view s) {
     std::vector<Token> tokens;
     std::size_t i = 0;
@@ -176,7 +210,7 @@ Document Read(std::string_view source) {
                     break;
                 }
                 const std::string& w = t.word;
-                if (kSkipped.contains(w)) {
+                if (IsSkippedDestination(w)) {
                     st.skip = true;
                 } else if (w == "header" || w == "headerl" || w == "headerr" || w == "headerf") {
                     st.destination = Destination::kHeader;
@@ -195,24 +229,8 @@ Document Read(std::string_view source) {
                     st.in_table = false;
                 } else if (w == "intbl") {
                     st.in_table = true;
-                } else if (w == "plain") {
-                    st.format = CharFormat{};
-                } else if (w == "f") {
-                    st.format.font = static_cast<int>(t.param);
-                } else if (w == "fs") {
-                    st.format.half_points = static_cast<int>(t.param);
-                } else if (w == "b") {
-                    st.format.bold = !t.has_param || t.param != 0;
-                } else if (w == "i") {
-                    st.format.italic = !t.has_param || t.param != 0;
-                } else if (w == "super" || w == "up") {
-                    st.format.script = !t.has_param || t.param != 0 ? 1 : 0;
-                } else if (w == "sub" || w == "dn") {
-                    st.format.script = !t.has_param || t.param != 0 ? -1 : 0;
-                } else if (w == "nosupersub") {
-                    st.format.script = 0;
-                } else if (w == "cf") {
-                    st.format.color = static_cast<int>(t.param);
+                } else if (ApplyCharacterFormat(t, st.format)) {
+                    // character formatting, read into the group's state
                 } else if (w == "tab") {
                     add_text("\t", static_cast<int>(k));
                 } else if (w == "line") {

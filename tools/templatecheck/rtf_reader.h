@@ -22,6 +22,9 @@ struct Token {
 
 std::vector<Token> Tokenize(std::string_view source);
 
+// Destinations whose text is neither shown nor laid out: tables, pictures, field instructions, bookmarks...
+bool IsSkippedDestination(std::string_view word);
+
 enum class Destination { kMain, kHeader, kFooter };
 
 struct CharFormat {
@@ -30,7 +33,8 @@ struct CharFormat {
     bool bold = false;
     bool italic = false;
     int color = 0;
-    int script = 0;  // 1 raised (\super, \up), -1 lowered (\sub, \dn), 0 on the line
+    int script = 0;        // 1 raised (\super, \up), -1 lowered (\sub, \dn), 0 on the line
+    bool smaller = false;  // \super or \sub: set at a smaller size (\up and \dn only move the text)
 };
 
 struct Paragraph {
@@ -49,6 +53,10 @@ struct Document {
     std::vector<Paragraph> paragraphs;  // every paragraph, including empty ones; a trailing unterminated one too
     int total_rows = 0;
 };
+
+// Applies a character-formatting control word (\plain, \f, \fs, \b, \i, \cf, raised and lowered text) to
+// `format`; false when `t` is not one. One reading of these for every reader of the checker.
+bool ApplyCharacterFormat(const Token& t, CharFormat& format);
 
 Document Read(std::string_view source);
 

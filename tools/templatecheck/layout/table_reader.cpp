@@ -1,20 +1,12 @@
 #include "tools/templatecheck/layout/table_reader.h"
 
 #include <algorithm>
-#include <set>
 
 #include "tools/templategen/roles/conventions.h"
 #include "tools/templategen/rtf/cp1250.h"
 
 namespace templatecheck::layout {
 namespace {
-
-// Destinations whose text is not laid out on the page.
-const std::set<std::string, std::less<>> kSkipped = {
-    "fonttbl", "colortbl", "stylesheet", "info",      "listtable", "listoverridetable", "pict",     "object",
-    "objdata", "objclass", "fldinst",    "datafield", "themedata", "generator",         "footnote", "pntext",
-    "pntxta",  "pntxtb",   "listtext",   "xmlnstbl",  "rsidtbl",   "latentstyles",      "revtbl",   "filetbl",
-};
 
 bool IsBorderSide(std::string_view w) {
     return w == "clbrdrt" || w == "clbrdrl" || w == "clbrdrb" || w == "clbrdrr";
@@ -78,7 +70,6 @@ Layout ReadLayout(std::string_view source) {
     struct State {
         bool skip = false;
         bool header_or_footer = false;
-        bool script = false;  // superscript or subscript: set smaller than the run's size
         CharFormat format;
     };
     std::vector<State> stack{State{}};
@@ -137,7 +128,7 @@ Layout ReadLayout(std::string_view source) {
             paragraph.text += ch;
             CharFormat f = stack.back().format;
             // Word and LibreOffice set raised and lowered text at about two thirds of the size.
-            if (stack.back().script)
+            if (f.smaller)
                 f.half_points = f.half_points * 2 / 3;
             paragraph.format.push_back(f);
         }
@@ -185,7 +176,7 @@ Layout ReadLayout(std::string_view source) {
                     star_open = false;
                     break;
                 }
-                if (kSkipped.contains(w)) {
+                if (IsSkippedDestination(w)) {
                     st.skip = true;
                     break;
                 }
@@ -263,21 +254,8 @@ Layout ReadLayout(std::string_view source) {
                     indent_left = static_cast<int>(t.param);
                 } else if (w == "ri") {
                     indent_right = static_cast<int>(t.param);
-                } else if (w == "plain") {
-                    st.format = CharFormat{};
-                    st.script = false;
-                } else if (w == "super" || w == "sub") {
-                    st.script = true;
-                } else if (w == "nosupersub") {
-                    st.script = false;
-                } else if (w == "f") {
-                    st.format.font = static_cast<int>(t.param);
-                } else if (w == "fs") {
-                    st.format.half_points = static_cast<int>(t.param);
-                } else if (w == "b") {
-                    st.format.bold = !t.has_param || t.param != 0;
-                } else if (w == "i") {
-                    st.format.italic = !t.has_param || t.param != 0;
+                } else if (ApplyCharacterFormat(t, st.format)) {
+                    // character formatting, read into the group's state
                 } else if (w == "tab") {
                     add_text("\t");
                 } else if (w == "line") {
