@@ -9,6 +9,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
+import templateset
+
 # One soffice run converts a batch in a single process, but LibreOffice 7.4 here quietly stopped after 247
 # documents of a longer list (exit code 0, no message), so long lists go in batches of this size.
 BATCH = 100
@@ -44,6 +46,16 @@ def tables_of(html_text):
         return html.unescape(re.sub(r"<[^>]+>", " ", inline))
 
     return [text(t) for t in re.findall(r"<table.*?</table>", html_text, re.S)]
+
+
+def table_holding(html_text, texts):
+    """The first table of a converted HTML document that shows all `texts`, as (its words, its row count); (None, 0)
+    when no table does."""
+    for raw in re.findall(r"<table.*?</table>", html_text, re.S):
+        shown = templateset.words(tables_of(raw)[0])
+        if all(templateset.words(t) in shown for t in texts):
+            return shown, len(re.findall(r"<tr", raw))
+    return None, 0
 
 
 def pdf_text(pdf, *options):

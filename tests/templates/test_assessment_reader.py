@@ -156,12 +156,10 @@ def sample_problems(text, html_text, shows, one_table, rows):
     if ts.MARKER_LEAK in text:
         problems.append("a marker leaked into the report")
     # The pieces' rows must join into one table, with the texts of the first and the last pieces in it.
-    raw_tables = re.findall(r"<table.*?</table>", html_text, re.S)
-    joined = [raw for raw in raw_tables
-              if all(ts.words(w) in ts.words(libreoffice.tables_of(raw)[0]) for w in one_table)]
-    if not joined:
-        return problems + [f"the pieces' rows are not shown as one table ({len(raw_tables)} tables)"]
-    found = len(re.findall(r"<tr", joined[0]))
+    table, found = libreoffice.table_holding(html_text, one_table)
+    if table is None:
+        tables = len(re.findall(r"<table", html_text))
+        return problems + [f"the pieces' rows are not shown as one table ({tables} tables)"]
     if found < rows:
         problems.append(f"{found} rows shown, expected at least {rows}")
     return problems

@@ -6,7 +6,6 @@ assembled as the host program assembles them (templateset.RESULTS_TABLES) must e
 heading, its column headings and the rows' tokens, with the assessment after it, not inside.
 """
 
-import re
 import unittest
 
 import libreoffice
@@ -51,15 +50,6 @@ SAMPLES = {
 ASSESSMENT = "OCENA NARAŻENIA ZAWODOWEGO"
 
 
-def table_holding(html_text, texts):
-    """The first table of the converted document that shows all `texts`, as (its text, its row count)."""
-    for raw in re.findall(r"<table.*?</table>", html_text, re.S):
-        shown = ts.words(libreoffice.tables_of(raw)[0])
-        if all(ts.words(t) in shown for t in texts):
-            return shown, len(re.findall(r"<tr", raw))
-    return None, 0
-
-
 class ResultsTablesInLibreOffice(libreoffice.ReaderTestCase):
     @classmethod
     def setUpClass(cls):
@@ -93,7 +83,7 @@ class ResultsTablesInLibreOffice(libreoffice.ReaderTestCase):
             src = self.sources[name]
             heading = ["Punkt pomiarowy", "<PUNKTOE>"] if "<PUNKTOE>" in src else ["BADANE CZYNNOŚCI ZAWODOWE",
                                                                                   "<CZYNNOSCH>"]
-            table, found = table_holding(html_text, heading)
+            table, found = libreoffice.table_holding(html_text, heading)
             if table is None or found < 4:
                 problems.append(f"{name}.rtf: its results are not shown as one table of rows")
         self.assertNoProblems(problems)
@@ -108,7 +98,7 @@ class ResultsTablesInLibreOffice(libreoffice.ReaderTestCase):
                 problems = [f"{e!r} not shown" for e in shows + one_table if ts.words(e) not in shown]
                 if ts.MARKER_LEAK in text:
                     problems.append("a marker leaked into the table")
-                table, found = table_holding(html_text, one_table)
+                table, found = libreoffice.table_holding(html_text, one_table)
                 if table is None:
                     problems.append("the heading, column headings and rows are not shown as one table")
                 elif found < rows:
