@@ -5,6 +5,11 @@
 namespace forms {
 
 std::string ErrorBoxMessage(const std::string& message) {
+    try {
+        base::ToUtf16(message);
+    } catch (const base::EncodingError&) {
+        return ErrorBoxMessage(kUnknownErrorMessage);
+    }
     if (message.empty())
         return message;
     if (base::LastCodePoint(message) > U'.')
@@ -22,13 +27,19 @@ void Application::RunGuarded(const std::function<void()>& work) {
     }
 }
 
-void Application::ShowException(const std::exception& e) {
-    const std::string message = ErrorBoxMessage(e.what());
-    RunModal([&] { error_box_.Show(title_, message); });
+void Application::ShowException(const std::exception& e) noexcept {
+    try {
+        const std::string message = ErrorBoxMessage(e.what());
+        RunModal([&] { error_box_.Show(title_, message); });
+    } catch (...) {
+    }
 }
 
-void Application::ShowUnknownException() {
-    RunModal([&] { error_box_.Show(title_, ErrorBoxMessage("Nieznany błąd")); });
+void Application::ShowUnknownException() noexcept {
+    try {
+        RunModal([&] { error_box_.Show(title_, ErrorBoxMessage(kUnknownErrorMessage)); });
+    } catch (...) {
+    }
 }
 
 void Application::RunModal(const std::function<void()>& box) {

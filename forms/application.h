@@ -20,8 +20,14 @@ public:
     virtual void Show(const std::string& caption, const std::string& message) = 0;
 };
 
+// What the error box says of an error it knows nothing about, and of one whose message is not text
+// it could show.
+inline constexpr char kUnknownErrorMessage[] = "Nieznany błąd";
+
 // The message as the error box shows it: a full stop is added unless the message already
-// ends in a character whose code is at most that of the full stop.
+// ends in a character whose code is at most that of the full stop. A message that is not text
+// Windows can take (malformed UTF-8, say, from a name that was never ours) becomes the unknown
+// error's message, so that showing an error cannot itself fail on it.
 std::string ErrorBoxMessage(const std::string& message);
 
 class Application {
@@ -51,8 +57,11 @@ public:
     // goes on, and no C++ exception crosses a Win32 callback.
     void RunGuarded(const std::function<void()>& work);
 
-    void ShowException(const std::exception& e);
-    void ShowUnknownException();
+    // Showing an error never throws: they run where an error is already being dealt with, and
+    // often inside a window procedure, which no exception may leave. If the box itself fails,
+    // nothing more can be said.
+    void ShowException(const std::exception& e) noexcept;
+    void ShowUnknownException() noexcept;
 
     // Runs a modal box (the error box, the folder dialog). It runs a message loop of its own while
     // every window of the program is disabled, so nothing of ours may act until it returns: no

@@ -91,6 +91,40 @@ TEST(ErrorBoxMessage, AddsAFullStopOnlyAfterCharactersAboveIt) {
         EXPECT_EQ(forms::ErrorBoxMessage(message), shown) << message;
 }
 
+TEST(ErrorBoxMessage, AMessageThatWindowsCannotTakeBecomesTheUnknownError) {
+    // Each of these would make the conversion to UTF-16 throw inside the box.
+    const std::vector<std::string> malformed = {
+        "\xff",                       // no UTF-8 at all
+        "Brak pliku C:\\Dane\\\xc5",  // cut inside a character
+        "\xc0\xaf",                   // an overlong "/"
+        "\xed\xa0\xbd\xed\xb8\x80",   // a surrogate pair written as two characters
+    };
+    for (const auto& message : malformed)
+        EXPECT_EQ(forms::ErrorBoxMessage(message), "Nieznany błąd.") << testing::PrintToString(message);
+    // A lone surrogate is a name Windows can hold, so it is shown.
+    EXPECT_EQ(forms::ErrorBoxMessage("C:\\\xed\xa0\xbd"), "C:\\\xed\xa0\xbd.");
+}
+
+TEST(ClickHandlers, ShowingAnEscapingErrorNeverThrowsItself) {
+    test_support::RecordingErrorBox box;
+    forms::Application app(box);
+    app.SetTitle("Instalator");
+    auto& form = app.CreateForm<ThreePageForm>();
+    forms::Button button(&form, {.name = "B"});
+    button.OnClick = [] { throw std::runtime_error("Nie ma \xff"); };
+    EXPECT_NO_THROW(button.Click());
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0], (std::pair<std::string, std::string>{"Instalator", "Nieznany błąd."}));
+
+    // The box itself failing goes no further than the guard either, for both kinds of error.
+    box.while_open = [] { throw std::runtime_error("the box failed"); };
+    EXPECT_NO_THROW(button.Click());
+    button.OnClick = [] { throw 42; };
+    EXPECT_NO_THROW(button.Click());
+    EXPECT_EQ(box.shown.size(), 3u);
+    EXPECT_FALSE(app.Terminated());
+}
+
 TEST(ClickHandlers, AnEscapingErrorIsShownAndTheProgramGoesOn) {
     test_support::RecordingErrorBox box;
     forms::Application app(box);

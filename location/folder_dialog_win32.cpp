@@ -102,6 +102,8 @@ std::optional<std::string> Win32FolderDialog::Choose(std::string_view prompt, st
         info.lParam = reinterpret_cast<LPARAM>(start.c_str());
     }
 
+    if (!com_)
+        com_.emplace();
     if (!shell_)
         shell_ = std::make_unique<ShellLibrary>();
     const ShellLibrary& shell = *shell_;

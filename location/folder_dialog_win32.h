@@ -4,14 +4,18 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 
+#include "forms/win32/com_apartment.h"
 #include "location/host_services.h"
 
 namespace location {
 
 class ShellLibrary;
 
-// The thread must have COM initialised, apartment-threaded, before the first Choose.
+// Runs on the user-interface thread, the one that made it. COM, which the dialog needs, is
+// started there just before the first dialog and ended when this object goes, at the program's
+// end: most runs never open the dialog and need not pay for starting COM.
 class Win32FolderDialog : public FolderDialog {
 public:
     Win32FolderDialog();
@@ -29,6 +33,8 @@ public:
 
 private:
     HWND owner_ = nullptr;
+    // Declared first, so that COM outlives the shell's library and everything the shell keeps.
+    std::optional<forms::win32::ComApartment> com_;
     std::unique_ptr<ShellLibrary> shell_;
 };
 

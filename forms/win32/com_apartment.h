@@ -1,6 +1,8 @@
 #pragma once
 // COM for the program's one thread, apartment-threaded, as the shell's folder dialog requires
-// of the thread that calls it. Initialised once at start-up for the whole run.
+// of the thread that calls it. Made by the dialog when it is first wanted, once, and kept until
+// the program ends: starting COM takes a noticeable part of the program's start, and most runs
+// never open the dialog.
 
 #include <objbase.h>
 

@@ -12,6 +12,7 @@ class MessageErrorBox : public ErrorBox {
 public:
     // The window that owns the box (the application's window); set once it exists.
     void SetOwner(HWND owner) { owner_ = owner; }
+    // The application shapes the message with ErrorBoxMessage first, so it always converts.
     void Show(const std::string& caption, const std::string& message) override;
 
 private:

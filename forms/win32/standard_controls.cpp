@@ -72,22 +72,8 @@ EditPeer::EditPeer(Control& control, PeerEnvironment& env, const ControlArgs& ar
 }
 
 void EditPeer::CaptionChanged() {
-    applying_ = true;
     ApplyCaption();
-    applying_ = false;
     Env().PaintPendingNow();
-}
-
-void EditPeer::OnCommand(WORD code) {
-    if (code != EN_CHANGE || applying_)
-        return;
-    const int length = GetWindowTextLengthW(Handle());
-    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    GetWindowTextW(Handle(), text.data(), length + 1);
-    text.resize(static_cast<size_t>(length));
-    applying_ = true;
-    Model().SetText(base::Narrow(text));
-    applying_ = false;
 }
 
 }  // namespace forms::win32

@@ -47,15 +47,12 @@ private:
     RECT design_rect_;
 };
 
+// The edit box only shows a text the program sets: the wizard never enables it, so the user
+// cannot type in it and nothing flows back to the model.
 class EditPeer : public StandardControlPeer {
 public:
     EditPeer(Control& control, PeerEnvironment& env, const ControlArgs& args);
     void CaptionChanged() override;
-    // What the user types becomes the model's text.
-    void OnCommand(WORD code) override;
-
-private:
-    bool applying_ = false;
 };
 
 }  // namespace forms::win32

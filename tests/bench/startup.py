@@ -1,6 +1,7 @@
 """Start-up benchmark: time from starting the process to its main window being visible, for the
 wizard and for a minimal Win32 program that only shows a window, under the same Wine. Prints the
-figures and their ratio (goal: the wizard within 1.1 times the minimal program), and where the
+figures and their ratio (goal: the wizard within 1.1 times the minimal program; the median of the
+rounds' ratios beside the smallest), and where the
 wizard's start-up goes, step by step, from a probe that runs the program's own start-up code with
 its resources, next to the same steps of the minimal program. Asserts nothing."""
 
@@ -18,6 +19,7 @@ import wizard  # noqa: E402
 
 ROUNDS = 7
 PROBE_EXE = winenv.DRIVEN_BUILD / "tests" / "bench" / "startup_probe.exe"
+COM_LINE = "COM started in:"
 
 
 def windows_path(unix_path):
@@ -70,10 +72,15 @@ def main():
     print(f"Start-up to a visible window, median of {ROUNDS} runs under Wine:")
     for name, median in medians.items():
         print(f"  {name:15} {median * 1000:7.1f} ms  (min {min(times[name]) * 1000:.1f} ms)")
-    ratio = medians["Instalator.exe"] / medians["minimal window"]
-    print(f"  ratio wizard / minimal: {ratio:.2f}  (goal <= 1.1)")
+    # Each round starts the two programs one after the other, so a round's ratio is taken under
+    # about the same load of the machine.
+    ratios = [wizard_s / minimal_s for wizard_s, minimal_s in zip(times["Instalator.exe"], times["minimal window"])]
+    print(f"  ratio wizard / minimal: median {statistics.median(ratios):.2f} of {ROUNDS} rounds"
+          f" (min {min(ratios):.2f}; ratio of the minimums"
+          f" {min(times['Instalator.exe']) / min(times['minimal window']):.2f})  (goal <= 1.1)")
 
-    probe_steps = [steps(session.wine(windows_path(PROBE_EXE))[1]) for _ in range(ROUNDS)]
+    probe_outputs = [session.wine(windows_path(PROBE_EXE))[1] for _ in range(ROUNDS)]
+    probe_steps = [steps(output) for output in probe_outputs]
     print(f"Where the wizard's start-up goes (its own start-up code and resources in a probe), median of"
           f" {ROUNDS} runs, ms:")
     entry = "process start to the program's entry"
@@ -94,6 +101,11 @@ def main():
     to_paint = statistics.median(
         sum(ms for step, ms in s.items() if step != entry and not step.startswith("(")) for s in probe_steps)
     row("entry to the first paint, in all", to_paint, median_of(minimal_steps, "window made, shown and painted"))
+    # COM is the folder dialog's alone; the system's input method starts an apartment of its own
+    # when the first window is activated.
+    com = {line.partition(":")[2].strip() for output in probe_outputs for line in output.splitlines()
+           if line.startswith(COM_LINE)}
+    print(f"  COM apartment on the thread first seen after: {', '.join(sorted(com))}")
 
 if __name__ == "__main__":
     main()

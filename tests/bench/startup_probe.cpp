@@ -1,25 +1,38 @@
-// Where the wizard's start-up goes: the program's own start-up steps, from the same code and
-// with the same resources, each timed, up to the first paint of the shown window. Prints one line
-// per step, "<milliseconds> <step>", then ends without running the message loop.
+// Where the wizard's start-up goes: the program's own start-up, run with the same resources, each
+// of its steps timed up to the first paint of the shown window. Prints one line per step,
+// "<milliseconds> <step>", then "COM started in: <step>" (the first step after which the thread
+// has a COM apartment, or "none"), and ends without reading any input.
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <objbase.h>
 
 #include <cstdio>
-#include <functional>
 
-#include "app/win32_services.h"
-#include "forms/application.h"
-#include "forms/win32/application_window.h"
+#include "app/startup_win32.h"
 #include "forms/win32/com_apartment.h"
-#include "forms/win32/dpi.h"
-#include "forms/win32/error_box_win32.h"
-#include "forms/win32/form_window.h"
-#include "forms/win32/gdi_cache.h"
 #include "tests/bench/startup_clock.h"
-#include "wizard/unit1.h"
-#include "wizard/window_ids.h"
 
 namespace {
+
+const char* StepName(app::StartupStep step) {
+    using app::StartupStep;
+    switch (step) {
+        case StartupStep::kApplicationWindow:
+            return "application window";
+        case StartupStep::kForm:
+            return "form model and its create event";
+        case StartupStep::kDrawingResources:
+            return "fonts and pictures";
+        case StartupStep::kFormWindows:
+            return "windows of the form and its controls";
+        case StartupStep::kTaskbarEntry:
+            return "taskbar entry (application window shown)";
+        case StartupStep::kShown:
+            return "show and first paint";
+    }
+    return "?";
+}
 
 // The fonts and pictures the form's controls ask for, made before the windows so that making
 // the windows is timed on its own.
@@ -31,40 +44,53 @@ void MakeFontsAndPictures(forms::win32::GdiCache& gdi, const forms::Control& con
         MakeFontsAndPictures(gdi, *child);
 }
 
+// Whether this thread has a COM apartment, whoever started it. The system's input method starts
+// one of its own when the first window is activated.
+bool ComStarted() {
+    APTTYPE type;
+    APTTYPEQUALIFIER qualifier;
+    return CoGetApartmentType(&type, &qualifier) != CO_E_NOTINITIALIZED;
+}
+
+class StartupTimer {
+public:
+    void AfterStep(app::StartupStep step, const app::StartupProgress& made) {
+        if (step == app::StartupStep::kDrawingResources)
+            MakeFontsAndPictures(*made.gdi, *made.form);
+        if (step == app::StartupStep::kShown)
+            GdiFlush();
+        clock_.Step(StepName(step));
+        if (!com_started_in_ && ComStarted())
+            com_started_in_ = StepName(step);
+        if (step == app::StartupStep::kShown) {
+            Afterwards(*made.window);
+            made.app->Terminate();
+        }
+    }
+
+    const char* ComStartedIn() const { return com_started_in_ ? com_started_in_ : "none"; }
+
+private:
+    // Not part of the start-up: how much of the last step is painting alone, and what the first
+    // folder dialog adds by starting COM.
+    void Afterwards(const forms::win32::FormWindow& window) {
+        RedrawWindow(window.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        GdiFlush();
+        clock_.Step("(afterwards: painting the whole form once more)");
+        const forms::win32::ComApartment com;
+        clock_.Step("(afterwards: COM, as the first folder dialog starts it)");
+    }
+
+    bench::StepClock clock_;
+    const char* com_started_in_ = nullptr;
+};
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    bench::StepClock clock;
-    // In the program's order: COM first, the services before the application that holds the form.
-    const forms::win32::ComApartment com;
-    clock.Step("COM apartment");
-    forms::win32::MessageErrorBox error_box;
-    app::Win32Services services;
-    forms::Application app(error_box);
-    app.SetTitle("Instalator");
-    forms::win32::ApplicationWindow app_window(app, instance);
-    error_box.SetOwner(app_window.Handle());
-    clock.Step("application window");
-
-    auto& form = app.CreateForm<wizard::TForm1>(services.view);
-    clock.Step("form model and its create event");
-
-    forms::win32::GdiCache gdi(instance, forms::win32::Dpi::OfScreen());
-    MakeFontsAndPictures(gdi, form);
-    clock.Step("fonts and pictures");
-
-    forms::win32::FormWindow window(form, app_window.Handle(), gdi, wizard::kWindowIds);
-    clock.Step("windows of the form and its controls");
-
-    app_window.Show();
-    clock.Step("taskbar entry (application window shown)");
-    window.Show();
-    GdiFlush();
-    clock.Step("show and first paint");
-
-    // Not part of the start-up: how much of the step before is painting alone.
-    RedrawWindow(window.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    GdiFlush();
-    clock.Step("(afterwards: painting the whole form once more)");
+    StartupTimer timer;
+    app::RunProgram(instance,
+                    [&timer](app::StartupStep step, const app::StartupProgress& made) { timer.AfterStep(step, made); });
+    std::printf("COM started in: %s\n", timer.ComStartedIn());
     return 0;
 }
