@@ -9,7 +9,7 @@ import unittest
 import base
 import winenv
 
-PROBE_EXE = winenv.BUILD_WIN32 / "tests" / "bench" / "startup_probe.exe"
+PROBE_EXE = winenv.DRIVEN_BUILD / "tests" / "bench" / "startup_probe.exe"
 COM_LINE = "COM started in: "
 
 
