@@ -115,6 +115,13 @@ void TrimSystemMenu(HWND hwnd) {
         DeleteMenu(menu, command, MF_BYCOMMAND);
 }
 
+// Where a window of this extent starts along one axis: where it is centred, moved as little as
+// needed to lie inside the work area; a window larger than the work area starts at its start, so
+// that its caption and its left (or top) part are always on screen.
+int Within(int centred, int extent, int work_start, int work_end) {
+    return std::max(work_start, std::min(centred, work_end - extent));
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Form& form, HWND owner, GdiCache& gdi, std::span<const WindowId> ids)
@@ -204,8 +211,10 @@ void FormWindow::Show() {
     GetWindowRect(Handle(), &frame);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int left = Within((GetSystemMetrics(SM_CXSCREEN) - width) / 2, width, work.left, work.right);
+    const int top = Within((GetSystemMetrics(SM_CYSCREEN) - height) / 2, height, work.top, work.bottom);
     SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(Handle(), SW_SHOWNORMAL);
     SetForegroundWindow(Handle());

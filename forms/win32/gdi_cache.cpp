@@ -9,8 +9,35 @@ namespace {
 
 constexpr wchar_t kOutlineSansSerif[] = L"Microsoft Sans Serif";
 
-// Whether the font the mapper chose has the character height asked for (within a pixel), or is
-// an outline font that scales to it anyway.
+struct StrikeSearch {
+    LONG cell_height;
+    bool found;
+};
+
+int CALLBACK NoteStrike(const LOGFONTW*, const TEXTMETRICW* metrics, DWORD type, LPARAM search) {
+    auto* wanted = reinterpret_cast<StrikeSearch*>(search);
+    if ((type & RASTER_FONTTYPE) && metrics->tmHeight == wanted->cell_height) {
+        wanted->found = true;
+        return 0;
+    }
+    return 1;
+}
+
+// https://learn.microsoft.com/windows/win32/api/wingdi/nf-wingdi-enumfontfamiliesexw
+// Whether a raster face has a strike of this cell height in this character set. The mapper makes
+// up other sizes by multiplying a strike's pixels: Windows draws them blocky, and Wine draws the
+// glyphs at the strike's size but spaces them as the larger one (tiny letters with wide gaps).
+bool HasStrike(HDC dc, const wchar_t* face, BYTE char_set, LONG cell_height) {
+    LOGFONTW which = {};
+    which.lfCharSet = char_set;
+    lstrcpynW(which.lfFaceName, face, LF_FACESIZE);
+    StrikeSearch search{cell_height, false};
+    EnumFontFamiliesExW(dc, &which, NoteStrike, reinterpret_cast<LPARAM>(&search), 0);
+    return search.found;
+}
+
+// Whether the font the mapper chose is drawn at the character height asked for (within a
+// pixel): an outline font always is; a raster font only from a strike of its own of that size.
 bool ReachesHeight(HFONT font, int character_height) {
     base::WindowDc screen(nullptr);
     base::Selected selected(screen.get(), font);
@@ -20,7 +47,11 @@ bool ReachesHeight(HFONT font, int character_height) {
     if (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE))
         return true;
     const int height = metrics.tmHeight - metrics.tmInternalLeading;
-    return height >= character_height - 1 && height <= character_height + 1;
+    if (height < character_height - 1 || height > character_height + 1)
+        return false;
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(screen.get(), LF_FACESIZE, face);
+    return HasStrike(screen.get(), face, metrics.tmCharSet, metrics.tmHeight);
 }
 
 }  // namespace

@@ -11,7 +11,11 @@ import wizard
 
 REFERENCE = Path(__file__).resolve().parent / "reference"
 SCREENS = ("page1", "page2", "page3", "folder-dialog", "error-box")
-DPIS = (96, 144)
+# The scalings a lab PC uses, 100 % to 200 %; the screens of REFERENCE_DPIS have reference pictures.
+DPIS = (96, 120, 144, 168, 192)
+REFERENCE_DPIS = (96, 144, 192)
+# At 200 % the window is wider than the usual virtual screen.
+LARGE_SCREEN_FROM_DPI, LARGE_SCREEN = 192, "1920x1080"
 HOST_DIR = r"C:\Sorvanik"
 DESKTOP = r"HKCU\Control Panel\Desktop"
 IDOK, IDCANCEL = 1, 2
@@ -31,6 +35,13 @@ def set_dpi(session, dpi):
 
 def capture(session, exe, dpi):
     """Every screen of SCREENS at one DPI, as {name: Picture}."""
+    if dpi < LARGE_SCREEN_FROM_DPI:
+        return _capture(session, exe, dpi)
+    with session.screen(LARGE_SCREEN):
+        return _capture(session, exe, dpi)
+
+
+def _capture(session, exe, dpi):
     set_dpi(session, dpi)
     try:
         shots = {}
@@ -82,3 +93,40 @@ def _running(session, exe):
         yield w
     finally:
         w.kill()
+
+
+def scaled(design_pixels, dpi):
+    """A design value at 96 DPI scaled to dpi, rounded as the program rounds it (MulDiv)."""
+    return (design_pixels * dpi + 48) // 96
+
+
+# Where the texts of a page screenshot lie, in design pixels of the client area (left, top, right,
+# bottom), and which grey level is ink there: the page's black texts on the button face above the
+# buttons, and the side panel's white labels on navy, left of Image2.
+TEXT_AREAS = (
+    ((186, 0, 666, 160), lambda grey: grey < 96),
+    ((0, 80, 130, 206), lambda grey: grey > 224),
+)
+# The design character height of the page texts and the side panel's labels.
+TEXT_HEIGHT = 13
+
+
+def text_line_heights(picture, dpi):
+    """How tall each line of text on a page screenshot is drawn, in pixels: the runs of pixel rows
+    that hold ink, in each of TEXT_AREAS. Runs of a few rows (an underline) are left out."""
+    client_width, client_height = scaled(666, dpi), scaled(206, dpi)
+    frame = (picture.width - client_width) // 2
+    top = picture.height - client_height - frame
+    heights = []
+    for (left, upper, right, lower), is_ink in TEXT_AREAS:
+        area = picture.image.crop((frame + scaled(left, dpi), top + scaled(upper, dpi), frame + scaled(right, dpi),
+                                   top + scaled(lower, dpi))).convert("L").point(lambda v: 255 if is_ink(v) else 0)
+        run = 0
+        for y in range(area.height + 1):
+            if y < area.height and area.crop((0, y, area.width, y + 1)).getbbox():
+                run += 1
+                continue
+            if run > scaled(3, dpi):
+                heights.append(run)
+            run = 0
+    return heights

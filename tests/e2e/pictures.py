@@ -14,9 +14,10 @@ MASK = (255, 0, 255)
 # below the step from the button face to white (10 here), the colour a static text shows when its
 # background is painted wrong.
 CHANNEL_TOLERANCE = 6
-# How many differing pixels a picture may have: a few stray ones. A wrong font, colour or a lost
-# transparency changes hundreds.
-PIXEL_TOLERANCE = 16
+# How many differing pixels a picture may have: none. Xvfb draws the same pixels on every run, and one
+# letter changed for another of the same width changes as few as two pixels of a small font ("i" for
+# "l"). A wrong font, colour or a lost transparency changes hundreds.
+PIXEL_TOLERANCE = 0
 
 
 class Picture:

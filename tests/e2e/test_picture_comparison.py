@@ -15,17 +15,17 @@ NAVY, YELLOW, SILVER, IMAGE2_KEY = (0, 0, 128), (255, 255, 0), (192, 192, 192), 
 CLIENT = (666, 206)  # the form's client area at 96 DPI
 
 
-def client_origin(image):
+def client_origin(image, dpi):
     """Where the client area starts in a screenshot of the whole window: the frame is as wide on
     every side, and the caption adds to the top."""
-    frame = (image.width - CLIENT[0]) // 2
-    return frame, image.height - CLIENT[1] - frame
+    frame = (image.width - appearance.scaled(CLIENT[0], dpi)) // 2
+    return frame, image.height - appearance.scaled(CLIENT[1], dpi) - frame
 
 
 def recolour(mapping, left, top, width, height):
     """A change that repaints some colours inside a rectangle of the client area."""
-    def change(image):
-        x0, y0 = client_origin(image)
+    def change(image, dpi):
+        x0, y0 = client_origin(image, dpi)
         pixels = image.load()
         for y in range(y0 + top, y0 + top + height):
             for x in range(x0 + left, x0 + left + width):
@@ -34,15 +34,15 @@ def recolour(mapping, left, top, width, height):
 
 
 def paste_fixture(name, left, top):
-    def change(image):
-        x0, y0 = client_origin(image)
+    def change(image, dpi):
+        x0, y0 = client_origin(image, dpi)
         with Image.open(FIXTURES / name) as part:
             image.paste(part.convert("RGB"), (x0 + left, y0 + top))
     return change
 
 
 def stray_pixels(count):
-    def change(image):
+    def change(image, dpi):
         chance = random.Random(count)
         for _ in range(count):
             image.putpixel((chance.randrange(image.width), chance.randrange(image.height)), (0, 0, 0))
@@ -50,12 +50,12 @@ def stray_pixels(count):
 
 
 def lighten(step):
-    def change(image):
+    def change(image, dpi):
         image.paste(image.point(lambda v: min(255, v + step)))
     return change
 
 
-def scribble_in_mask(image):
+def scribble_in_mask(image, dpi):
     """Draws over everything the reference masks, as another prefix's folder tree would."""
     pixels = image.load()
     for y in range(image.height):
@@ -64,29 +64,33 @@ def scribble_in_mask(image):
                 pixels[x, y] = (x * 7 % 256, y * 5 % 256, 0)
 
 
-# (what happened, screen at 96 DPI, change applied to its reference, still matches)
+# (what happened, screen, DPI, change applied to its reference, still matches)
 CASES = [
-    ("a few stray pixels", "page1", stray_pixels(10), True),
-    ("every shade a little lighter", "page1", lighten(4), True),
-    ("the folder tree shows other folders", "folder-dialog", scribble_in_mask, True),
-    ("the name in a substitute font (no Carlito)", "page1",
+    ("every shade a little lighter", "page1", 96, lighten(4), True),
+    ("the folder tree shows other folders", "folder-dialog", 96, scribble_in_mask, True),
+    ("a stray pixel", "page1", 96, stray_pixels(1), False),
+    ("the name in a substitute font (no Carlito)", "page1", 96,
      paste_fixture("name-in-a-substitute-font-96dpi.png", 48, 6), False),
-    ("the name silver on yellow", "page1", recolour({YELLOW: SILVER, SILVER: YELLOW}, 48, 6, 137, 34), False),
-    ("Image2 drawn opaque", "page1", recolour({NAVY: IMAGE2_KEY}, 132, 56, 48, 48), False),
-    ("the introduction on white", "page1", recolour({(245, 245, 245): (255, 255, 255)}, 185, 4, 473, 153), False),
-    ("the side panel in blue", "page2", recolour({NAVY: (0, 0, 255)}, 0, 0, 185, 206), False),
+    ("the name silver on yellow", "page1", 96, recolour({YELLOW: SILVER, SILVER: YELLOW}, 48, 6, 137, 34), False),
+    ("Image2 drawn opaque", "page1", 96, recolour({NAVY: IMAGE2_KEY}, 132, 56, 48, 48), False),
+    ("the introduction on white", "page1", 96, recolour({(245, 245, 245): (255, 255, 255)}, 185, 4, 473, 153),
+     False),
+    ("the side panel in blue", "page2", 96, recolour({NAVY: (0, 0, 255)}, 0, 0, 185, 206), False),
+    # "instalatora" drawn as "lnstalatora" by the real program: two pixels at 96 DPI, four at 144.
+    ("one letter changed", "page3", 96, paste_fixture("one-letter-changed-page3-96dpi.png", 486, 22), False),
+    ("one letter changed", "page3", 144, paste_fixture("one-letter-changed-page3-144dpi.png", 732, 33), False),
 ]
 
 
 class PictureComparisonTest(unittest.TestCase):
     def test_tolerance_passes_noise_and_catches_each_fault(self):
-        for what, screen, change, matches in CASES:
-            with self.subTest(what):
-                reference = pictures.read(appearance.reference_path(screen, 96))
+        for what, screen, dpi, change, matches in CASES:
+            with self.subTest(what, dpi=dpi):
+                reference = pictures.read(appearance.reference_path(screen, dpi))
                 if screen == "folder-dialog":
                     self.assertIn(pictures.MASK, reference.colours(), "the reference masks the tree")
                 image = reference.image.copy()
-                change(image)
+                change(image, dpi)
                 changed = pictures.Picture(image)
                 self.assertFalse(changed.same_as(reference), "the change changed something")
                 comparison = pictures.Comparison(reference, changed)

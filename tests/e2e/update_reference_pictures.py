@@ -20,7 +20,7 @@ def main():
     session = winenv.session()
     exe = wizard.install(session)
     appearance.REFERENCE.mkdir(exist_ok=True)
-    for dpi in appearance.DPIS:
+    for dpi in appearance.REFERENCE_DPIS:
         for name, picture in appearance.capture(session, exe, dpi).items():
             path = appearance.reference_path(name, dpi)
             picture.save_png(path)

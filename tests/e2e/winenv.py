@@ -6,6 +6,7 @@ Creating a prefix takes about 16 s, so every test module shares the session made
 """
 
 import atexit
+import contextlib
 import json
 import os
 import shutil
@@ -119,6 +120,10 @@ class Driver:
                 self._proc.kill()
 
 
+# The virtual screen of every session, unless a test asks for another size for a while.
+SCREEN = "1280x1024"
+
+
 class Session:
     """Xvfb (unless a display is given), a prefix under root (made afresh unless reuse is set and
     an earlier one is complete), a persistent wineserver and a wizdrive process."""
@@ -129,17 +134,31 @@ class Session:
         self._xvfb = None
         self._wineserver = None
         self.driver = None
-        self.display = display or self._start_xvfb()
+        self.own_display = display is None
+        self.display = display or self._start_xvfb(SCREEN)
         self.env = wine_environment(self.prefix, self.display)
         self._make_prefix(reuse, managed)
         self.driver = Driver(self.env)
 
+    @contextlib.contextmanager
+    def screen(self, size):
+        """Runs the block on a virtual screen of another size ("800x600"), then goes back to the
+        usual one. Wine reads the screen's size when its server starts, so both are restarted;
+        the prefix stays. Only a session that made its own display can do this."""
+        if not self.own_display:
+            raise RuntimeError("the session runs on a display it did not make")
+        self._restart_on(size)
+        try:
+            yield
+        finally:
+            self._restart_on(SCREEN)
+
     # -- set-up -------------------------------------------------------------------------------
 
-    def _start_xvfb(self):
+    def _start_xvfb(self, size):
         read_end, write_end = os.pipe()
         self._xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
             pass_fds=[write_end],
             stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL,
@@ -168,12 +187,7 @@ class Session:
             if link.is_symlink():
                 link.unlink()
             link.symlink_to(self.drive_folder(letter))
-        self._wineserver = subprocess.Popen(["wineserver", "-p", "-f"], env=self.env,
-                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # The first program of a server session starts Wine's background services, which keep the
-        # standard handles they inherit open for good: give them nothing a caller waits on.
-        subprocess.run(["wine", "cmd", "/c", "exit"], env=self.env, stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        self._start_wineserver()
         # Without a window manager Wine must draw its own frames (and then closes windows at once).
         self.wine("reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/d", "Y" if managed else "N",
                   "/f")
@@ -188,6 +202,29 @@ class Session:
                 if not link.exists():
                     link.symlink_to(font)
             (self.prefix / "ready").touch()
+
+    def _start_wineserver(self):
+        self._wineserver = subprocess.Popen(["wineserver", "-p", "-f"], env=self.env,
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The first program of a server session starts Wine's background services, which keep the
+        # standard handles they inherit open for good: give them nothing a caller waits on.
+        subprocess.run(["wine", "cmd", "/c", "exit"], env=self.env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+
+    def _stop_server(self):
+        if self.driver:
+            self.driver.close()
+            self.driver = None
+        subprocess.run(["wineserver", "-k"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        _stop(self._wineserver)
+
+    def _restart_on(self, size):
+        self._stop_server()
+        _stop(self._xvfb)
+        self.display = self._start_xvfb(size)
+        self.env = wine_environment(self.prefix, self.display)
+        self._start_wineserver()
+        self.driver = Driver(self.env)
 
     def wine(self, *args, check=True):
         """Runs a Wine program (e.g. `reg`, `cmd`) to its end; returns (exit code, output).
@@ -204,16 +241,8 @@ class Session:
         return code, text
 
     def close(self):
-        if self.driver:
-            self.driver.close()
-        subprocess.run(["wineserver", "-k"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for proc in (self._wineserver, self._xvfb):
-            if proc and proc.poll() is None:
-                proc.send_signal(signal.SIGTERM)
-                try:
-                    proc.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
+        self._stop_server()
+        _stop(self._xvfb)
 
     # -- paths ----------------------------------------------------------------------------------
 
@@ -230,6 +259,15 @@ class Session:
     def drive_folder(self, letter):
         """The Unix folder behind one of EXTRA_DRIVES."""
         return self.root / f"drive-{letter}"
+
+
+def _stop(proc):
+    if proc and proc.poll() is None:
+        proc.send_signal(signal.SIGTERM)
+        try:
+            proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
 
 
 _session = None
