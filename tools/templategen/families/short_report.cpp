@@ -177,7 +177,7 @@ std::optional<std::string> WriteShortReport(const TemplateRole& role) {
     if (n == "ZAKRESIMETODAEND")
         return std::string(kScopeAndMethodCloser);
     if (n == "WYPEND")
-        return std::string(*SharedCloser(n));
+        return std::string(kJustifiedCalibri11Closer);
 
     const ShortReportStyles s = StylesFor(role);
     if (n == "SPTABLSTART") {
