@@ -241,24 +241,8 @@ private:
             return;
         }
         std::map<std::string, std::string> styles;  // name -> source of its group
-        int depth = 0;
-        std::size_t group_begin = 0;
-        std::string name;
-        for (const Token& t : doc_.tokens) {
-            if (t.offset < sheets[0].begin || t.offset >= sheets[0].end)
-                continue;
-            if (t.kind == TokenKind::kOpen && ++depth == 2) {
-                group_begin = t.offset;
-                name.clear();
-            }
-            if (t.kind == TokenKind::kText && depth == 2)
-                name += t.word;
-            if (t.kind == TokenKind::kClose && depth-- == 2) {
-                if (auto semi = name.find(';'); semi != std::string::npos)
-                    name.erase(semi);
-                styles[name] = std::string(src_.substr(group_begin, t.offset - group_begin));
-            }
-        }
+        for (const TableEntry& style : ReadTableEntries(doc_.tokens, sheets[0]))
+            styles[style.name] = std::string(src_.substr(style.range.begin, style.range.end - style.range.begin));
         auto normal = styles.find("Normal");
         if (normal == styles.end() || normal->second.find("\\fs20") == std::string::npos ||
             normal->second.find("\\lang1045") == std::string::npos) {

@@ -280,29 +280,41 @@ std::vector<GroupRange> FindGroups(const std::vector<Token>& tokens,
     return groups;
 }
 
-std::vector<FontEntry> ReadFontEntries(const std::vector<Token>& tokens, GroupRange table) {
-    std::vector<FontEntry> fonts;
+std::vector<TableEntry> ReadTableEntries(const std::vector<Token>& tokens, GroupRange table) {
+    std::vector<TableEntry> entries;
     int depth = 0;
-    FontEntry current;
+    TableEntry current;
     for (const Token& t : tokens) {
         if (t.offset < table.begin || t.offset >= table.end)
             continue;
         if (t.kind == TokenKind::kOpen && ++depth == 2)
-            current = FontEntry{};
-        if (t.kind == TokenKind::kClose && depth-- == 2)
-            fonts.push_back(current);
+            current = TableEntry{.range = {t.offset, t.offset}};
+        if (t.kind == TokenKind::kClose && depth-- == 2) {
+            current.range.end = t.offset + 1;
+            if (auto semi = current.name.find(';'); semi != std::string::npos)
+                current.name.erase(semi);
+            entries.push_back(std::move(current));
+        }
         if (depth != 2)
             continue;
-        if (t.kind == TokenKind::kWord && t.word == "f")
-            current.number = static_cast<int>(t.param);
-        if (t.kind == TokenKind::kWord && t.word == "fcharset")
-            current.charset = static_cast<int>(t.param);
+        current.own.push_back(t);
         if (t.kind == TokenKind::kText)
             current.name += t.word;
     }
-    for (FontEntry& f : fonts) {
-        if (auto semi = f.name.find(';'); semi != std::string::npos)
-            f.name.erase(semi);
+    return entries;
+}
+
+std::vector<FontEntry> ReadFontEntries(const std::vector<Token>& tokens, GroupRange table) {
+    std::vector<FontEntry> fonts;
+    for (TableEntry& entry : ReadTableEntries(tokens, table)) {
+        FontEntry font{.name = std::move(entry.name)};
+        for (const Token& t : entry.own) {
+            if (t.kind == TokenKind::kWord && t.word == "f")
+                font.number = static_cast<int>(t.param);
+            if (t.kind == TokenKind::kWord && t.word == "fcharset")
+                font.charset = static_cast<int>(t.param);
+        }
+        fonts.push_back(std::move(font));
     }
     return fonts;
 }

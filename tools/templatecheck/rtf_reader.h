@@ -95,6 +95,16 @@ std::vector<GroupRange> FindGroups(const std::vector<Token>& tokens,
                                    std::string_view source,
                                    std::string_view destination);
 
+// One entry of a table such as the font table or the style sheet: a group right inside the table's group, with
+// the tokens at its own level (not those of groups inside it) and its text there up to the ';' that ends it.
+struct TableEntry {
+    GroupRange range;  // braces included
+    std::vector<Token> own;
+    std::string name;
+};
+// The entries of the table `table` (a group FindGroups found), in order.
+std::vector<TableEntry> ReadTableEntries(const std::vector<Token>& tokens, GroupRange table);
+
 // One entry of a font table: \fN, \fcharsetN and the name before its ';'.
 struct FontEntry {
     int number = -1;
