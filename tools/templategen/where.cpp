@@ -65,6 +65,27 @@ std::string Places(const std::filesystem::path& root, std::string_view file, std
     return places;
 }
 
+// The quoted words without spaces on the first line of a file that holds `needle`. A row of a family's table that
+// names a group names there the keys of its rows in other tables (a Tabela group's row names its domain's TAB
+// prefix, the key of the domain table).
+std::vector<std::string> KeysBeside(const std::filesystem::path& file, std::string_view needle) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line) && line.find(needle) == std::string::npos) {
+    }
+    std::vector<std::string> keys;
+    for (std::size_t open = line.find('"'); open != std::string::npos; open = line.find('"', open)) {
+        const std::size_t close = line.find('"', open + 1);
+        if (close == std::string::npos)
+            break;
+        std::string key = line.substr(open + 1, close - open - 1);
+        if (!key.empty() && key.find(' ') == std::string::npos && Quoted(key) != needle)
+            keys.push_back(std::move(key));
+        open = close + 1;
+    }
+    return keys;
+}
+
 }  // namespace
 
 void PrintWhere(const TemplateRole& role, const std::filesystem::path& source_root, std::ostream& out) {
@@ -78,13 +99,21 @@ void PrintWhere(const TemplateRole& role, const std::filesystem::path& source_ro
             continue;
         out << "  writer:      " << family.writer << " in "
             << Places(source_root, family.files.front(), std::string(family.writer) + "(") << "\n";
-        // The lines that name the template itself, else those that name its group (a domain's row of a table).
+        // The lines that name the template itself, else those that name its group (a domain's row of a table),
+        // else those that name a key its group's row gives.
+        const std::vector<std::string> keys = role.group.empty()
+                                                  ? std::vector<std::string>{}
+                                                  : KeysBeside(source_root / family.files.front(), Quoted(role.group));
         for (std::string_view file : family.files) {
             std::string places = Places(source_root, file, Quoted(role.name));
-            std::string_view what = "names it";
+            std::string what = "names it";
             if (places.empty() && !role.group.empty()) {
                 places = Places(source_root, file, Quoted(role.group));
                 what = "names its group";
+            }
+            for (std::size_t k = 0; places.empty() && k < keys.size(); ++k) {
+                places = Places(source_root, file, Quoted(keys[k]));
+                what = "names " + keys[k] + ", beside its group";
             }
             if (!places.empty())
                 out << "  " << what << ": " << places << "\n";
