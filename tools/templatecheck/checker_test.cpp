@@ -67,6 +67,15 @@ TEST(Checker, ReportsDamagedCopies) {
          "A4 portrait"},
         {"CELBADAN", [](std::string s) { return Replace(s, "Calibri Baltic;", "Calibri Balt;"); }, "Calibri Baltic"},
         {"CELBADAN", [](std::string s) { return Replace(s, "\\vern73", "\\vern8"); }, "vern73"},
+        {"CELBADAN",
+         [](std::string s) { return Replace(s, "\\fcharset238\\fprq2 Calibri;", "\\fcharset0\\fprq2 Calibri;"); },
+         "is not Calibri, charset 238"},
+        {"CELBADAN",
+         [](std::string s) {
+             return Replace(s, "\\fs20\\lang1045 \\snext0 Normal;", "\\fs24\\lang1045 \\snext0 Normal;");
+         },
+         "\"Normal\" at 10 pt"},
+        {"CELBADAN", [](std::string s) { return Replace(s, "heading 1;", "heading one;"); }, "lacks \"heading 1\""},
         {"CELBADAN", [](std::string s) { return Replace(s, "Mo\\'bfesz", "Mozesz"); }, "first instruction paragraph"},
         {"CELBADAN", [](std::string s) { return Replace(s, "<CELBADANTEXT>\\par", "<CELBADANTEXT>\\u261?\\par"); },
          "\\u outside the list table"},

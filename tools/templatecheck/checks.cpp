@@ -8,6 +8,7 @@
 #include <set>
 
 #include "tools/templatecheck/rtf_reader.h"
+#include "tools/templatecheck/rules/results_tables.h"
 #include "tools/templatecheck/rules/rules.h"
 #include "tools/templatecheck/token_names.h"
 #include "tools/templategen/roles/conventions.h"
@@ -165,45 +166,12 @@ private:
 
     // ---- header ----
 
-    struct FontEntry {
-        int number = -1;
-        int charset = -1;
-        std::string name;
-    };
-
-    std::vector<FontEntry> FontTable(const GroupRange& range) {
-        std::vector<FontEntry> fonts;
-        int depth = 0;
-        FontEntry current;
-        for (const Token& t : doc_.tokens) {
-            if (t.offset < range.begin || t.offset >= range.end)
-                continue;
-            if (t.kind == TokenKind::kOpen && ++depth == 2)
-                current = FontEntry{};
-            if (t.kind == TokenKind::kClose && depth-- == 2)
-                fonts.push_back(current);
-            if (depth != 2)
-                continue;
-            if (t.kind == TokenKind::kWord && t.word == "f")
-                current.number = static_cast<int>(t.param);
-            if (t.kind == TokenKind::kWord && t.word == "fcharset")
-                current.charset = static_cast<int>(t.param);
-            if (t.kind == TokenKind::kText)
-                current.name += t.word;
-        }
-        for (FontEntry& f : fonts) {
-            if (auto semi = f.name.find(';'); semi != std::string::npos)
-                f.name.erase(semi);
-        }
-        return fonts;
-    }
-
     void Header() {
         auto font_tables = FindGroups(doc_.tokens, src_, "fonttbl");
         if (font_tables.size() != 1) {
             Fail("expected one font table");
         } else {
-            Fonts(FontTable(font_tables[0]));
+            Fonts(ReadFontEntries(doc_.tokens, font_tables[0]));
         }
 
         auto colours = FindGroups(doc_.tokens, src_, "colortbl");
@@ -273,24 +241,8 @@ private:
             return;
         }
         std::map<std::string, std::string> styles;  // name -> source of its group
-        int depth = 0;
-        std::size_t group_begin = 0;
-        std::string name;
-        for (const Token& t : doc_.tokens) {
-            if (t.offset < sheets[0].begin || t.offset >= sheets[0].end)
-                continue;
-            if (t.kind == TokenKind::kOpen && ++depth == 2) {
-                group_begin = t.offset;
-                name.clear();
-            }
-            if (t.kind == TokenKind::kText && depth == 2)
-                name += t.word;
-            if (t.kind == TokenKind::kClose && depth-- == 2) {
-                if (auto semi = name.find(';'); semi != std::string::npos)
-                    name.erase(semi);
-                styles[name] = std::string(src_.substr(group_begin, t.offset - group_begin));
-            }
-        }
+        for (const TableEntry& style : ReadTableEntries(doc_.tokens, sheets[0]))
+            styles[style.name] = std::string(src_.substr(style.range.begin, style.range.end - style.range.begin));
         auto normal = styles.find("Normal");
         if (normal == styles.end() || normal->second.find("\\fs20") == std::string::npos ||
             normal->second.find("\\lang1045") == std::string::npos) {
@@ -630,9 +582,10 @@ std::vector<std::string> CheckTemplate(const TemplateRole& role, std::string_vie
     return problems;
 }
 
-// The two pieces whose every byte is fixed.
+// The two pieces whose every byte is fixed. Stated here on their own, not read from the generator's closers.h, so
+// that this is a second, independent statement of them.
 const std::map<std::string_view, std::string_view> kExactPieces = {
-    {"HALASTABWYEND", "\\pard \\nowidctlpar\\widctlpar\\adjustright {\\f16\\fs16 \\par }"},
+    {"HALASTABWYEND", results::kEmpty58},
     {"ZAKRESIMETODAEND", "\\pard \\nowidctlpar\\widctlpar\\adjustright\r\n{\\f16 \\par }"},
 };
 

@@ -133,47 +133,15 @@ std::vector<Token> Tokenize(std::string_view s) {
     return tokens;
 }
 
-Document Read(std::string_view source) {
-    Document doc;
-    doc.tokens = Tokenize(source);
-
-    struct State {
-        bool skip = false;
-        Destination destination = Destination::kMain;
-        bool in_table = false;
-        CharFormat format;
-    };
-    std::vector<State> stack{State{}};
-    Paragraph current;
+GroupState Walk(const std::vector<Token>& tokens, const WalkReader& reader) {
+    std::vector<GroupState> stack{GroupState{}};
     bool star_open = false;    // "{\*" seen: the next word names an ignorable destination
     bool group_start = false;  // the previous token opened a group
-    auto flush = [&](bool cell, std::size_t offset) {
-        current.destination = stack.back().destination;
-        current.in_table = stack.back().in_table || cell;
-        current.ends_cell = cell;
-        current.rows_before = doc.total_rows;
-        current.end_offset = offset;
-        doc.paragraphs.push_back(std::move(current));
-        current = Paragraph{};
-    };
-    auto add_text = [&](const std::string& utf8, int origin) {
-        State& st = stack.back();
-        if (st.skip)
-            return;
-        if (!current.text.empty() && current.destination != st.destination)
-            flush(false, 0);
-        current.destination = st.destination;
-        for (char ch : utf8) {
-            current.text += ch;
-            current.origin.push_back(origin);
-            current.format.push_back(st.format);
-        }
-    };
-
-    for (std::size_t k = 0; k < doc.tokens.size(); ++k) {
-        const Token& t = doc.tokens[k];
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const Token& t = tokens[k];
         bool was_group_start = group_start;
         group_start = false;
+        GroupState& st = stack.back();
         switch (t.kind) {
             case TokenKind::kOpen:
                 stack.push_back(stack.back());
@@ -187,23 +155,26 @@ Document Read(std::string_view source) {
             case TokenKind::kLineBreak:
                 break;
             case TokenKind::kHex:
-                add_text(templates::rtf::Cp1250ToUtf8(static_cast<unsigned char>(t.hex_value)), static_cast<int>(k));
+                if (!st.skip)
+                    reader.text(templates::rtf::Cp1250ToUtf8(static_cast<unsigned char>(t.hex_value)), k, st);
                 break;
             case TokenKind::kText:
-                add_text(t.word, static_cast<int>(k));
+                if (!st.skip)
+                    reader.text(t.word, k, st);
                 break;
             case TokenKind::kSymbol:
                 if (t.word == "*") {
                     if (was_group_start)
                         star_open = true;
+                } else if (st.skip) {
+                    // nothing inside skipped groups counts
                 } else if (t.word == "\\" || t.word == "{" || t.word == "}") {
-                    add_text(t.word, static_cast<int>(k));
-                } else if (t.word == "~") {
-                    add_text(" ", static_cast<int>(k));
+                    reader.text(t.word, k, st);
+                } else {
+                    reader.control(t, k, st);
                 }
                 break;
             case TokenKind::kWord: {
-                State& st = stack.back();
                 if (star_open) {
                     st.skip = true;
                     star_open = false;
@@ -212,36 +183,73 @@ Document Read(std::string_view source) {
                 const std::string& w = t.word;
                 if (IsSkippedDestination(w)) {
                     st.skip = true;
-                } else if (w == "header" || w == "headerl" || w == "headerr" || w == "headerf") {
+                    break;
+                }
+                if (st.skip)
+                    break;  // nothing inside skipped groups counts
+                if (w == "header" || w == "headerl" || w == "headerr" || w == "headerf") {
                     st.destination = Destination::kHeader;
                 } else if (w == "footer" || w == "footerl" || w == "footerr" || w == "footerf") {
                     st.destination = Destination::kFooter;
-                } else if (st.skip) {
-                    // nothing inside skipped groups counts
-                } else if (w == "par") {
-                    flush(false, t.offset);
-                } else if (w == "cell") {
-                    flush(true, t.offset);
-                } else if (w == "row") {
-                    ++doc.total_rows;
-                    st.in_table = false;
-                } else if (w == "pard") {
+                } else if (w == "row" || w == "pard") {
                     st.in_table = false;
                 } else if (w == "intbl") {
                     st.in_table = true;
-                } else if (ApplyCharacterFormat(t, st.format)) {
-                    // character formatting, read into the group's state
-                } else if (w == "tab") {
-                    add_text("\t", static_cast<int>(k));
-                } else if (w == "line") {
-                    add_text("\n", static_cast<int>(k));
+                } else {
+                    ApplyCharacterFormat(t, st.format);
                 }
+                reader.control(t, k, st);
                 break;
             }
         }
     }
+    return stack.back();
+}
+
+Document Read(std::string_view source) {
+    Document doc;
+    doc.tokens = Tokenize(source);
+
+    Paragraph current;
+    auto flush = [&](const GroupState& group, bool cell, std::size_t offset) {
+        current.destination = group.destination;
+        current.in_table = group.in_table || cell;
+        current.ends_cell = cell;
+        current.rows_before = doc.total_rows;
+        current.end_offset = offset;
+        doc.paragraphs.push_back(std::move(current));
+        current = Paragraph{};
+    };
+    auto add_text = [&](const std::string& utf8, std::size_t origin, const GroupState& group) {
+        if (!current.text.empty() && current.destination != group.destination)
+            flush(group, false, 0);
+        current.destination = group.destination;
+        for (char ch : utf8) {
+            current.text += ch;
+            current.origin.push_back(static_cast<int>(origin));
+            current.format.push_back(group.format);
+        }
+    };
+    const GroupState last =
+        Walk(doc.tokens, {.text = add_text, .control = [&](const Token& t, std::size_t k, GroupState& group) {
+                              const std::string& w = t.word;
+                              if (t.kind == TokenKind::kSymbol) {
+                                  if (w == "~")
+                                      add_text(" ", k, group);
+                              } else if (w == "par") {
+                                  flush(group, false, t.offset);
+                              } else if (w == "cell") {
+                                  flush(group, true, t.offset);
+                              } else if (w == "row") {
+                                  ++doc.total_rows;
+                              } else if (w == "tab") {
+                                  add_text("\t", k, group);
+                              } else if (w == "line") {
+                                  add_text("\n", k, group);
+                              }
+                          }});
     if (!current.text.empty())
-        flush(false, source.size());
+        flush(last, false, source.size());
     return doc;
 }
 
@@ -270,6 +278,60 @@ std::vector<GroupRange> FindGroups(const std::vector<Token>& tokens,
             groups.push_back({tokens[k].offset, source.size()});
     }
     return groups;
+}
+
+std::vector<TableEntry> ReadTableEntries(const std::vector<Token>& tokens, GroupRange table) {
+    std::vector<TableEntry> entries;
+    int depth = 0;
+    TableEntry current;
+    for (const Token& t : tokens) {
+        if (t.offset < table.begin || t.offset >= table.end)
+            continue;
+        if (t.kind == TokenKind::kOpen && ++depth == 2)
+            current = TableEntry{.range = {t.offset, t.offset}};
+        if (t.kind == TokenKind::kClose && depth-- == 2) {
+            current.range.end = t.offset + 1;
+            if (auto semi = current.name.find(';'); semi != std::string::npos)
+                current.name.erase(semi);
+            entries.push_back(std::move(current));
+        }
+        if (depth != 2)
+            continue;
+        current.own.push_back(t);
+        if (t.kind == TokenKind::kText)
+            current.name += t.word;
+    }
+    return entries;
+}
+
+std::vector<FontEntry> ReadFontEntries(const std::vector<Token>& tokens, GroupRange table) {
+    std::vector<FontEntry> fonts;
+    for (TableEntry& entry : ReadTableEntries(tokens, table)) {
+        FontEntry font{.name = std::move(entry.name)};
+        for (const Token& t : entry.own) {
+            if (t.kind == TokenKind::kWord && t.word == "f")
+                font.number = static_cast<int>(t.param);
+            if (t.kind == TokenKind::kWord && t.word == "fcharset")
+                font.charset = static_cast<int>(t.param);
+        }
+        fonts.push_back(std::move(font));
+    }
+    return fonts;
+}
+
+std::map<int, std::string> ReadFontTable(std::string_view source) {
+    std::map<int, std::string> fonts;
+    const std::vector<Token> tokens = Tokenize(source);
+    const std::vector<GroupRange> tables = FindGroups(tokens, source, "fonttbl");
+    if (tables.empty())
+        return fonts;
+    for (FontEntry& entry : ReadFontEntries(tokens, tables.front())) {
+        if (entry.number < 0)
+            continue;
+        entry.name.erase(0, entry.name.find_first_not_of(' '));
+        fonts[entry.number] = entry.name;
+    }
+    return fonts;
 }
 
 }  // namespace templatecheck

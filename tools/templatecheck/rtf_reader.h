@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +60,29 @@ struct Document {
 // `format`; false when `t` is not one. One reading of these for every reader of the checker.
 bool ApplyCharacterFormat(const Token& t, CharFormat& format);
 
+// The state a group carries, as Walk keeps it: each group starts with its parent's.
+struct GroupState {
+    bool skip = false;  // a destination whose text is neither shown nor laid out
+    Destination destination = Destination::kMain;
+    bool in_table = false;  // \intbl given in this group and not yet ended by \pard or \row
+    CharFormat format;
+};
+
+// What Walk tells a reader, outside skipped destinations.
+struct WalkReader {
+    // Shown text in UTF-8 (plain text, \'xx in code page 1250, the escaped \\ \{ \}) and the index of its token.
+    std::function<void(const std::string& utf8, std::size_t token, const GroupState& group)> text;
+    // Every other control word or symbol (\par, \cell, \trowd, \~, \tab ...) after Walk has read it into the
+    // group's state.
+    std::function<void(const Token& t, std::size_t token, GroupState& group)> control;
+};
+
+// The one walk of a document's tokens that every reader of its text shares: it keeps the groups' states, leaves
+// out the destinations whose text is not shown ("{\*\word" and IsSkippedDestination), and reads the page header
+// and footer destinations, table paragraphs and character formatting into the group's state. Returns the state of
+// the group still open at the end (the outermost one when the braces balance).
+GroupState Walk(const std::vector<Token>& tokens, const WalkReader& reader);
+
 Document Read(std::string_view source);
 
 // Texts of the groups that start with a given destination word ("fonttbl", "colortbl", "stylesheet", "info",
@@ -69,5 +94,27 @@ struct GroupRange {
 std::vector<GroupRange> FindGroups(const std::vector<Token>& tokens,
                                    std::string_view source,
                                    std::string_view destination);
+
+// One entry of a table such as the font table or the style sheet: a group right inside the table's group, with
+// the tokens at its own level (not those of groups inside it) and its text there up to the ';' that ends it.
+struct TableEntry {
+    GroupRange range;  // braces included
+    std::vector<Token> own;
+    std::string name;
+};
+// The entries of the table `table` (a group FindGroups found), in order.
+std::vector<TableEntry> ReadTableEntries(const std::vector<Token>& tokens, GroupRange table);
+
+// One entry of a font table: \fN, \fcharsetN and the name before its ';'.
+struct FontEntry {
+    int number = -1;
+    int charset = -1;
+    std::string name;
+};
+// The entries of the font table `table` (a group FindGroups found for "fonttbl"), in order.
+std::vector<FontEntry> ReadFontEntries(const std::vector<Token>& tokens, GroupRange table);
+
+// The font table of a document (number to name); empty for a text without one, such as a fragment.
+std::map<int, std::string> ReadFontTable(std::string_view source);
 
 }  // namespace templatecheck

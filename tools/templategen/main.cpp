@@ -2,6 +2,7 @@
 //
 //   templategen <folder>            write every template into <folder>
 //   templategen <folder> --verify   exit 1 and list the files that differ, are missing or are extra
+//   templategen --where NAME        say where the template NAME is made: roles row, family writer, table lines
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "tools/templategen/families/families.h"
 #include "tools/templategen/roles/roles.h"
 #include "tools/templategen/roles/set_facts.h"
+#include "tools/templategen/where.h"
 
 namespace fs = std::filesystem;
 
@@ -60,8 +62,17 @@ int Run(const fs::path& folder, bool verify) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--where") {
+        const templates::TemplateRole* role = templates::FindRole(argv[2]);
+        if (role == nullptr) {
+            std::cerr << "templategen: no template is named " << argv[2] << "\n";
+            return 2;
+        }
+        templates::PrintWhere(*role, TEMPLATEGEN_SOURCE_DIR, std::cout);
+        return 0;
+    }
     if (argc < 2 || argc > 3 || (argc == 3 && std::string(argv[2]) != "--verify")) {
-        std::cerr << "usage: templategen <folder> [--verify]\n";
+        std::cerr << "usage: templategen <folder> [--verify] | templategen --where NAME\n";
         return 2;
     }
     try {

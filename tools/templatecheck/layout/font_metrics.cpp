@@ -5,7 +5,8 @@
 
 #include <filesystem>
 #include <stdexcept>
-#include <vector>
+
+#include "base/utf.h"
 
 namespace templatecheck::layout {
 namespace {
@@ -38,21 +39,6 @@ std::string StyleSuffix(bool bold, bool italic) {
     if (italic)
         return "-Italic";
     return "-Regular";
-}
-
-// One code point at a time from UTF-8 that our own reader produced (so it is well formed).
-std::vector<char32_t> CodePoints(std::string_view s) {
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : c < 0xe0 ? 1 : c < 0xf0 ? 2 : 3;
-        char32_t cp = extra == 0 ? c : c & (0x3f >> extra);
-        for (int k = 1; k <= extra && i + k < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
-        out.push_back(cp);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
 }
 
 }  // namespace
@@ -99,7 +85,7 @@ double FontMetrics::Width(std::string_view font_name, bool bold, bool italic, in
     std::string path = std::string(sub->folder) + "/" + std::string(sub->stem) + StyleSuffix(bold, italic) + ".ttf";
     FT_Face face = library_->Face(path);
     long units = 0;
-    for (char32_t cp : CodePoints(utf8)) {
+    for (char32_t cp : base::ToUtf32(utf8)) {
         FT_UInt glyph = FT_Get_Char_Index(face, cp);
         // Unscaled advances in font units: the width the layout engines scale to the point size.
         if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/templatecheck/layout/layout_checks.h"
+#include "tools/templatecheck/layout/table_reader.h"
 #include "tools/templategen/roles/roles.h"
 
 namespace templatecheck::layout {
@@ -124,6 +125,15 @@ TEST(Layout, ReportsEachFault) {
         else
             EXPECT_NE(found.find(c.expected), std::string::npos) << c.what << ":\n" << found;
     }
+}
+
+// The page setup's \headery and \footery are no page header: the body's tables stay apart from the header's.
+TEST(Layout, ReaderTellsThePageHeaderFromTheBody) {
+    const std::string row = "\\trowd\\cellx1000\\pard\\intbl a\\cell\\row ";
+    const Layout layout = ReadLayout("{\\rtf1\\headery709\\footery709{\\header " + row + "}" + row + "}");
+    ASSERT_EQ(layout.tables.size(), 2u);
+    EXPECT_TRUE(layout.tables[0].in_header_or_footer);
+    EXPECT_FALSE(layout.tables[1].in_header_or_footer);
 }
 
 }  // namespace

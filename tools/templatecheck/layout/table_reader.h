@@ -60,7 +60,4 @@ struct Layout {
 // `source` is a whole document or a fragment; a fragment has no font table and leaves `fonts` empty.
 Layout ReadLayout(std::string_view source);
 
-// The font table of a document alone (number to name).
-std::map<int, std::string> ReadFontTable(std::string_view source);
-
 }  // namespace templatecheck::layout

@@ -7,6 +7,7 @@ namespace templatecheck {
 namespace {
 
 // The closer of the three agent tables: a justified empty paragraph in Calibri 11 pt, the same 65 bytes each.
+// Stated here on its own, not read from the generator, like every closer the checker knows.
 constexpr std::string_view kAgentTableCloser =
     "\\pard \\qj \\nowidctlpar\\widctlpar\\adjustright\r\n{\\f16\\fs22 \\par }\r\n";
 

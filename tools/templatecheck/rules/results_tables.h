@@ -26,7 +26,8 @@ std::vector<std::string_view> Split(std::string_view tokens);
 // The head every results table opens with: the title, the details with their labels and the subcontracting row.
 std::vector<std::string_view> HeadTexts(std::string_view title_line, std::string_view detail, bool workstation);
 
-// The legend closers that must stay byte-identical within their group.
+// The closers of the results tables, byte for byte. The checker states them on its own rather than reading the
+// generator's closers.h: a closer the generator got wrong must not pass because the checker read the same bytes.
 inline constexpr std::string_view kLegend136 =
     "\\pard \\qj \\sb60\\nowidctlpar\\widctlpar\\adjustright \r\n{\\f16\\fs16\\b OBJA\\'8cNIENIA:}{\\f16\\fs16  }"
     "{\\f16\\fs16\\i <WSPROZH>}{\\f16\\fs16 \r\n\\par }";

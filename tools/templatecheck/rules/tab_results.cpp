@@ -4,6 +4,7 @@
 #include "tools/templatecheck/rules/results_tables.h"
 #include "tools/templatecheck/rules/rules.h"
 #include "tools/templategen/roles/roles.h"
+#include "tools/templategen/roles/set_facts.h"
 
 namespace templatecheck {
 namespace {
@@ -24,14 +25,15 @@ std::vector<std::string_view> Joined(std::string_view a, std::string_view b) {
     return all;
 }
 
-// The empty closers that several templates share byte for byte.
+// The empty closer a TAB fragment must be: the one of its group of identical templates, told apart by its size.
 std::string_view CloserBytes(std::string_view name) {
-    if (name == "HALASTABWYEND" || name == "HALASTABWIDMOEND" || name == "HALASWTABWYEND" ||
-        name == "HALASWTABWIDMOEND") {
-        return results::kEmpty58;
-    }
-    if (name == "DRGOGTABWYEND" || name == "MIKUMTABWYEND" || name == "WEMTTABWYEND" || name == "OSWEWTABOPREND") {
-        return results::kEmpty60;
+    for (const templates::IdenticalGroup& group : templates::IdenticalGroups()) {
+        if (!group.names.contains(std::string(name)))
+            continue;
+        for (std::string_view closer : {results::kEmpty58, results::kEmpty60}) {
+            if (closer.size() == group.bytes)
+                return closer;
+        }
     }
     return {};
 }

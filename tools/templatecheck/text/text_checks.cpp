@@ -148,18 +148,6 @@ void RepealedActs(std::string_view name, const std::vector<const Paragraph*>& re
     }
 }
 
-// Font number to name from a font table group.
-std::map<int, std::string> FontTable(std::string_view source, const std::vector<Token>& tokens) {
-    static const std::regex kEntry("\\{\\\\f([0-9]+)[^ ;{}]*\\s([^;{}]*);\\}");
-    std::map<int, std::string> fonts;
-    for (const GroupRange& g : FindGroups(tokens, source, "fonttbl")) {
-        std::string table(source.substr(g.begin, g.end - g.begin));
-        for (auto m = std::sregex_iterator(table.begin(), table.end(), kEntry); m != std::sregex_iterator(); ++m)
-            fonts.emplace(std::stoi(m->str(1)), m->str(2));
-    }
-    return fonts;
-}
-
 }  // namespace
 
 std::vector<std::string> CheckTemplateText(std::string_view name, std::string_view bytes) {
@@ -179,7 +167,7 @@ std::vector<std::string> CheckPastedFonts(const Files& files) {
     for (const auto& [name, bytes] : files) {
         const auto* role = RoleOf(name);
         if (role != nullptr && role->kind == Kind::kOpening)
-            openings[name] = FontTable(bytes, Tokenize(bytes));
+            openings[name] = ReadFontTable(bytes);
     }
     for (const auto& [name, bytes] : files) {
         const auto* role = RoleOf(name);
@@ -193,7 +181,7 @@ std::vector<std::string> CheckPastedFonts(const Files& files) {
             end = bytes.rfind(templates::kStopMarker);
             if (begin == std::string::npos || end == std::string::npos)
                 continue;
-            own = FontTable(bytes, tokens);
+            own = ReadFontTable(bytes);
         }
         std::set<int> used;
         for (const Token& t : tokens) {

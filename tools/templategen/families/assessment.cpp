@@ -2,6 +2,7 @@
 
 #include "tools/templategen/families/assessment_domains.h"
 #include "tools/templategen/families/families.h"
+#include "tools/templategen/families/text_helpers.h"
 #include "tools/templategen/rtf/document.h"
 
 // The pieces from which the host writes the assessment of each workstation in place of <OCENA>: a start piece, one
@@ -28,11 +29,6 @@ std::vector<std::string> TablePieces() {
     std::vector<std::string> names{"OCENATABLICASTAN"};
     for (const AssessmentDomain& d : AssessmentDomains())
         names.emplace_back(d.table_piece);
-    return names;
-}
-
-std::vector<std::string> Without(std::vector<std::string> names, std::string_view self) {
-    std::erase(names, std::string(self));
     return names;
 }
 
@@ -72,7 +68,7 @@ std::string TextStart(const TemplateRole& role) {
         .notes = {"Szablon rozpoczyna słowną ocenę narażenia zawodowego na jednym stanowisku. Po nim program "
                   "wstawia szablony OCENATABWY... dziedzin, w których wykonano badania, a na końcu szablon "
                   "OCENATABEND."},
-        .related = Without(TextPieces(), role.name),
+        .related = Others(TextPieces(), role.name),
         .closing = "OCENATABEND",
         .identifiers = {"<STANOCENA> - stanowisko", "<POMOCENA> - miejsce badań"},
     };
@@ -94,7 +90,7 @@ std::string TextDomain(const TemplateRole& role, const AssessmentDomain& d) {
         .notes = {"Dostępne identyfikatory to identyfikatory zawarte w tekście szablonu: wartość wskaźnika "
                   "(WSKAZNIK...OCENA), jego niepewność (NIEPEWNOSC...OCENA) i krotność normy (KROTNOSC...OCENA). "
                   "Można zmienić treść zdania, zachowując identyfikatory."},
-        .related = Without(TextPieces(), role.name),
+        .related = Others(TextPieces(), role.name),
         .closing = "OCENATABEND",
     };
     return MarkedDocument(role, in, [&](Writer& w) {
@@ -159,7 +155,7 @@ std::string TableStart(const TemplateRole& role) {
         .notes = {"Szablon rozpoczyna tabelę oceny narażenia zawodowego na jednym stanowisku. Po nim program "
                   "wstawia szablony OCENATABLICA... dziedzin, w których wykonano badania, a na końcu szablon "
                   "OCENATABLICAENDSTAN."},
-        .related = Without(TablePieces(), role.name),
+        .related = Others(TablePieces(), role.name),
         .closing = "OCENATABLICAENDSTAN",
         .identifiers = {"<STANOCENA> - stanowisko", "<POMOCENA> - miejsce badań"},
     };
@@ -172,7 +168,7 @@ std::string TableDomain(const TemplateRole& role, const AssessmentDomain& d) {
                   "(WSKAZNIK...OCENA) i jego niepewność (NIEPEWNOSC...OCENA) w kolumnie \"Narażenie zawodowe\" "
                   "oraz krotność normy (KROTNOSC...OCENA) w kolumnie \"Krotność normy\". Kolumny muszą odpowiadać "
                   "kolumnom szablonu OCENATABLICASTAN."},
-        .related = Without(TablePieces(), role.name),
+        .related = Others(TablePieces(), role.name),
         .closing = "OCENATABLICAENDSTAN",
     };
     return MarkedDocument(role, in, [&](Writer& w) { DomainRows(w, role, d); });

@@ -6,6 +6,7 @@
 #include "tools/templategen/families/closers.h"
 #include "tools/templategen/families/environmental_noise_parts.h"
 #include "tools/templategen/families/families.h"
+#include "tools/templategen/families/text_helpers.h"
 #include "tools/templategen/rtf/document.h"
 
 // The report on noise emitted into the environment by installations: the numbered items 1 to 15 as pieces that the
@@ -38,15 +39,6 @@ struct Piece {
     std::vector<std::string> identifiers;
     std::function<void(Writer&, int)> body;
 };
-
-std::vector<std::string> Others(const std::vector<std::string>& group, std::string_view self) {
-    std::vector<std::string> others;
-    for (const std::string& name : group) {
-        if (name != self)
-            others.push_back(name);
-    }
-    return others;
-}
 
 std::function<void(Writer&, int)> RowOf(ResultRow kind) {
     return [kind](Writer& w, int font) { noise::ResultsRow(w, font, kind); };

@@ -1,6 +1,7 @@
 #include "tools/templategen/families/environmental_noise_parts.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -136,14 +137,15 @@ bool IsNight(ResultRow kind) {
 
 // ---- the weather and summary tables ----
 
-struct WeatherColumn {
+// A column of a table that gives each point a row by day and a row by night.
+struct DayNightColumn {
     int right;
     std::string_view head;
     std::string_view day;
     std::string_view night;
 };
 
-constexpr std::array<WeatherColumn, 7> kWeatherColumns = {{
+constexpr std::array<DayNightColumn, 7> kWeatherColumns = {{
     {1134, "Nr punktu", "<NRPKT>", ""},
     {1701, "Pora", "D", "N"},
     {3175, "Temperatura powietrza [°C]", "<TD>", "<TN>"},
@@ -153,14 +155,7 @@ constexpr std::array<WeatherColumn, 7> kWeatherColumns = {{
     {kFullEdge, "Kierunek wiatru", "<KWD>", "<KWN>"},
 }};
 
-struct SummaryColumn {
-    int right;
-    std::string_view head;
-    std::string_view day;
-    std::string_view night;
-};
-
-constexpr std::array<SummaryColumn, 6> kSummaryColumns = {{
+constexpr std::array<DayNightColumn, 6> kSummaryColumns = {{
     {1418, "Nr punktu pomiarowego", "<NRPKT>", ""},
     {2835, "Pora doby", "Dzień", "Noc"},
     {4536, "Równoważny poziom dźwięku A LAeq [dB]", "<LHD>", "<LHN>"},
@@ -168,6 +163,23 @@ constexpr std::array<SummaryColumn, 6> kSummaryColumns = {{
     {7655, "Niepewność rozszerzona", "±U95", "±U95"},
     {kFullEdge, "Wartość niepewności [dB]", "<ULHD>", "<ULHN>"},
 }};
+
+std::vector<Cell> HeadCells(std::span<const DayNightColumn> columns, int font) {
+    std::vector<Cell> cells;
+    for (const DayNightColumn& c : columns)
+        cells.push_back(Head(c.right, c.head, font));
+    return cells;
+}
+
+// A point's row by day or by night; the point's number spans its two rows.
+void DayNightRow(Writer& w, int font, std::span<const DayNightColumn> columns, bool night) {
+    std::vector<Cell> cells;
+    for (const DayNightColumn& c : columns) {
+        Merge merge = c.right == columns[0].right ? (night ? Merge::kContinue : Merge::kFirst) : Merge::kNone;
+        cells.push_back(Plain(c.right, night ? c.night : c.day, font, merge));
+    }
+    TableRow(w, TableOf(font, std::move(cells)));
+}
 
 // A formula object on a centred line of its own, after the sentence that says what it computes.
 void FormulaParagraphs(Writer& w, int font, const equation::Formula& formula) {
@@ -300,23 +312,12 @@ void MeterAndWeather(Writer& w, int font) {
 }
 
 void WeatherHead(Writer& w, int font) {
-    std::vector<Cell> cells;
-    for (const WeatherColumn& c : kWeatherColumns)
-        cells.push_back(Head(c.right, c.head, font));
-    TableRow(w, TableOf(font, std::move(cells), true));
+    TableRow(w, TableOf(font, HeadCells(kWeatherColumns, font), true));
 }
 
 void WeatherPointRows(Writer& w, int font) {
-    for (bool night : {false, true}) {
-        std::vector<Cell> cells;
-        for (const WeatherColumn& c : kWeatherColumns) {
-            // The point's number spans its two rows.
-            Merge merge =
-                c.right == kWeatherColumns[0].right ? (night ? Merge::kContinue : Merge::kFirst) : Merge::kNone;
-            cells.push_back(Plain(c.right, night ? c.night : c.day, font, merge));
-        }
-        TableRow(w, TableOf(font, std::move(cells)));
-    }
+    for (bool night : {false, true})
+        DayNightRow(w, font, kWeatherColumns, night);
 }
 
 void ResultsIntro(Writer& w, int font) {
@@ -423,28 +424,15 @@ void FormulasAndLimits(Writer& w, int font) {
 
 void SummaryHead(Writer& w, int font) {
     Paragraph(w, ParagraphStyle{.space_after = 60}, Style(font, kTextSize, true), "Tabela 2. Tabela z wynikami");
-    std::vector<Cell> cells;
-    for (const SummaryColumn& c : kSummaryColumns)
-        cells.push_back(Head(c.right, c.head, font));
-    TableRow(w, TableOf(font, std::move(cells), true));
+    TableRow(w, TableOf(font, HeadCells(kSummaryColumns, font), true));
 }
 
 void SummaryDayRow(Writer& w, int font) {
-    std::vector<Cell> cells;
-    for (const SummaryColumn& c : kSummaryColumns) {
-        cells.push_back(
-            Plain(c.right, c.day, font, c.right == kSummaryColumns[0].right ? Merge::kFirst : Merge::kNone));
-    }
-    TableRow(w, TableOf(font, std::move(cells)));
+    DayNightRow(w, font, kSummaryColumns, false);
 }
 
 void SummaryNightRow(Writer& w, int font) {
-    std::vector<Cell> cells;
-    for (const SummaryColumn& c : kSummaryColumns) {
-        cells.push_back(
-            Plain(c.right, c.night, font, c.right == kSummaryColumns[0].right ? Merge::kContinue : Merge::kNone));
-    }
-    TableRow(w, TableOf(font, std::move(cells)));
+    DayNightRow(w, font, kSummaryColumns, true);
 }
 
 }  // namespace templates::families::noise

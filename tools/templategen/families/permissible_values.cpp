@@ -1,5 +1,6 @@
 #include <string>
 
+#include "tools/templategen/families/closers.h"
 #include "tools/templategen/families/families.h"
 #include "tools/templategen/rtf/document.h"
 
@@ -11,11 +12,6 @@ namespace {
 using namespace templates::rtf;
 
 constexpr int kTableWidth = 9140;
-
-// The closer after the three agent tables: a justified empty paragraph in Calibri 11 pt. It differs from the
-// equipment table's closer in ending its line, and the three copies must stay identical.
-constexpr std::string_view kAgentTableCloser =
-    "\\pard \\qj \\nowidctlpar\\widctlpar\\adjustright\r\n{\\f16\\fs22 \\par }\r\n";
 
 // ---- the agent tables: chemical agents, dust, dust and fibres ----
 
@@ -284,7 +280,7 @@ std::optional<std::string> WritePermissibleValues(const TemplateRole& role) {
         if (role.role == "WI")
             return AgentRow(role, t);
         if (role.role == "END")
-            return std::string(kAgentTableCloser);
+            return std::string(kJustifiedCalibri11LineCloser);
     }
     return std::nullopt;
 }

@@ -25,10 +25,6 @@ std::string LegendCloser(const LegendVariant& variant);
 inline constexpr LegendVariant kSharedLegend{.half_points = 16, .space_before = 60, .justify = true};    // 136 bytes
 inline constexpr LegendVariant kNoiseLegend{.half_points = 16, .space_before = 120, .two_marks = true};  // 138 bytes
 
-// One empty paragraph in Calibri 8 pt with the group on a line of its own (60 bytes).
-inline constexpr std::string_view kEmptyCalibri8TwoLineCloser =
-    "\\pard \\nowidctlpar\\widctlpar\\adjustright \r\n{\\f16\\fs16 \\par }";
-
 // ---- TAB pieces ----
 
 // Width of a table in a document of this role: landscape documents get the wider page.

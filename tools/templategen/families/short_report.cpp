@@ -114,15 +114,6 @@ const std::vector<std::string> kShortReportPieces = {"SPTABLSTART",      "SPTABL
                                                      "ZAKRESIMETODAZERO"};
 const std::vector<std::string> kEquipmentPieces = {"WYPNAG", "WYPWIERSZ"};
 
-std::vector<std::string> Others(const std::vector<std::string>& all, std::string_view self) {
-    std::vector<std::string> others;
-    for (const std::string& name : all) {
-        if (name != self)
-            others.push_back(name);
-    }
-    return others;
-}
-
 Instructions ShortReportInstructions(const TemplateRole& role, std::vector<std::string> identifiers) {
     return Instructions{.related = Others(kShortReportPieces, role.name),
                         .closing = "ZAKRESIMETODAEND",
@@ -177,7 +168,7 @@ std::optional<std::string> WriteShortReport(const TemplateRole& role) {
     if (n == "ZAKRESIMETODAEND")
         return std::string(kScopeAndMethodCloser);
     if (n == "WYPEND")
-        return std::string(*SharedCloser(n));
+        return std::string(kJustifiedCalibri11Closer);
 
     const ShortReportStyles s = StylesFor(role);
     if (n == "SPTABLSTART") {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/utf.h"
 #include "tools/templategen/roles/tokens.h"
 
 namespace templates::rtf {
@@ -16,29 +17,14 @@ bool IsWordCodePoint(char32_t cp) {
     return cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7;
 }
 
-char32_t Decode(std::string_view text, std::size_t i) {
-    auto byte = [&](std::size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
-    unsigned b0 = byte(i);
-    if (b0 < 0x80)
-        return b0;
-    if ((b0 & 0xE0) == 0xC0)
-        return ((b0 & 0x1F) << 6) | (byte(i + 1) & 0x3F);
-    if ((b0 & 0xF0) == 0xE0)
-        return ((b0 & 0x0F) << 12) | ((byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F);
-    return 0xFFFD;
-}
-
-// Whether the character that ends just before text[i], or the one that starts at text[i], is part of a word.
+// Whether the character that ends just before text[i], or the one that starts at text[i], is part of a word. A
+// malformed character is no letter.
 bool WordBefore(std::string_view text, std::size_t i) {
-    if (i == 0)
-        return false;
-    std::size_t start = i - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
-        --start;
-    return IsWordCodePoint(Decode(text, start));
+    return IsWordCodePoint(base::LastCodePoint(text.substr(0, i)));
 }
 bool WordAt(std::string_view text, std::size_t i) {
-    return i < text.size() && IsWordCodePoint(Decode(text, i));
+    const auto decoded = base::DecodeFront(text.substr(i));
+    return decoded && IsWordCodePoint(decoded->code_point);
 }
 
 struct Compiled {
