@@ -155,14 +155,21 @@ std::string FromUtf32(std::u32string_view code_points) {
 char32_t LastCodePoint(std::string_view utf8) noexcept {
     if (utf8.empty())
         return 0;
-    // A character is at most four bytes: look back past at most three continuation bytes for its lead.
-    std::size_t start = utf8.size() - 1;
-    while (start > 0 && utf8.size() - start < 4 && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80)
-        --start;
+    const std::size_t start = LastCharacterStart(utf8);
     const auto decoded = DecodeOne(utf8.substr(start));
     if (!decoded || start + decoded->length != utf8.size())
         return kReplacement;
     return decoded->code_point;
+}
+
+std::size_t LastCharacterStart(std::string_view utf8) noexcept {
+    if (utf8.empty())
+        return 0;
+    // A character is at most four bytes: look back past at most three continuation bytes for its lead.
+    std::size_t start = utf8.size() - 1;
+    while (start > 0 && utf8.size() - start < 4 && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80)
+        --start;
+    return start;
 }
 
 std::size_t CharacterCount(std::string_view utf8) {

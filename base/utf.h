@@ -52,6 +52,11 @@ std::optional<Decoded> DecodeFront(std::string_view text) noexcept;
 // whole character. Never throws, so that it can shape the text of an error message.
 char32_t LastCodePoint(std::string_view utf8) noexcept;
 
+// Where the last character of a text begins: the byte after which nothing but that character's
+// continuation bytes (at most three) follow; 0 for an empty text. For cutting whole characters off
+// the end of a name.
+std::size_t LastCharacterStart(std::string_view utf8) noexcept;
+
 // Number of characters (code points): the byte count the text takes once it is in a single-byte code page.
 // Throws EncodingError like ToUtf16.
 std::size_t CharacterCount(std::string_view utf8);

@@ -1,22 +1,24 @@
 #include "deploy/safe_target_files.h"
 
 #include <stdexcept>
+#include <string_view>
+
+#include "base/utf.h"
 
 namespace deploy {
 
 std::string TempNameFor(const std::string& target, int n) {
     // Count three characters back from the end, not three bytes: a UTF-8 character is never cut,
     // and each replaced character is at least one UTF-16 unit, so the name never grows.
-    size_t cut = target.size();
+    std::string_view kept = target;
     int characters = 0;
-    while (characters < 3 && cut > 0 && target[cut - 1] != '\\' && target[cut - 1] != '/') {
-        --cut;
-        if ((static_cast<unsigned char>(target[cut]) & 0xC0) != 0x80)
-            ++characters;
+    while (characters < 3 && !kept.empty() && kept.back() != '\\' && kept.back() != '/') {
+        kept = kept.substr(0, base::LastCharacterStart(kept));
+        ++characters;
     }
     if (characters < 3)
-        cut = target.size();
-    return target.substr(0, cut) + "~" + static_cast<char>('0' + n / 10) + static_cast<char>('0' + n % 10);
+        kept = target;
+    return std::string(kept) + "~" + static_cast<char>('0' + n / 10) + static_cast<char>('0' + n % 10);
 }
 
 // The temporary file must never take or destroy anything the program did not create, since a
