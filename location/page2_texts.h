@@ -34,10 +34,9 @@ inline constexpr std::string_view kTemplatesFolder = "SZABLONY";
 // network drive not connected, or a value that is no full path. The folder is named between
 // quotation marks, so that a space at its end shows.
 inline std::string RegistryFolderUnusable(std::string_view shown_folder) {
-    return "Folder programu podany w rejestrze jest niedostępny albo nie ma w nim folderu SZABLONY:\r\"" +
-           std::string(shown_folder) +
-           "\"\rMożliwe, że program przeniesiono lub dysk sieciowy nie jest podłączony. Wskaż folder programu "
-           "przyciskiem \"...\".";
+    return "Nie można użyć folderu programu podanego w rejestrze:\r\"" + std::string(shown_folder) +
+           "\"\rNie ma w nim folderu SZABLONY albo jest on niedostępny (np. program przeniesiono lub dysk "
+           "sieciowy nie jest podłączony). Wskaż folder programu przyciskiem \"...\".";
 }
 
 }  // namespace location::texts

@@ -23,9 +23,9 @@ UNC_FOLDER = r"\\nieistniejacy-serwer\udzial\Sorvanik"
 
 
 def unusable_text(folder):
-    return ("Folder programu podany w rejestrze jest niedostępny albo nie ma w nim folderu SZABLONY:\r\""
-            + folder + "\"\rMożliwe, że program przeniesiono lub dysk sieciowy nie jest podłączony. "
-            "Wskaż folder programu przyciskiem \"...\".")
+    return ("Nie można użyć folderu programu podanego w rejestrze:\r\"" + folder
+            + "\"\rNie ma w nim folderu SZABLONY albo jest on niedostępny (np. program przeniesiono lub dysk "
+            "sieciowy nie jest podłączony). Wskaż folder programu przyciskiem \"...\".")
 
 
 class MovedHostTest(base.WizardTestCase):
