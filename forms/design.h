@@ -69,6 +69,7 @@ struct Design {
     int tab_order = 0;
     bool auto_size = false;    // box fits its text
     bool transparent = false;  // label or picture lets the parent show through
+    bool shows_end = false;    // static text taller than its box shows its last lines, not its first
     std::string picture;       // resource name of a bitmap, for pictures
 };
 

@@ -2,11 +2,22 @@
 
 #include <windows.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
 #include <vector>
 
 #include "base/win32/wide.h"
 
 namespace location {
+
+namespace {
+
+// Long enough for a share that is there (a few hundred milliseconds, a second for a drive that
+// reconnects), short of the five seconds after which Windows shows a window as not responding.
+constexpr std::chrono::seconds kPatience{3};
+
+}  // namespace
 
 std::string Win32HostFiles::OwnExecutableFolder() {
     std::vector<wchar_t> path(MAX_PATH);
@@ -27,8 +38,21 @@ std::string Win32HostFiles::OwnExecutableFolder() {
     }
 }
 
+// A path on a share that does not answer, or on a network drive that is not connected, can keep
+// GetFileAttributesW waiting for the network's time-out, half a minute or more, while the page
+// (it runs inside a click) cannot repaint. So the question goes to a thread of its own: without
+// an answer in kPatience the folder counts as not there, and the thread, left to itself, ends
+// when the system gives up. It holds nothing of ours but its own copy of the path.
 bool Win32HostFiles::DirectoryExists(std::string_view path) {
-    const DWORD attributes = GetFileAttributesW(base::Wide(path).c_str());
+    std::packaged_task<DWORD(std::wstring)> ask([](std::wstring wide) { return GetFileAttributesW(wide.c_str()); });
+    std::future<DWORD> answer = ask.get_future();
+    std::thread asking(std::move(ask), base::Wide(path));
+    if (answer.wait_for(kPatience) != std::future_status::ready) {
+        asking.detach();
+        return false;
+    }
+    asking.join();
+    const DWORD attributes = answer.get();
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 

@@ -7,6 +7,7 @@ namespace location {
 class Win32HostFiles : public HostFiles {
 public:
     std::string OwnExecutableFolder() override;
+    // Gives up after a few seconds on a path that does not answer.
     bool DirectoryExists(std::string_view path) override;
 };
 

@@ -1,5 +1,6 @@
 #include "location/host_location.h"
 
+#include "location/host_folder.h"
 #include "location/page2_texts.h"
 
 namespace location {
@@ -17,6 +18,8 @@ void HostLocation::OnShow() {
             throw;
         }
         page_.sheet.SetTag(1);
+    } else {
+        CheckAgain();
     }
     // Whatever brought us here (an empty registry value, Back before any choice), page 3 is
     // never reachable without a folder.
@@ -28,16 +31,47 @@ void HostLocation::Search() {
     RegistryAccessor registry(registry_, RegistryRoot::kCurrentUser, kKeyAllAccess);
     registry.OpenExistingKey(texts::kHostKey);  // a failed open simply leaves the value absent
     if (registry.ValueExists(texts::kLocationValue)) {
-        page_.host_dir = registry.ReadString(texts::kLocationValue);
-        if (!page_.host_dir.empty()) {
-            page_.result.SetCaption(std::string(texts::kLocationPrefix) + forms::ShownAsIs(page_.host_dir) + "\r" +
-                                    std::string(texts::kPressNext));
+        registry_folder_ = registry.ReadString(texts::kLocationValue);
+        if (!registry_folder_.empty()) {
+            ShowRegistryFolder();
             return;
         }
     }
     // No key, no value, or a value that names no folder: the user has to point to the folder.
     page_.result.SetCaption(std::string(texts::kNotFound));
     OfferBrowse();
+}
+
+void HostLocation::ShowRegistryFolder() {
+    if (IsUsableHostFolder(files_, registry_folder_)) {
+        page_.host_dir = registry_folder_;
+        SetResult(std::string(texts::kLocationPrefix) + forms::ShownAsIs(page_.host_dir) + "\r" +
+                  std::string(texts::kPressNext));
+        page_.next.SetEnabled(true);
+        // Usable again on a later showing: the page is the one a usable value always gives.
+        page_.folder_box.SetVisible(false);
+        page_.browse.SetVisible(false);
+        return;
+    }
+    page_.host_dir.clear();
+    SetResult(texts::RegistryFolderUnusable(forms::ShownAsIs(registry_folder_)));
+    OfferBrowse();
+}
+
+// A later showing that finds the same state leaves the text as it is.
+void HostLocation::SetResult(std::string text) {
+    if (page_.result.Caption() != text)
+        page_.result.SetCaption(std::move(text));
+}
+
+void HostLocation::CheckAgain() {
+    if (!chosen_) {
+        if (!registry_folder_.empty())
+            ShowRegistryFolder();
+        return;
+    }
+    if (!page_.host_dir.empty() && !IsUsableHostFolder(files_, page_.host_dir))
+        RejectChosenFolder(page_.host_dir, texts::kNoTemplatesFolder);
 }
 
 void HostLocation::OfferBrowse() {
@@ -62,6 +96,7 @@ void HostLocation::OnBrowseClick() {
     }
     // Confirmed, but the shell could not give the path: a choice all the same, just not one
     // that can be used.
+    chosen_ = true;
     if (chosen->empty()) {
         RejectChosenFolder("", texts::kNoPath);
         return;
@@ -74,7 +109,7 @@ void HostLocation::ApplyChosenFolder(const std::string& path) {
     std::string folder = path;
     if (folder.back() == '\\')
         folder.pop_back();
-    if (!files_.DirectoryExists(folder + "\\" + std::string(texts::kTemplatesFolder))) {
+    if (!IsUsableHostFolder(files_, folder)) {
         RejectChosenFolder(folder, texts::kNoTemplatesFolder);
         return;
     }

@@ -25,17 +25,26 @@ struct Page2 {
 // The page's states. Every one offers a way on: Next is enabled exactly when a folder is known,
 // and whenever none is, the browse button is shown and the text says why.
 //
-//   state               Tag  HostDir   StaticText3                      Next  Edit1, BitBtn5
-//   not searched        0    empty     "Odnaleziono:"                   on    hidden
-//   found in registry   1    value     location text                    on    hidden
-//   waiting for folder  1    empty     not-found text                   off   shown, Edit1 empty
-//   registry unreadable 1    empty     unreadable-value text            off   shown, Edit1 empty
-//   folder chosen       1    folder    prompt text                      on    shown, Edit1 folder
-//   folder not usable   1    empty     no-templates or no-path text     off   shown
+//   state                    Tag  HostDir   StaticText3                      Next  Edit1, BitBtn5
+//   not searched             0    empty     "Odnaleziono:"                   on    hidden
+//   found in registry        1    value     location text                    on    hidden
+//   registry folder unusable 1    empty     unusable-folder text, naming it  off   shown, Edit1 empty
+//   waiting for folder       1    empty     not-found text                   off   shown, Edit1 empty
+//   registry unreadable      1    empty     unreadable-value text            off   shown, Edit1 empty
+//   folder chosen            1    folder    prompt text                      on    shown, Edit1 folder
+//   folder not usable        1    empty     no-templates or no-path text     off   shown
+//
+// A folder is usable when it is a full path under which SZABLONY is a folder (host_folder.h):
+// the registry's value is checked as a chosen folder is, since a host moved or reinstalled
+// elsewhere, or a network drive not connected, leaves a value that names no installation.
 //
 // The search runs on the first showing only, also when it ends in an error: the registry is read
 // once in a run, whatever it holds, and searching again would only show the error box a second
-// time and undo a folder the user has chosen since. Cancelling the dialog changes no state.
+// time and undo a folder the user has chosen since. Every later showing checks the folder again,
+// though: the registry's folder until the user confirms one in the dialog, then the chosen one.
+// So a network drive connected meanwhile makes the registry's folder usable, and a folder gone
+// since (Back after a failed run) is no longer offered to Next. Cancelling the dialog changes
+// no state.
 class HostLocation {
 public:
     HostLocation(forms::Application& app, Page2 page, RegistryApi& registry, FolderDialog& dialog, HostFiles& files)
@@ -47,6 +56,9 @@ public:
 
 private:
     void Search();
+    void ShowRegistryFolder();
+    void CheckAgain();
+    void SetResult(std::string text);
     void OfferBrowse();
     void ApplyChosenFolder(const std::string& path);
     void RejectChosenFolder(const std::string& shown, std::string_view why);
@@ -56,6 +68,8 @@ private:
     RegistryApi& registry_;
     FolderDialog& dialog_;
     HostFiles& files_;
+    std::string registry_folder_;  // the registry's value, when it names a folder at all
+    bool chosen_ = false;          // a folder was confirmed in the dialog: the registry's is out
 };
 
 }  // namespace location

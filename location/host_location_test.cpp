@@ -5,6 +5,9 @@
 #include <functional>
 #include <optional>
 
+#include "base/cp1250.h"
+#include "base/utf.h"
+#include "location/host_folder.h"
 #include "location/page2_texts.h"
 #include "test_support/recording_peer.h"
 #include "test_support/wizard_fixture.h"
@@ -55,8 +58,10 @@ TEST_F(HostLocation, RegistryCases) {
          "D:\\Programy\\Łódź Ćma", FoundText("D:\\Programy\\Łódź Ćma"), true, 1, ""},
         {"trailing backslash kept", value(location::kRegSz, MemoryRegistry::Utf16("C:\\Sorvanik\\")), "C:\\Sorvanik\\",
          FoundText("C:\\Sorvanik\\"), true, 1, ""},
-        {"REG_EXPAND_SZ not expanded", value(location::kRegExpandSz, MemoryRegistry::Utf16("%ProgramFiles%\\S")),
-         "%ProgramFiles%\\S", FoundText("%ProgramFiles%\\S"), true, 1, ""},
+        {"REG_EXPAND_SZ not expanded", value(location::kRegExpandSz, MemoryRegistry::Utf16("C:\\%Dir%\\S")),
+         "C:\\%Dir%\\S", FoundText("C:\\%Dir%\\S"), true, 1, ""},
+        {"network path", value(location::kRegSz, MemoryRegistry::Utf16("\\\\serwer\\udział\\Sorvanik")),
+         "\\\\serwer\\udział\\Sorvanik", FoundText("\\\\serwer\\udział\\Sorvanik"), true, 1, ""},
         {"cut at a NUL", value(location::kRegSz, MemoryRegistry::Utf16(std::string("C:\\A\0C:\\B", 9))), "C:\\A",
          FoundText("C:\\A"), true, 1, ""},
         // The static text would take "&D" as a mnemonic and show "C:\RD\Sorvanik".
@@ -95,6 +100,10 @@ TEST_F(HostLocation, RegistryCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test_support::WizardHarness fixture;
+        // Each folder a value above names is a host installation.
+        for (const char* host : {"C:\\Sorvanik", "D:\\Programy\\Łódź Ćma", "C:\\Sorvanik\\", "C:\\%Dir%\\S",
+                                 "\\\\serwer\\udział\\Sorvanik", "C:\\A", "C:\\R&D\\Sorvanik", "C:\\M", "C:\\S"})
+            fixture.files.directories.insert(location::TemplatesFolderOf(host));
         c.setup(fixture.registry);
         fixture.Start();
         auto& form = *fixture.form;
@@ -115,6 +124,191 @@ TEST_F(HostLocation, RegistryCases) {
             ASSERT_EQ(fixture.error_box.shown.size(), 1u);
             EXPECT_EQ(fixture.error_box.shown[0].first, "Instalator");
             EXPECT_EQ(fixture.error_box.shown[0].second, c.error);
+        }
+    }
+}
+
+TEST(HostFolder, OnlyAFullPathNamesTheSameFolderWhereverTheProgramStarts) {
+    struct Case {
+        const char* path;
+        bool full;
+    };
+    const Case cases[] = {
+        {"C:\\Sorvanik", true},
+        {"c:/Sorvanik", true},
+        {"C:\\", true},
+        {"\\\\serwer\\udział", true},
+        {"\\\\?\\C:\\Sorvanik", true},
+        {"Sorvanik", false},
+        {"\\Sorvanik", false},
+        {"C:Sorvanik", false},
+        {"C:", false},
+        {"%ProgramFiles%\\S", false},
+        {"\\\\\\serwer", false},
+        {"1:\\Sorvanik", false},
+        {"..\\Sorvanik", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(location::IsFullPath(c.path), c.full) << c.path;
+}
+
+// The host moved or reinstalled elsewhere, a network drive not connected, a value that is no
+// full path: the page names the registry's folder, offers the browse button and keeps Next off.
+TEST_F(HostLocation, ARegistryFolderWithoutATemplatesFolderIsNotUsed) {
+    struct Case {
+        const char* what;
+        std::string value;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"missing folder", "C:\\Przeniesiony", "C:\\Przeniesiony"},
+        {"folder without SZABLONY, or SZABLONY a file", "C:\\Sorvanik\\Stary", "C:\\Sorvanik\\Stary"},
+        {"relative, though the current folder holds SZABLONY", "Sorvanik", "Sorvanik"},
+        {"rooted on the current drive", "\\Sorvanik", "\\Sorvanik"},
+        {"relative to a drive's current folder", "C:Sorvanik", "C:Sorvanik"},
+        {"unexpanded reference", "%ProgramFiles%\\Sorvanik", "%ProgramFiles%\\Sorvanik"},
+        {"unreachable network share", "\\\\serwer\\udział\\Sorvanik", "\\\\serwer\\udział\\Sorvanik"},
+        {"trailing space", "C:\\Sorvanik ", "C:\\Sorvanik "},
+        {"ampersand", "C:\\R&D", "C:\\R&&D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::WizardHarness w;
+        w.files.directories = {"C:\\Sorvanik\\SZABLONY", "Sorvanik\\SZABLONY", "\\Sorvanik\\SZABLONY",
+                               "C:Sorvanik\\SZABLONY", "%ProgramFiles%\\Sorvanik\\SZABLONY"};
+        w.SetRegistryValue(c.value);
+        w.Start();
+        w.form->BitBtn2.Click();
+        const auto& f = *w.form;
+        EXPECT_EQ(f.PageControl1.ActivePageIndex(), 1);
+        EXPECT_EQ(f.HostDir(), "");
+        EXPECT_EQ(f.StaticText3.Caption(), texts::RegistryFolderUnusable(c.shown));
+        EXPECT_FALSE(f.BitBtn2.Enabled());
+        EXPECT_TRUE(f.BitBtn1.Enabled());
+        EXPECT_TRUE(f.Edit1.Visible());
+        EXPECT_TRUE(f.BitBtn5.Visible());
+        EXPECT_EQ(f.Edit1.Text(), "");
+        EXPECT_TRUE(w.error_box.shown.empty());
+        EXPECT_EQ(f.TabSheet2.Tag(), 1);
+    }
+}
+
+TEST_F(HostLocation, TheUnusableTextNamesTheFolderAndFitsCodePage1250) {
+    const std::string text = texts::RegistryFolderUnusable("C:\\Przeniesiony");
+    EXPECT_NE(text.find("\"C:\\Przeniesiony\""), std::string::npos);
+    EXPECT_NE(text.find("SZABLONY"), std::string::npos);
+    EXPECT_NE(text.find("\"...\""), std::string::npos) << "names the button to use";
+    for (const char32_t c : base::ToUtf32(text))
+        EXPECT_TRUE(base::ToCp1250(c).has_value()) << static_cast<std::uint32_t>(c);
+}
+
+// What every later showing makes of the registry's folder, and of a folder chosen instead.
+TEST_F(HostLocation, EachShowingChecksTheFolderAgainWithoutReadingTheRegistry) {
+    const std::string moved = texts::RegistryFolderUnusable("C:\\Sorvanik");
+    const std::string no_templates(texts::kNoTemplatesFolder);
+    const auto connect = [](test_support::WizardHarness& w) { w.files.directories.insert("C:\\Sorvanik\\SZABLONY"); };
+    const auto remove = [](test_support::WizardHarness& w) { w.files.directories.erase("C:\\Sorvanik\\SZABLONY"); };
+    const auto remove_chosen = [](test_support::WizardHarness& w) {
+        w.files.directories.erase("D:\\Sorvanik\\SZABLONY");
+    };
+    const auto fail_run = [](test_support::WizardHarness& w) {
+        w.targets.failing_path = "C:\\Sorvanik\\SZABLONY\\AAA.rtf";
+    };
+    const auto back = [](test_support::WizardHarness& w) { w.form->BitBtn1.Click(); };
+    const auto next = [](test_support::WizardHarness& w) { w.form->BitBtn2.Click(); };
+    const auto browse = [](test_support::WizardHarness& w) { w.form->BitBtn5.Click(); };
+    using Step = std::function<void(test_support::WizardHarness&)>;
+    struct Case {
+        const char* what;
+        bool installed;  // the registry's folder holds SZABLONY at the first showing
+        std::vector<std::optional<std::string>> answers;
+        std::vector<Step> steps;
+        int page;
+        std::string host_dir, text;
+        bool next, browse_shown;
+    };
+    const Case cases[] = {
+        {"page 1 and back: still not there", false, {}, {back, next}, 1, "", moved, false, true},
+        {"page 1 and back after the drive was connected",
+         false,
+         {},
+         {connect, back, next},
+         1,
+         "C:\\Sorvanik",
+         FoundText("C:\\Sorvanik"),
+         true,
+         false},
+        {"cancelled dialog, then connected",
+         false,
+         {std::nullopt},
+         {browse, connect, back, next},
+         1,
+         "C:\\Sorvanik",
+         FoundText("C:\\Sorvanik"),
+         true,
+         false},
+        {"a folder chosen is kept though the registry's is connected",
+         false,
+         {"D:\\Sorvanik"},
+         {browse, connect, back, next},
+         1,
+         "D:\\Sorvanik",
+         kPressNext,
+         true,
+         true},
+        {"chosen, then the run", false, {"D:\\Sorvanik"}, {browse, next}, 2, "D:\\Sorvanik", kPressNext, false, true},
+        {"usable, the run fails, Back",
+         true,
+         {},
+         {fail_run, next, back},
+         1,
+         "C:\\Sorvanik",
+         FoundText("C:\\Sorvanik"),
+         true,
+         false},
+        {"usable, the run fails, the folder goes, Back",
+         true,
+         {},
+         {fail_run, next, remove, back},
+         1,
+         "",
+         moved,
+         false,
+         true},
+        {"chosen, the run fails, the folder goes, Back",
+         false,
+         {"D:\\Sorvanik"},
+         {[](test_support::WizardHarness& w) { w.targets.failing_path = "D:\\Sorvanik\\SZABLONY\\AAA.rtf"; }, browse,
+          next, remove_chosen, back},
+         1,
+         "",
+         no_templates,
+         false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::WizardHarness w;
+        w.files.directories = {"D:\\Sorvanik\\SZABLONY"};
+        if (c.installed)
+            connect(w);
+        w.SetRegistryValue("C:\\Sorvanik");
+        w.dialog.answers = c.answers;
+        w.Start();
+        w.form->BitBtn2.Click();
+        for (const auto& step : c.steps)
+            step(w);
+        const auto& f = *w.form;
+        EXPECT_EQ(f.PageControl1.ActivePageIndex(), c.page);
+        EXPECT_EQ(f.HostDir(), c.host_dir);
+        EXPECT_EQ(f.StaticText3.Caption(), c.text);
+        EXPECT_EQ(f.BitBtn2.Enabled(), c.next);
+        EXPECT_EQ(f.BitBtn5.Visible(), c.browse_shown);
+        EXPECT_EQ(f.Edit1.Visible(), c.browse_shown);
+        EXPECT_EQ(w.registry.reads, 1);
+        if (c.page == 2) {
+            EXPECT_EQ(w.targets.written.size(), 432u);
         }
     }
 }

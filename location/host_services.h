@@ -20,6 +20,7 @@ public:
     virtual ~HostFiles() = default;
     // The folder that holds the running program's executable, without a trailing backslash.
     virtual std::string OwnExecutableFolder() = 0;
+    // False also for a path that gives no answer within a few seconds (a share that is not there).
     virtual bool DirectoryExists(std::string_view path) = 0;
 };
 

@@ -2,6 +2,7 @@
 // The texts page 2 shows. Kept byte for byte as the product has always shown them, including
 // the misspelt program name in the not-found text.
 
+#include <string>
 #include <string_view>
 
 namespace location::texts {
@@ -29,5 +30,13 @@ inline constexpr std::string_view kNoPath =
     "System nie podał ścieżki wybranego folderu, więc nie można go użyć.\r"
     "Wskaż folder, w którym zainstalowano program.";
 inline constexpr std::string_view kTemplatesFolder = "SZABLONY";
+// Ours: the registry names a folder that is no installation: moved or reinstalled elsewhere, a
+// network drive not connected, or a value that is no full path. The folder is named between
+// quotation marks, so that a space at its end shows.
+inline std::string RegistryFolderUnusable(std::string_view shown_folder) {
+    return "Nie można użyć folderu programu podanego w rejestrze:\r\"" + std::string(shown_folder) +
+           "\"\rNie ma w nim folderu SZABLONY albo jest on niedostępny (np. program przeniesiono lub dysk "
+           "sieciowy nie jest podłączony). Wskaż folder programu przyciskiem \"...\".";
+}
 
 }  // namespace location::texts

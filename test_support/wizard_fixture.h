@@ -5,6 +5,7 @@
 
 #include "deploy/template_manifest.h"
 #include "forms/application.h"
+#include "location/host_folder.h"
 #include "test_support/fakes.h"
 #include "wizard/unit1.h"
 
@@ -35,7 +36,13 @@ struct WizardHarness {
         return *form;
     }
 
+    // A host installed in folder (its SZABLONY folder there) and registered.
     void SetLocation(const std::string& folder, std::uint32_t type = location::kRegSz) {
+        files.directories.insert(location::TemplatesFolderOf(folder));
+        SetRegistryValue(folder, type);
+    }
+    // The registry's value alone, whatever it names.
+    void SetRegistryValue(const std::string& folder, std::uint32_t type = location::kRegSz) {
         registry.SetValue(location::RegistryRoot::kCurrentUser, "ArSorvanik", "Lokalizacja",
                           {type, MemoryRegistry::Utf16(folder)});
     }

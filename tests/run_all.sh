@@ -19,7 +19,8 @@ check() {
 
 step "Packages"
 ensure_packages "${WINE_PACKAGES[@]}" libgtest-dev libreoffice-writer-nogui libreoffice-math-nogui poppler-utils \
-    python3-olefile python3-pefile libfreetype-dev fonts-crosextra-carlito fonts-liberation clang-format
+    python3-olefile python3-pefile libfreetype-dev fonts-crosextra-carlito fonts-liberation clang-format \
+    tesseract-ocr tesseract-ocr-pol
 ensure_polish_locale
 
 step "Format"

@@ -118,7 +118,10 @@ TForm1::TForm1(forms::Application& application, Services& services)
       BitBtn5(&TabSheet2,
               {.name = "BitBtn5", .bounds = {442, 132, 25, 21}, .caption = "...", .visible = false, .tab_order = 3}),
       TabSheet3(&PageControl1, {.name = "TabSheet3", .bounds = kSheetBounds}),
-      StaticText6(&TabSheet3, {.name = "StaticText6", .bounds = {4, 4, 461, 125}, .font = kPageFont, .tab_order = 0}),
+      // Every run appends its result: the newest one, at the end, is what must be seen.
+      StaticText6(
+          &TabSheet3,
+          {.name = "StaticText6", .bounds = {4, 4, 461, 125}, .font = kPageFont, .tab_order = 0, .shows_end = true}),
       BitBtn4(&TabSheet3, {.name = "BitBtn4", .bounds = {384, 166, 75, 25}, .caption = "Zamknij.", .tab_order = 1}),
       StaticText4(&TabSheet3, {.name = "StaticText4", .bounds = {4, 136, 461, 17}, .caption = " ", .tab_order = 2}),
       BitBtn3(&Panel2, {.name = "BitBtn3", .bounds = {16, 172, 75, 25}, .caption = "Anuluj", .tab_order = 2}),

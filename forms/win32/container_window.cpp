@@ -79,6 +79,14 @@ bool ContainerWindow::HandleCommon(UINT message, WPARAM wparam, LPARAM lparam, L
                 child->OnCommand(HIWORD(wparam));
             return true;
         }
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+            Window* child = Env().Find(item.hwndItem);
+            if (!child || !child->OnDrawItem(item))
+                return false;
+            result = TRUE;
+            return true;
+        }
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORBTN: {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/win32/scoped_handle.h"
 #include "base/win32/wide.h"
 #include "forms/win32/text_layout.h"
 
@@ -40,8 +41,18 @@ void ButtonPeer::OnCommand(WORD code) {
 // WS_TABSTOP: a static text takes no focus, its tab order only places it among its siblings.
 StaticTextPeer::StaticTextPeer(Control& control, PeerEnvironment& env, const ControlArgs& args)
     : StandardControlPeer(control, env), design_rect_(args.rect) {
-    Create(L"STATIC", SS_LEFT, 0, args);
+    // A box that shows the end of a long text draws it itself; any other is the system's own.
+    Create(L"STATIC", Model().DesignValues().shows_end ? SS_OWNERDRAW : SS_LEFT, 0, args);
     FitToText();
+}
+
+bool StaticTextPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    base::Selected font(item.hDC, Env().Gdi().FontFor(Model().EffectiveFont()));
+    const HBRUSH background = OnCtlColor(item.hDC);
+    if (item.itemState & ODS_DISABLED)
+        SetTextColor(item.hDC, GetSysColor(COLOR_GRAYTEXT));
+    DrawStaticTextShowingItsEnd(item.hDC, item.rcItem, base::Wide(Model().Caption()), background);
+    return true;
 }
 
 void StaticTextPeer::CaptionChanged() {

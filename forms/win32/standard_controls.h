@@ -41,6 +41,7 @@ public:
     // text is painted at once.
     void CaptionChanged() override;
     HBRUSH OnCtlColor(HDC dc) override;
+    bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
 
 private:
     void FitToText();

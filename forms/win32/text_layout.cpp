@@ -4,6 +4,26 @@
 
 namespace forms::win32 {
 
+namespace {
+
+// The clipping region and the rest of a device context's state, for one scope.
+class SavedDcState {
+public:
+    explicit SavedDcState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+    ~SavedDcState() {
+        if (saved_)
+            RestoreDC(dc_, saved_);
+    }
+    SavedDcState(const SavedDcState&) = delete;
+    SavedDcState& operator=(const SavedDcState&) = delete;
+
+private:
+    HDC dc_;
+    int saved_;
+};
+
+}  // namespace
+
 // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-drawtextw
 SIZE MeasureText(HFONT font, const std::wstring& text) {
     base::WindowDc screen(nullptr);
@@ -15,6 +35,25 @@ SIZE MeasureText(HFONT font, const std::wstring& text) {
     if (text.empty())
         box.right = 0;
     return SIZE{box.right - box.left, box.bottom - box.top};
+}
+
+void DrawStaticTextShowingItsEnd(HDC dc, const RECT& box, const std::wstring& text, HBRUSH background) {
+    FillRect(dc, &box, background);
+    RECT needed = box;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, kStaticTextFormat | DT_CALCRECT);
+    RECT drawn = box;
+    const int overflow = (needed.bottom - needed.top) - (box.bottom - box.top);
+    if (overflow > 0) {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        const int line = metrics.tmHeight > 0 ? static_cast<int>(metrics.tmHeight) : overflow;
+        drawn.top -= (overflow + line - 1) / line * line;
+    }
+    // The system's static texts draw on their parent's device context (CS_PARENTDC), whose
+    // clipping lets lines moved above the box land on the parent.
+    SavedDcState state(dc);
+    IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &drawn, kStaticTextFormat);
 }
 
 }  // namespace forms::win32

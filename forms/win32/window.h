@@ -65,6 +65,8 @@ public:
     // WM_CTLCOLOR*: sets the colours of the device context and returns the background brush,
     // or null to leave the default.
     virtual HBRUSH OnCtlColor(HDC /*dc*/) { return nullptr; }
+    // WM_DRAWITEM for this owner-drawn window, which the parent received; false to leave it.
+    virtual bool OnDrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
     // Whether Enter on this window, when it has the focus, presses it.
     virtual bool PressesOnEnter() const { return false; }
 

@@ -168,10 +168,13 @@ class DeploymentTest(base.WizardTestCase):
         self.assertAllWritten(root)
         self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
 
-    def test_missing_templates_folder_writes_nothing(self):
-        root = self.make_host(with_templates_folder=False)
+    def test_templates_folder_gone_before_the_run_writes_nothing(self):
+        # Page 2 finds the folder; it is removed before Next is pressed.
+        root = self.make_host()
         w = self.start()
-        self.run_wizard(w)
+        w.next_to_page(1)
+        (root / "SZABLONY").rmdir()
+        w.next_to_page(2, timeout=120)
         self.assertEqual(w.text("StaticText6"), FAILURE_TEXT)
         self.assertEqual(w.text("StaticText4"), relative_path(1))
         self.assertEqual(w.buttons(), (True, False, False))

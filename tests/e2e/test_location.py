@@ -63,8 +63,10 @@ class RegistryTest(base.WizardTestCase):
         cases = [
             ("REG_SZ", lambda: host.set_location(s, r"C:\Sorvanik"), r"C:\Sorvanik"),
             ("trailing backslash kept", lambda: host.set_location(s, "C:\\Sorvanik\\"), "C:\\Sorvanik\\"),
+            # A folder may be named so; expanded, the value would name no folder at all.
             ("REG_EXPAND_SZ not expanded",
-             lambda: host.set_location(s, r"%SystemDrive%\Sorvanik", "REG_EXPAND_SZ"), r"%SystemDrive%\Sorvanik"),
+             lambda: host.set_location(s, r"C:\%SystemDrive%\Sorvanik", "REG_EXPAND_SZ"),
+             r"C:\%SystemDrive%\Sorvanik"),
             ("Polish letters", lambda: host.set_location(s, r"C:\Łódź Żółć\Sorvanik"), r"C:\Łódź Żółć\Sorvanik"),
             ("cut at a NUL inside",
              lambda: host.import_reg(s, "[HKEY_CURRENT_USER\\ArSorvanik]\r\n\"Lokalizacja\"="
@@ -73,6 +75,7 @@ class RegistryTest(base.WizardTestCase):
         for name, setup, folder in cases:
             with self.subTest(name):
                 host.clear_registry(s)
+                host.make_host(s, folder.rstrip("\\"))
                 setup()
                 w = self.show_page_2()
                 self.assertEqual(self.page_2_state(w),
@@ -159,6 +162,8 @@ class RegistryTest(base.WizardTestCase):
         self.assertGreater(red, 100, f"error icon for {name}")
 
     def test_value_changed_between_two_showings_is_not_read_again(self):
+        host.make_host(self.session, r"C:\Pierwszy")
+        host.make_host(self.session, r"C:\Drugi")
         host.set_location(self.session, r"C:\Pierwszy")
         w = self.show_page_2()
         w.click("BitBtn1")

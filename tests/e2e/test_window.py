@@ -54,6 +54,14 @@ def relative(control, parent):
 
 
 class WindowTest(base.WizardTestCase):
+    def hold_first_target(self):
+        """Another program holds the first template open: the run fails at once."""
+        name = host.manifest_names()[0] + ".rtf"
+        (self.session.unix_path(base.HOST_DIR) / "SZABLONY" / name).write_bytes(b"{\\rtf1 stary}")
+        held = base.HOST_DIR + "\\SZABLONY\\" + name
+        self.session.driver.call("hold", held)
+        self.addCleanup(self.session.driver.call, "release", held, check=False)
+
     def test_intro_text_is_343_characters_in_code_page_1250(self):
         # Guards the expected text itself against a slip in this file.
         self.assertEqual(len(INTRO.encode("cp1250")), 343)
@@ -178,7 +186,7 @@ class WindowTest(base.WizardTestCase):
         failure = ("Wystąpił problem podczas instalacji, instalacja nie powiodła się!. "
                    "Skontaktuj się ze sprzedawcą.")
         cases = [
-            # (what, host: registered / with SZABLONY, start page, keys, page, text that must show, focus after TAB)
+            # (what, host: registered / first target free, start page, keys, page, text that must show, focus after TAB)
             ("Enter twice on page 2", (True, True), 1, ["ENTER", "ENTER"], 2, ("StaticText6", "W2QY"), "BitBtn4"),
             ("Space twice on page 2", (True, True), 1, ["SPACE", "SPACE"], 2, ("StaticText6", "W2QY"), "BitBtn4"),
             ("Enter four times from page 1", (True, True), 0, ["ENTER"] * 4, 2, ("StaticText6", "W2QY"), "BitBtn4"),
@@ -190,7 +198,9 @@ class WindowTest(base.WizardTestCase):
         for what, (registered, templates), start, keys, page, (name, text), focus in cases:
             with self.subTest(what):
                 host.clear_registry(self.session)
-                self.make_host(registered=registered, with_templates_folder=templates)
+                self.make_host(registered=registered)
+                if not templates:
+                    self.hold_first_target()
                 w = self.start()
                 if start:
                     w.next_to_page(start)
@@ -212,7 +222,7 @@ class WindowTest(base.WizardTestCase):
         # afterwards; Enter, Space and Alt+F4 typed with it press and close nothing. A key typed
         # once the result is on screen acts as always.
         cases = [
-            # (what, templates folder there (the run succeeds), keys typed during the run)
+            # (what, first target free (the run succeeds), keys typed during the run)
             ("Tab, Enter", True, ["TAB", "ENTER"]),
             ("Tab, Space", True, ["TAB", "SPACE"]),
             ("Alt+F4, then Tab", True, ["ALT+F4", "TAB"]),
@@ -221,7 +231,9 @@ class WindowTest(base.WizardTestCase):
         for what, templates, keys in cases:
             with self.subTest(what):
                 host.clear_registry(self.session)
-                self.make_host(with_templates_folder=templates)
+                self.make_host()
+                if not templates:
+                    self.hold_first_target()
                 w = self.start()
                 w.next_to_page(1)
                 w.click("BitBtn2")

@@ -1,0 +1,25 @@
+#pragma once
+// What makes a folder usable as the host's installation folder: every template is written to the
+// folder followed by "\SZABLONY\<name>.rtf", and nothing creates that folder.
+
+#include <string>
+#include <string_view>
+
+#include "location/host_services.h"
+
+namespace location {
+
+// A path that names the same folder whatever the program's current folder and drive: "C:\..."
+// (or "C:/..."), or a network path "\\server\share...". "Sorvanik", "\Sorvanik" and "C:Sorvanik"
+// depend on where the program was started from.
+bool IsFullPath(std::string_view path);
+
+// The templates folder as the deployment will name it: the host folder unchanged (a trailing
+// backslash too) followed by "\SZABLONY".
+std::string TemplatesFolderOf(std::string_view host_dir);
+
+// A folder whose templates folder is a full path and exists as a folder; a file named SZABLONY
+// does not do.
+bool IsUsableHostFolder(HostFiles& files, std::string_view host_dir);
+
+}  // namespace location
