@@ -5,7 +5,8 @@
   PE checksum is right before and after signing.
 - The signature verifies against the throwaway certificate and no other; SHA256SUMS names the signed file.
 - The signed program keeps its manifest, version resource and templates, and under Wine writes all 432 templates
-  byte for byte.
+  byte for byte. (Where the machine cannot start Wine's 32-bit loader, the 64-bit build of the same sources is
+  signed the same way and run instead, as the end-to-end tests do.)
 - The notes give the version and figures the program carries, and their template lines check a SZABLONY folder.
 
 Run after the cross build: /usr/bin/python3 -m unittest discover -s tests/release -t tests/release -v
@@ -65,14 +66,14 @@ def make_certificate(name, common_name):
 
 
 def setUpModule():
-    if not winenv.INSTALATOR_EXE.exists():
-        raise unittest.SkipTest(f"{winenv.INSTALATOR_EXE} is not built")
+    if not winenv.INSTALATOR_EXE_32.exists():
+        raise unittest.SkipTest(f"{winenv.INSTALATOR_EXE_32} is not built")
     shutil.rmtree(RELEASE_TEST, ignore_errors=True)
     RELEASE_TEST.mkdir(parents=True)
-    global MAKER_CERTIFICATE, OTHER_CERTIFICATE
-    MAKER_CERTIFICATE, pfx = make_certificate("maker", "Pracownia Miarka (test)")
+    global MAKER_CERTIFICATE, MAKER_PFX, OTHER_CERTIFICATE
+    MAKER_CERTIFICATE, MAKER_PFX = make_certificate("maker", "Pracownia Miarka (test)")
     OTHER_CERTIFICATE, _ = make_certificate("other", "Ktos inny")
-    env = dict(os.environ, INSTALATOR_SIGN_PFX=str(pfx), INSTALATOR_SIGN_PASSWORD=PASSWORD,
+    env = dict(os.environ, INSTALATOR_SIGN_PFX=str(MAKER_PFX), INSTALATOR_SIGN_PASSWORD=PASSWORD,
                INSTALATOR_RELEASE_WORK=str(WORK))
     env.pop("INSTALATOR_SIGN_TIMESTAMP_URL", None)  # no network here
     done = run(winenv.REPO / "tools" / "release.sh", "--uncommitted", OUT, env=env)
@@ -83,10 +84,10 @@ def setUpModule():
 
 class ReproducibleBuildTest(unittest.TestCase):
     def test_a_second_build_in_another_folder_has_the_same_bytes(self):
-        first, second = winenv.INSTALATOR_EXE.read_bytes(), BUILT.read_bytes()
+        first, second = winenv.INSTALATOR_EXE_32.read_bytes(), BUILT.read_bytes()
         differing = [i for i, (a, b) in enumerate(zip(first, second)) if a != b]
         self.assertEqual((len(second), differing[:10]), (len(first), []),
-                         f"{BUILT} differs from {winenv.INSTALATOR_EXE}")
+                         f"{BUILT} differs from {winenv.INSTALATOR_EXE_32}")
 
     def test_no_build_folder_is_named_in_the_program(self):
         folders = [winenv.REPO, WORK / "src", WORK / "build", winenv.BUILD_WIN32]
@@ -175,7 +176,8 @@ class ReleaseNotesTest(unittest.TestCase):
         for change, failed in cases:
             with self.subTest(failed=failed):
                 change()
-                done = run("sha256sum", "-c", "--quiet", RELEASE_TEST / "templates.sha256", cwd=folder)
+                done = run("sha256sum", "-c", "--quiet", RELEASE_TEST / "templates.sha256", cwd=folder,
+                           env=dict(os.environ, LC_ALL="C"))  # its messages in English, to be read here
                 self.assertEqual(re.findall(r"^(\S+): FAILED$", done.stdout, re.MULTILINE), failed, done.stdout)
                 self.assertEqual(done.returncode != 0, bool(failed))
 
@@ -184,7 +186,15 @@ class SignedProgramUnderWineTest(base.WizardTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.exe = wizard.install(cls.session, SIGNED, r"C:\Wydanie")
+        signed = SIGNED
+        if not winenv.RUNS_32BIT:
+            signed = RELEASE_TEST / "Instalator-64.exe"
+            signed.unlink(missing_ok=True)  # osslsigncode writes no file over another
+            done = run("osslsigncode", "sign", "-pkcs12", MAKER_PFX, "-pass", PASSWORD, "-h", "sha256", "-n",
+                       "Instalator", "-in", winenv.INSTALATOR_EXE_64, "-out", signed)
+            if done.returncode != 0:
+                raise RuntimeError(done.stdout)
+        cls.exe = wizard.install(cls.session, signed, r"C:\Wydanie")
 
     def test_whole_walk_writes_every_template_byte_for_byte(self):
         root = self.make_host()
