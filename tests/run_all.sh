@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The one command that runs every test: installs what is missing, builds natively with
 # AddressSanitizer and UBSan and runs ctest there, cross-builds the 32- and 64-bit program and the
-# automation program, runs the end-to-end tests under Xvfb + Wine, then prints the benchmarks.
+# automation program, runs the end-to-end tests under Xvfb + Wine, checks a signed release, then prints the
+# benchmarks.
 # Any failing test makes it exit non-zero.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +21,7 @@ check() {
 step "Packages"
 ensure_packages "${WINE_PACKAGES[@]}" libgtest-dev libreoffice-writer-nogui libreoffice-math-nogui poppler-utils \
     python3-olefile python3-pefile libfreetype-dev fonts-crosextra-carlito fonts-liberation clang-format \
-    tesseract-ocr tesseract-ocr-pol
+    tesseract-ocr tesseract-ocr-pol osslsigncode openssl
 ensure_polish_locale
 
 step "Format"
@@ -55,8 +56,14 @@ export INSTALATOR_BUILD_WIN32=$PWD/build-win32 INSTALATOR_BUILD_WIN64=$PWD/build
 export INSTALATOR_ASSEMBLED_RTF=$PWD/build-asan/gallery
 check "end-to-end tests" /usr/bin/python3 -m unittest discover -s tests/e2e -t tests/e2e -v
 
-step "Benchmarks"
 export INSTALATOR_E2E_REUSE_PREFIX=1
+
+step "Release: a second build in another folder, signed with a throwaway certificate"
+# tools/release.sh builds the program alone once more, from a copy of the tracked files, and signs it; the tests
+# compare it with build-win32's, verify the signature and run the signed program under Wine.
+check "release" /usr/bin/python3 -m unittest discover -s tests/release -t tests/release -v
+
+step "Benchmarks"
 check "start-up benchmark" /usr/bin/python3 tests/bench/startup.py
 check "deployment benchmark" /usr/bin/python3 tests/bench/deployment.py
 
