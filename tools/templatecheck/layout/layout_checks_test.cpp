@@ -47,10 +47,10 @@ std::string Table(const std::vector<RowSpec>& rows) {
     return s + "\\pard {\\f16 \\par }";
 }
 
-std::string Check(const std::string& source) {
+std::string Check(const std::string& source, const templates::TemplateRole& role = Portrait()) {
     FontMetrics metrics;
     std::string all;
-    for (const std::string& p : CheckLayout(Portrait(), source, {{16, "Calibri"}, {0, "Times New Roman"}}, metrics))
+    for (const std::string& p : CheckLayout(role, source, {{16, "Calibri"}, {0, "Times New Roman"}}, metrics))
         all += p + "\n";
     return all;
 }
@@ -119,6 +119,50 @@ TEST(Layout, ReportsEachFault) {
     };
     for (const Case& c : cases) {
         std::string found = Check(c.source);
+        if (std::string(c.expected).empty())
+            EXPECT_EQ(found, "") << c.what;
+        else
+            EXPECT_NE(found.find(c.expected), std::string::npos) << c.what << ":\n" << found;
+    }
+}
+
+// The signature table of a report: a heading row, a row to sign, the date of issue.
+std::vector<RowSpec> SignatureTable(const std::string& heading_flags,
+                                    const std::string& signing_flags,
+                                    const std::string& signing_keep = "\\keepn") {
+    return {{{{2268, ""}, {7371, "data"}, {9140, "podpis"}}, heading_flags, -70, "\\keepn"},
+            {{{2268, "Autoryzacja"}, {7371, "<DATA>"}, {9140, ""}}, signing_flags, -70, signing_keep},
+            {{{2268, "Data wydania"}, {9140, "<DATAWYDANIA>"}}, "\\trkeep"}};
+}
+
+// A numbered item of a report: its number, its heading and its text in one row.
+RowSpec Item(const std::string& text, const std::string& flags) {
+    return {{{567, "13."}, {3969, "Wyniki"}, {9140, text}}, flags};
+}
+
+TEST(Layout, KeepsSignatureTablesAndNumberedItemsWhole) {
+    struct Case {
+        const char* what;
+        std::string source;
+        const char* expected;  // empty: no finding
+    } cases[] = {
+        {"a signature table signed as one", Table(SignatureTable("\\trkeep", "\\trkeep\\trrh680")), ""},
+        {"a row of it may split", Table(SignatureTable("\\trkeep", "\\trrh680")),
+         "a row of the signature table may split across pages (no \\trkeep) (table 1, row 2)"},
+        {"the heading parted from the signatures", Table(SignatureTable("\\trkeep", "\\trkeep\\trrh680", "")),
+         "the signature table may break after this row (no \\keepn) (table 1, row 2)"},
+        {"one text line to sign in", Table(SignatureTable("\\trkeep", "\\trkeep")),
+         "a row that takes a signature is 0 twips high, less than the 624"},
+        {"an exact height counts too", Table(SignatureTable("\\trkeep", "\\trkeep\\trrh-680")), ""},
+        {"an item of fixed text kept whole", Table({Item("Wyniki zestawiono w tabeli 1.", "\\trkeep")}), ""},
+        {"an item of fixed text may split", Table({Item("Wyniki zestawiono w tabeli 1.", "")}),
+         "the numbered item \"13.\" may split across pages"},
+        {"a description the user writes may split", Table({Item("<OPISLOKALIZACJI>", "")}), ""},
+    };
+    // A piece of the environmental-noise report, whose numbered items stand in framed rows.
+    const templates::TemplateRole& noise_item = *templates::FindRole("HSROWSTEPE");
+    for (const Case& c : cases) {
+        std::string found = Check(c.source, noise_item);
         if (std::string(c.expected).empty())
             EXPECT_EQ(found, "") << c.what;
         else

@@ -31,7 +31,7 @@ TEST(TextChecks, FindsEachFaultInOneParagraphAndAcceptsItsMendedForm) {
         // a unit the symbol table does not list is still found by its shape
         {"Powierzchnia [km2]", "\"km2\" has its exponent on the line", "Powierzchnia [km{\\super 2}]"},
         {"Poziom LEX,8h [dB]", "\"LEX,8h\" has its index on the line", "Poziom L{\\sub EX,8h} [dB]"},
-        {"ahwx = <AX>", "\"ahwx\" has its index on the line", "a{\\sub hwx} = <AX>"},
+        {"ahwx\\~=\\~<AX>", "\"ahwx\" has its index on the line", "a{\\sub hwx}\\~=\\~<AX>"},
         {"ta [\\'b0C]", "\"ta\" has its index on the line", "t{\\sub a} [\\'b0C]"},
         {"Sprawozdanie zawiera 4 stron.", "count \"4 stron\"", "Liczba stron: 4"},
         {"<TABEL> tabel", "count \"<TABEL> tabel\"", "Liczba tabel: <TABEL>"},
@@ -39,9 +39,21 @@ TEST(TextChecks, FindsEachFaultInOneParagraphAndAcceptsItsMendedForm) {
         {"PRZEDZIA\\'a3 UFNO\\'8cCI <DGWC> - <GGWC>", "a range with a hyphen", "<DGWC>\\'96<GGWC>"},
         {"OCENA NARA\\'afENIA ZAWODOWEGO - podstawy prawne", "a word in capitals continued after a hyphen",
          "OCENA NARA\\'afENIA ZAWODOWEGO \\'96 podstawy prawne"},
-        {"wsp\\'f3\\'b3czynnik k=2.", "\"=\" without a space", "wsp\\'f3\\'b3czynnik k = 2."},
+        {"wsp\\'f3\\'b3czynnik k=2.", "\"=\" without a space", "wsp\\'f3\\'b3czynnik k\\~=\\~2."},
         {"(Dz. U. z 2014 r. poz. 1542)", "emission-measurement regulation of 2014", "(Dz. U. z 2021 r. poz. 1710)"},
         {"(Dz. U. Nr 215, poz. 1416)", "regulation of 2010", "(Dz. U. z 2021 r. poz. 1710)"},
+        {"nie wi\\'eacej ni\\'bf 3 dB", "a value and its unit may be split", "nie wi\\'eacej ni\\'bf 3\\~dB"},
+        {"w ci\\'b9gu <CZASEXP> min.", "\"<CZASEXP> min.\"", "w ci\\'b9gu <CZASEXP>\\~min."},
+        {"(11,2 m/s{\\super 2});", "\"11,2 m/s2);\"", "(11,2\\~m/s{\\super 2});"},
+        {"<T> \\'b0C i 95 %", "\"95 %\"", "<T>\\~\\'b0C i 95\\~%"},
+        {"wsp\\'f3\\'b3czynnik k = 2", "a symbol, \"=\" and its value", "wsp\\'f3\\'b3czynnik k\\~=\\~2"},
+        {"h = 0,75\\~m", "\"h = 0,75\"", "h\\~=\\~0,75\\~m"},
+        {"C{\\sub w} - st\\'ea\\'bfenie", "a hyphen between spaces where a dash is meant: \"Cw - st",
+         "C{\\sub w} \\'96 st\\'ea\\'bfenie"},
+        {"Pr\\'f3g dzia\\'b3ania - poziom", "a hyphen between spaces", "Pr\\'f3g dzia\\'b3ania \\'96 poziom"},
+        {" -", "a hyphen alone in a cell", " \\'96"},
+        {"wed\\'b3ug normy PN-EN 1838:2005:", "cites PN-EN 1838:2005, replaced by",
+         "wed\\'b3ug normy PN-EN 1838:2013:"},
     };
     for (const Case& c : cases) {
         std::string found = Joined(CheckTemplateText("HSROPODSEND", Piece(c.faulty)));
@@ -52,11 +64,14 @@ TEST(TextChecks, FindsEachFaultInOneParagraphAndAcceptsItsMendedForm) {
 
 TEST(TextChecks, LeavesTokensPolishWordsAndStandardNumbersAlone) {
     for (const char* text : {
-             "<CW> <UCW> <CH2> <WBGTEFF> <<<TabPodstawa>>>",  // tokens that look like symbols
-             "ta jest wi\\'eaksza, Te wyniki",                // "ta" and "Te" are Polish words before no unit
-             "PN-EN 12464-1:2012 i PN-EN ISO 7730:2006",      // standard numbers are not ranges
-             "od -0,7 do +0,7",                               // signs, not dashes
-             "<STANOCENA> - <POMOCENA>",                      // the host's own wording of a workstation and place
+             "<CW> <UCW> <CH2> <WBGTEFF> <<<TabPodstawa>>>",     // tokens that look like symbols
+             "ta jest wi\\'eaksza, Te wyniki",                   // "ta" and "Te" are Polish words before no unit
+             "PN-EN 12464-1:2012 i PN-EN ISO 7730:2006",         // standard numbers are not ranges
+             "od -0,7 do +0,7",                                  // signs, not dashes
+             "<STANOCENA> - <POMOCENA>",                         // the host's own wording of a workstation and place
+             "z dnia 27 kwietnia 2001 r., punkt 13 b), PM10 m",  // numbers without a unit, a name with digits
+             "Do - 59",                                          // the host's own texts keep their hyphen
+             "Ha\\'b3as - poziom ekspozycji zawodowej pracownika wynosi:",
          }) {
         EXPECT_EQ(Joined(CheckTemplateText("HSROPODSEND", Piece(text))), "") << text;
     }

@@ -45,7 +45,7 @@ TEST(Typography, RaisesAndLowersKnownUnitsAndSymbolsOnly) {
 TEST(Typography, RunsWriteScriptsAsGroupsAndKeepTokensWhole) {
     Writer w(false);
     rtf::Run(w, RunStyle{.font = 16, .half_points = 16}, "<NDSC> mg/m3");
-    EXPECT_EQ(w.str(), "{\\f16\\fs16 <NDSC> mg/m{\\super 3}}");
+    EXPECT_EQ(w.str(), "{\\f16\\fs16 <NDSC>\\~mg/m{\\super 3}}");
 }
 
 }  // namespace
