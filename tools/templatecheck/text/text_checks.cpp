@@ -4,6 +4,7 @@
 #include <set>
 
 #include "tools/templatecheck/rtf_reader.h"
+#include "tools/templatecheck/text/labelled_numbers.h"
 #include "tools/templatecheck/text/spaced_hyphens.h"
 #include "tools/templatecheck/text/unbroken_values.h"
 #include "tools/templatecheck/text/withdrawn_editions.h"
@@ -174,6 +175,7 @@ std::vector<std::string> CheckTemplateText(std::string_view name, std::string_vi
     UnbrokenValues(name, doc, report, out);
     SpacedHyphens(name, report, out);
     WithdrawnEditions(name, report, out);
+    LabelledNumbers(name, report, out);
     return out;
 }
 

@@ -27,7 +27,8 @@ TEST(TextChecks, FindsEachFaultInOneParagraphAndAcceptsItsMendedForm) {
     } cases[] = {
         {"St\\'eaenie [mg/m3]", "\"mg/m3\" has its exponent on the line", "St\\'eaenie [mg/m{\\super 3}]"},
         {"a [m/s2]", "\"m/s2\" has its exponent on the line", "a [m/s{\\super 2}]"},
-        {"IREQ [m2K/W]", "\"m2K/W\" has its exponent on the line", "IREQ [m{\\super 2}K/W]"},
+        {"IREQ [m2K/W]", "\"m2K/W\" has its exponent on the line", "IREQ [m{\\super 2}\\'b7K/W]"},
+        {"IREQ [m{\\super 2}K/W]", "\"m2K/W\" where the set writes", "IREQ [m{\\super 2}\\'b7K/W]"},
         // a unit the symbol table does not list is still found by its shape
         {"Powierzchnia [km2]", "\"km2\" has its exponent on the line", "Powierzchnia [km{\\super 2}]"},
         {"Poziom LEX,8h [dB]", "\"LEX,8h\" has its index on the line", "Poziom L{\\sub EX,8h} [dB]"},
@@ -59,6 +60,36 @@ TEST(TextChecks, FindsEachFaultInOneParagraphAndAcceptsItsMendedForm) {
         std::string found = Joined(CheckTemplateText("HSROPODSEND", Piece(c.faulty)));
         EXPECT_NE(found.find(c.expected), std::string::npos) << c.faulty << ":\n" << found;
         EXPECT_EQ(Joined(CheckTemplateText("HSROPODSEND", Piece(c.mended))), "") << c.mended;
+    }
+}
+
+// A table cell of the given paragraphs (RTF source each).
+std::string CellOf(std::initializer_list<const char*> lines) {
+    std::string s = "\\trowd \\trgaph70\\trleft-70\\cellx9140\r\n\\pard \\intbl {\\f16 ";
+    std::size_t k = 0;
+    for (const char* line : lines)
+        s += std::string(line) + (++k < lines.size() ? "\\par " : "\\cell ");
+    return s + "}\\pard \\intbl {\\row }\\pard {\\f16 \\par }";
+}
+
+TEST(TextChecks, NumbersInTablesSayWhatTheyAre) {
+    struct Case {
+        std::string source;
+        const char* expected;  // empty: no finding
+    } cases[] = {
+        {CellOf({"Poziom L{\\sub EX,8h} [dB]", "85"}), "a bare number \"85\" in a table cell"},
+        {CellOf({"Poziom L{\\sub EX,8h} [dB]", "norma: 85"}), ""},
+        {CellOf({"<LEX8> <ULEX8>", "<KLX8>"}), "\"<KLX8>\" stands without a label under a result"},
+        {CellOf({"<LEX8> <ULEX8>", "krotno\\'9c\\'e6 normy: <KLX8>"}), ""},
+        {CellOf({"<STANOWISKOH>", "<MIEJSCEBADANH>"}), ""},  // names, not results
+        {CellOf({"85"}), ""},                                // a cell of its own, under the heading of its column
+    };
+    for (const Case& c : cases) {
+        std::string found = Joined(CheckTemplateText("HSROPODSEND", c.source));
+        if (std::string(c.expected).empty())
+            EXPECT_EQ(found, "") << c.source;
+        else
+            EXPECT_NE(found.find(c.expected), std::string::npos) << c.source << ":\n" << found;
     }
 }
 

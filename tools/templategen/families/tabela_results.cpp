@@ -60,6 +60,14 @@ struct Tabela3Columns {
     std::size_t station = 0;      // the workstation's result cells at the end
 };
 
+constexpr std::string_view kMultipleLabel = "krotność normy: ";
+
+// A norm given as a bare number is labelled as one; one that names itself ("NDS = <NDS>") is left as it is.
+std::string NormLabel(std::string_view norm) {
+    bool bare = norm.find_first_not_of("0123456789,") == std::string_view::npos;
+    return bare ? "norma: " + std::string(norm) : std::string(norm);
+}
+
 const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
     static std::map<std::string_view, Tabela3Columns> cache;
     static std::deque<std::string> texts;
@@ -86,13 +94,15 @@ const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
     c.all.insert(c.all.end(), d.cells.begin(), d.cells.end());
     c.values = d.cells.size();
     if (f.workstation_cells) {
+        // The heading names the norm and the cell the multiple of it: a bare "85" over a result, or a second
+        // number under it, could be read as another result.
         for (const Indicator& i : d.assessment.indicators) {
             std::string head(i.name);
             if (!i.norm.empty())
-                head += "\n" + std::string(i.norm);
+                head += "\n" + NormLabel(i.norm);
             std::string cell(i.exposure);
             if (!i.multiple.empty())
-                cell += cell.empty() ? std::string(i.multiple) : "\n" + std::string(i.multiple);
+                cell += (cell.empty() ? "" : "\n") + std::string(kMultipleLabel) + std::string(i.multiple);
             texts.push_back(head);
             std::string_view h = texts.back();
             texts.push_back(cell);

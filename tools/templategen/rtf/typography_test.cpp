@@ -25,7 +25,7 @@ TEST(Typography, RaisesAndLowersKnownUnitsAndSymbolsOnly) {
         const char* markup;
     } cases[] = {
         {"Stężenie [mg/m3]", "Stężenie [mg/m^{3}]"},
-        {"IREQmin [m2K/W]", "IREQ_{min} [m^{2}K/W]"},
+        {"IREQmin [m2·K/W]", "IREQ_{min} [m^{2}·K/W]"},
         {"Równoważny poziom dźwięku LAeq,Te [dB]", "Równoważny poziom dźwięku L_{Aeq,Te} [dB]"},
         {"Czas ekspozycji Te [min]", "Czas ekspozycji T_{e} [min]"},
         {"A(8) = 2,8 m/s2, Eśr / Emin", "A(8) = 2,8 m/s^{2}, E_{śr} / E_{min}"},
