@@ -22,9 +22,8 @@ public:
 
     std::vector<std::string> Run() {
         for (std::size_t t = 0; t < layout_.tables.size(); ++t) {
+            // Tables of the page header and footer are measured too: they print on every page.
             const Table& table = layout_.tables[t];
-            if (table.in_header_or_footer)
-                continue;
             for (std::size_t r = 0; r < table.rows.size(); ++r) {
                 const TableRow& row = table.rows[r];
                 for (const TableCell& cell : row.cells) {
@@ -34,7 +33,10 @@ public:
                     int lines = 0;
                     for (const TextRun& p : cell.paragraphs)
                         lines += Lines(p, room, t, r);
-                    if (row.heading && lines > kMostHeadingLines)
+                    // A heading over the whole table is a title, and one that cites an act spells out the host's
+                    // legal basis, whatever its length; only a column's own heading must stay short.
+                    bool cites = cell.Text().find("Dz. U.") != std::string::npos;
+                    if (row.heading && row.cells.size() > 1 && !cites && lines > kMostHeadingLines)
                         Fail("the heading \"" + cell.Text() + "\" runs to " + std::to_string(lines) +
                              " lines, more than " + std::to_string(kMostHeadingLines) + Where(t, r));
                 }

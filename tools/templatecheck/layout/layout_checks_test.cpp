@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/templatecheck/layout/filled_report.h"
 #include "tools/templatecheck/layout/layout_checks.h"
 #include "tools/templategen/roles/roles.h"
 
@@ -163,6 +164,39 @@ TEST(Layout, KeepsSignatureTablesAndNumberedItemsWhole) {
     const templates::TemplateRole& noise_item = *templates::FindRole("HSROWSTEPE");
     for (const Case& c : cases) {
         std::string found = Check(c.source, noise_item);
+        if (std::string(c.expected).empty())
+            EXPECT_EQ(found, "") << c.what;
+        else
+            EXPECT_NE(found.find(c.expected), std::string::npos) << c.what << ":\n" << found;
+    }
+}
+
+// A filled report: a font table and the rows given.
+std::string FilledReport(const std::vector<RowSpec>& rows) {
+    return "{\\rtf1\\ansi{\\fonttbl{\\f16\\fswiss\\fcharset238 Calibri;}}" + Table(rows) + "}";
+}
+
+TEST(FilledReport, MeasuresValuesAndHeadingLines) {
+    // "WL/1487/01" at 8 pt is 820 twips; a heading of eight words in a 1000-twip column takes more than 3 lines.
+    const std::string long_heading = "{\\b Czas trwania ka\\'bfdej czynno\\'9cci w ci\\'b9gu zmiany [min]}";
+    struct Case {
+        const char* what;
+        std::string source;
+        const char* expected;  // empty: no finding
+    } cases[] = {
+        {"a sample number fits", FilledReport({{{{1000, "WL/1487/01"}, {9140, ""}}}}), ""},
+        {"a sample number breaks", FilledReport({{{{600, "WL/1487/01"}, {9140, ""}}}}),
+         "\"WL/1487/01\" (820 twips) is wider than its cell (520 twips)"},
+        {"a long heading", FilledReport({{{{1000, long_heading}, {9140, "{\\b Wynik}"}}, "\\trhdr"}}),
+         "lines, more than 3"},
+        {"the same text in a body row", FilledReport({{{{1000, long_heading}, {9140, "x"}}}}), ""},
+        {"a heading across the table is a title", FilledReport({{{{9140, long_heading}}, "\\trhdr"}}), ""},
+    };
+    FontMetrics metrics;
+    for (const Case& c : cases) {
+        std::string found;
+        for (const std::string& p : CheckFilledReport("sample.rtf", c.source, metrics))
+            found += p + "\n";
         if (std::string(c.expected).empty())
             EXPECT_EQ(found, "") << c.what;
         else

@@ -106,7 +106,8 @@ const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
             texts.push_back(head);
             std::string_view h = texts.back();
             texts.push_back(cell);
-            c.all.push_back({h, texts.back(), 4});
+            // The noise indicators' names are long; their columns take a larger share to keep within three lines.
+            c.all.push_back({h, texts.back(), f.tab.starts_with("HALAS") ? 5 : 4});
             ++c.station;
         }
     }
