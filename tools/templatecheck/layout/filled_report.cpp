@@ -90,9 +90,17 @@ private:
             double word = Width(p, i, end);
             if (word < 0)
                 return lines;  // the template checks report fonts without known widths
-            if (word > room)
-                Fail("\"" + p.text.substr(i, end - i) + "\" (" + std::to_string(static_cast<int>(std::ceil(word))) +
-                     " twips) is wider than its cell (" + std::to_string(room) + " twips) and breaks" + Where(t, r));
+            // A line may end after the hyphen of a compound ("azbestowo-cementowych"): each part must fit.
+            for (std::size_t part = i; part < end;) {
+                std::size_t hyphen = p.text.find('-', part);
+                std::size_t part_end = hyphen == std::string::npos || hyphen >= end ? end : hyphen + 1;
+                double width = Width(p, part, part_end);
+                if (width > room)
+                    Fail("\"" + p.text.substr(part, part_end - part) + "\" (" +
+                         std::to_string(static_cast<int>(std::ceil(width))) + " twips) is wider than its cell (" +
+                         std::to_string(room) + " twips) and breaks" + Where(t, r));
+                part = part_end;
+            }
             double space = line > 0 ? Width(p, space_from, i) : 0;
             if (line > 0 && line + space + word > room) {
                 ++lines;

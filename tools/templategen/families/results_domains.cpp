@@ -14,8 +14,9 @@ const Column kNarrowLp{"Lp.", "<LP>", 1};
 const Column kActivity{"Czynność", "<CZYNNOSCH>", 5};
 // Among many columns of figures the activity needs a larger share to stay readable.
 const Column kManyColumnsActivity{"Czynność", "<CZYNNOSCH>", 7};
-const Column kSampleNo{"Nr próbki", "<NRPROBKI>", 2};
-const Column kSamplingTime{"Czas pobierania próbki [min]", "<TIPOB>", 2};
+// Room for a sample number of the lab's register ("WL/1487/01") on one line.
+const Column kSampleNo{"Nr próbki", "<NRPROBKI>", 3};
+const Column kSamplingTime{"Czas pobierania próbki [min]", "<TIPOB>", 3};
 
 // The thermal indices are compared with their limits, not divided by them: no multiple of a norm.
 Assessment WithoutMultiple(Assessment a) {

@@ -79,7 +79,7 @@ const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
     c.all.push_back({"Lp.", "<LP>", 2});
     c.all.push_back(f.agent
                         ? Column{"Stanowisko pracy\nmiejsce wykonania pomiarów\nczynnik",
-                                 "<STANOWISKOH>\n<MIEJSCEBADANH>\n<RODZAJPYL>", 5}
+                                 "<STANOWISKOH>\n<MIEJSCEBADANH>\n<RODZAJPYL>", 6}
                         : Column{"Stanowisko pracy\nmiejsce wykonania pomiarów", "<STANOWISKOH>\n<MIEJSCEBADANH>", 5});
     for (const Column& lead : d.lead) {
         if (lead.cell == "<LP>")
