@@ -63,6 +63,18 @@ TEST(TextChecks, FindsEachFaultInOneParagraphAndAcceptsItsMendedForm) {
     }
 }
 
+TEST(TextChecks, TheHostsOwnSentencesKeepTheirPlainSpaces) {
+    const char* sentences[] = {
+        "<SYSTEMPRACYH>, czas trwania zmiany roboczej <TZMIANYH> min.",
+        "<LPNDNOSW>) <PUNKTNORMY> - wymagane eksploatacyjne nat\\'ea\\'bfenie o\\'9cwietlenia E{\\sub m} = "
+        "<ESREKSPLOATACYJNE> "
+        "lx, "
+        "wymagana",
+    };
+    for (const char* sentence : sentences)
+        EXPECT_EQ(Joined(CheckTemplateText("HSROPODSEND", Piece(sentence))), "") << sentence;
+}
+
 // A table cell of the given paragraphs (RTF source each).
 std::string CellOf(std::initializer_list<const char*> lines) {
     std::string s = "\\trowd \\trgaph70\\trleft-70\\cellx9140\r\n\\pard \\intbl {\\f16 ";

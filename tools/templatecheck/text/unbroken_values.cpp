@@ -70,6 +70,23 @@ bool InWord(char c) {
            c == '>';
 }
 
+// The host's own sentences keep their plain spaces byte for byte, as the host writes them. Stated here
+// apart from the generator's list, so that the check does not take the generator's word for them.
+constexpr std::string_view kHostSentences[] = {
+    ", czas trwania zmiany roboczej <TZMIANYH> min.",
+    "<PUNKTNORMY> - wymagane eksploatacyjne natężenie oświetlenia Em = <ESREKSPLOATACYJNE> lx",
+};
+
+bool InHostSentence(const std::string& text, std::size_t at) {
+    for (std::string_view sentence : kHostSentences) {
+        for (std::size_t s = text.find(sentence); s != std::string::npos; s = text.find(sentence, s + 1)) {
+            if (s <= at && at < s + sentence.size())
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void UnbrokenValues(std::string_view name,
@@ -93,13 +110,15 @@ void UnbrokenValues(std::string_view name,
             auto at = static_cast<std::size_t>(m->position(0));
             if (at > 0 && InWord(text[at - 1]))
                 continue;  // "PM10 m": a name, not a value
-            if (!IsUnitWord(UnitOf(m->str(2))))
+            if (!IsUnitWord(UnitOf(m->str(2))) || InHostSentence(text, at))
                 continue;
             if (breaks(at + static_cast<std::size_t>(m->length(1))))
                 report_pair(m->str(0), "a value and its unit");
         }
         for (auto m = std::sregex_iterator(text.begin(), text.end(), kEquals); m != std::sregex_iterator(); ++m) {
             std::size_t equals = static_cast<std::size_t>(m->position(0)) + m->str(0).find(" = ") + 1;
+            if (InHostSentence(text, equals))
+                continue;
             if (breaks(equals - 1) || breaks(equals + 1))
                 report_pair(m->str(0), "a symbol, \"=\" and its value");
         }

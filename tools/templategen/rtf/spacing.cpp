@@ -55,6 +55,21 @@ std::string_view WordAfter(std::string_view text, std::size_t begin) {
     return word;
 }
 
+// Sentences the host's users know as the host writes them: they keep their plain spaces, byte for byte.
+constexpr std::string_view kHostSentences[] = {
+    ", czas trwania zmiany roboczej <TZMIANYH> min.",
+    "<PUNKTNORMY> - wymagane eksploatacyjne natężenie oświetlenia Em = <ESREKSPLOATACYJNE> lx",
+};
+
+// The length of the host's sentence that starts at `at`, 0 when none does.
+std::size_t HostSentenceAt(std::string_view text, std::size_t at) {
+    for (std::string_view sentence : kHostSentences) {
+        if (text.substr(at).starts_with(sentence))
+            return sentence.size();
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool IsUnit(std::string_view word) {
@@ -71,6 +86,11 @@ std::string BindValuesToUnits(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 8);
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (std::size_t sentence = HostSentenceAt(text, i)) {
+            out += text.substr(i, sentence);
+            i += sentence - 1;
+            continue;
+        }
         if (std::size_t token = TokenLength(text, i)) {
             out += text.substr(i, token);
             i += token - 1;

@@ -31,6 +31,13 @@ TEST(Spacing, BindsValuesToUnitsAndSymbolsToValues) {
         {"PM10 m <LP> h", "PM10 m <LP>~h"},
         {"8 godzin, 10 min", "8 godzin, 10~min"},
         {"L<N>2 dB", "L<N>2 dB"},
+        // the host's own sentences keep their plain spaces; our text around them does not
+        {"<SYSTEMPRACYH>, czas trwania zmiany roboczej <TZMIANYH> min. i 8 h",
+         "<SYSTEMPRACYH>, czas trwania zmiany roboczej <TZMIANYH> min. i 8~h"},
+        {"<LPNDNOSW>) <PUNKTNORMY> - wymagane eksploatacyjne natężenie oświetlenia Em = <ESREKSPLOATACYJNE> lx, "
+         "wymagana",
+         "<LPNDNOSW>) <PUNKTNORMY> - wymagane eksploatacyjne natężenie oświetlenia Em = <ESREKSPLOATACYJNE> lx, "
+         "wymagana"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Marked(c.text), c.bound) << c.text;
