@@ -52,8 +52,10 @@ def row_key(value):
 
 
 def long_words(text):
-    """The words of four letters or more, in order: short ones stand anywhere on a page and say nothing of a row."""
-    return [w for w in re.findall(r"\w+", text) if len(w) >= 4]
+    """The words of four letters or more, in order: short ones stand anywhere on a page and say nothing of a row. A
+    compound ("azbestowo-cementowych") is one word without its hyphen: a line may end after the hyphen, and pdftotext
+    joins the halves of such a line without it."""
+    return [w.replace("-", "") for w in re.findall(r"\w+(?:-\w+)*", text) if len(w) >= 4]
 
 
 ROW_WINDOW = 80  # words after a row's first word within which the reader puts the rest of its wrapped cell

@@ -67,7 +67,7 @@ PERMISSIBLE = {
     "NDSDRGANIAOG": ["0,8 m/s2", "3,2 m/s2", "0,5 m/s2"],
     "NDSHALSA": ["LEX,8h", "85 dB", "LAmax", "115 dB", "LCpeak", "135 dB", "80 dB"],
     "NDSMIKUM": ["PN-EN ISO 7730:2006", "-0,7 < PMV < +0,7", "18 °C", "14 °C"],
-    "NDSOSWAW": ["PN-EN 1838:2005", "1 lx", "0,5 lx", "15 lx"],
+    "NDSOSWAW": ["PN-EN 1838:2013", "1 lx", "0,5 lx", "15 lx"],
     "NDSWYDATEK": ["Ciężkość pracy", "Mężczyźni [kJ]", "Kobiety [kcal]", "Średnio ciężka"],
 }
 

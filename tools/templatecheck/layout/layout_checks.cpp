@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tools/templatecheck/layout/kept_rows.h"
 #include "tools/templatecheck/layout/table_reader.h"
 
 namespace templatecheck::layout {
@@ -292,7 +293,10 @@ std::vector<std::string> CheckLayout(const TemplateRole& role,
                                      std::string_view bytes,
                                      const std::map<int, std::string>& opening_fonts,
                                      FontMetrics& metrics) {
-    return LayoutCheck(role, bytes, opening_fonts, metrics).Run();
+    std::vector<std::string> problems = LayoutCheck(role, bytes, opening_fonts, metrics).Run();
+    std::vector<std::string> kept = CheckKeptRows(role.name, bytes);
+    problems.insert(problems.end(), kept.begin(), kept.end());
+    return problems;
 }
 
 std::vector<std::string> CheckFolderLayout(const std::filesystem::path& folder) {

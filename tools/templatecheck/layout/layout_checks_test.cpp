@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/templatecheck/layout/filled_report.h"
 #include "tools/templatecheck/layout/layout_checks.h"
 #include "tools/templatecheck/layout/table_reader.h"
 #include "tools/templategen/roles/roles.h"
@@ -48,10 +49,10 @@ std::string Table(const std::vector<RowSpec>& rows) {
     return s + "\\pard {\\f16 \\par }";
 }
 
-std::string Check(const std::string& source) {
+std::string Check(const std::string& source, const templates::TemplateRole& role = Portrait()) {
     FontMetrics metrics;
     std::string all;
-    for (const std::string& p : CheckLayout(Portrait(), source, {{16, "Calibri"}, {0, "Times New Roman"}}, metrics))
+    for (const std::string& p : CheckLayout(role, source, {{16, "Calibri"}, {0, "Times New Roman"}}, metrics))
         all += p + "\n";
     return all;
 }
@@ -134,6 +135,83 @@ TEST(Layout, ReaderTellsThePageHeaderFromTheBody) {
     ASSERT_EQ(layout.tables.size(), 2u);
     EXPECT_TRUE(layout.tables[0].in_header_or_footer);
     EXPECT_FALSE(layout.tables[1].in_header_or_footer);
+}
+
+// The signature table of a report: a heading row, a row to sign, the date of issue.
+std::vector<RowSpec> SignatureTable(const std::string& heading_flags,
+                                    const std::string& signing_flags,
+                                    const std::string& signing_keep = "\\keepn") {
+    return {{{{2268, ""}, {7371, "data"}, {9140, "podpis"}}, heading_flags, -70, "\\keepn"},
+            {{{2268, "Autoryzacja"}, {7371, "<DATA>"}, {9140, ""}}, signing_flags, -70, signing_keep},
+            {{{2268, "Data wydania"}, {9140, "<DATAWYDANIA>"}}, "\\trkeep"}};
+}
+
+// A numbered item of a report: its number, its heading and its text in one row.
+RowSpec Item(const std::string& text, const std::string& flags) {
+    return {{{567, "13."}, {3969, "Wyniki"}, {9140, text}}, flags};
+}
+
+TEST(Layout, KeepsSignatureTablesAndNumberedItemsWhole) {
+    struct Case {
+        const char* what;
+        std::string source;
+        const char* expected;  // empty: no finding
+    } cases[] = {
+        {"a signature table signed as one", Table(SignatureTable("\\trkeep", "\\trkeep\\trrh680")), ""},
+        {"a row of it may split", Table(SignatureTable("\\trkeep", "\\trrh680")),
+         "a row of the signature table may split across pages (no \\trkeep) (table 1, row 2)"},
+        {"the heading parted from the signatures", Table(SignatureTable("\\trkeep", "\\trkeep\\trrh680", "")),
+         "the signature table may break after this row (no \\keepn) (table 1, row 2)"},
+        {"one text line to sign in", Table(SignatureTable("\\trkeep", "\\trkeep")),
+         "a row that takes a signature is 0 twips high, less than the 624"},
+        {"an exact height counts too", Table(SignatureTable("\\trkeep", "\\trkeep\\trrh-680")), ""},
+        {"an item of fixed text kept whole", Table({Item("Wyniki zestawiono w tabeli 1.", "\\trkeep")}), ""},
+        {"an item of fixed text may split", Table({Item("Wyniki zestawiono w tabeli 1.", "")}),
+         "the numbered item \"13.\" may split across pages"},
+        {"a description the user writes may split", Table({Item("<OPISLOKALIZACJI>", "")}), ""},
+    };
+    // A piece of the environmental-noise report, whose numbered items stand in framed rows.
+    const templates::TemplateRole& noise_item = *templates::FindRole("HSROWSTEPE");
+    for (const Case& c : cases) {
+        std::string found = Check(c.source, noise_item);
+        if (std::string(c.expected).empty())
+            EXPECT_EQ(found, "") << c.what;
+        else
+            EXPECT_NE(found.find(c.expected), std::string::npos) << c.what << ":\n" << found;
+    }
+}
+
+// A filled report: a font table and the rows given.
+std::string FilledReport(const std::vector<RowSpec>& rows) {
+    return "{\\rtf1\\ansi{\\fonttbl{\\f16\\fswiss\\fcharset238 Calibri;}}" + Table(rows) + "}";
+}
+
+TEST(FilledReport, MeasuresValuesAndHeadingLines) {
+    // "WL/1487/01" at 8 pt is 820 twips; a heading of eight words in a 1000-twip column takes more than 3 lines.
+    const std::string long_heading = "{\\b Czas trwania ka\\'bfdej czynno\\'9cci w ci\\'b9gu zmiany [min]}";
+    struct Case {
+        const char* what;
+        std::string source;
+        const char* expected;  // empty: no finding
+    } cases[] = {
+        {"a sample number fits", FilledReport({{{{1000, "WL/1487/01"}, {9140, ""}}}}), ""},
+        {"a sample number breaks", FilledReport({{{{600, "WL/1487/01"}, {9140, ""}}}}),
+         "\"WL/1487/01\" (820 twips) is wider than its cell (520 twips)"},
+        {"a long heading", FilledReport({{{{1000, long_heading}, {9140, "{\\b Wynik}"}}, "\\trhdr"}}),
+         "lines, more than 3"},
+        {"the same text in a body row", FilledReport({{{{1000, long_heading}, {9140, "x"}}}}), ""},
+        {"a heading across the table is a title", FilledReport({{{{9140, long_heading}}, "\\trhdr"}}), ""},
+    };
+    FontMetrics metrics;
+    for (const Case& c : cases) {
+        std::string found;
+        for (const std::string& p : CheckFilledReport("sample.rtf", c.source, metrics))
+            found += p + "\n";
+        if (std::string(c.expected).empty())
+            EXPECT_EQ(found, "") << c.what;
+        else
+            EXPECT_NE(found.find(c.expected), std::string::npos) << c.what << ":\n" << found;
+    }
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ std::vector<BodyRule> PermissibleValuesRules() {
                      .texts = {"PN-EN ISO 7730:2006", "-2 < PMV < +2", "-0,7 < PMV < +0,7", "18 °C", "14 °C"},
                      .no_tokens = true});
     rules.push_back({.name = "NDSOSWAW",
-                     .texts = {"PN-EN 1838:2005", "1 lx", "0,5 lx", "15 lx", "5 lx"},
+                     .texts = {"PN-EN 1838:2013", "1 lx", "0,5 lx", "15 lx", "5 lx"},
                      .min_rows = 5,
                      .no_tokens = true});
     rules.push_back({.name = "NDSWYDATEK",

@@ -4,6 +4,10 @@
 #include <set>
 
 #include "tools/templatecheck/rtf_reader.h"
+#include "tools/templatecheck/text/labelled_numbers.h"
+#include "tools/templatecheck/text/spaced_hyphens.h"
+#include "tools/templatecheck/text/unbroken_values.h"
+#include "tools/templatecheck/text/withdrawn_editions.h"
 #include "tools/templategen/roles/conventions.h"
 #include "tools/templategen/roles/roles.h"
 #include "tools/templategen/rtf/typography.h"
@@ -19,24 +23,6 @@ std::string FileOf(std::string_view name) {
 
 const templates::TemplateRole* RoleOf(std::string_view name) {
     return templates::FindRole(name);
-}
-
-// The report text of a template: the body between the markers of a marked document, everything of any other kind.
-// Instruction paragraphs speak to the person editing the template and keep their own "token - meaning" lines.
-std::vector<const Paragraph*> ReportParagraphs(const Document& doc) {
-    std::vector<const Paragraph*> all;
-    for (const Paragraph& p : doc.paragraphs)
-        all.push_back(&p);
-    std::size_t start = all.size(), stop = all.size();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (start == all.size() && all[i]->text.find(templates::kStartMarkerStem) != std::string::npos)
-            start = i;
-        if (all[i]->text.find(templates::kStopMarker) != std::string::npos)
-            stop = i;
-    }
-    if (start == all.size() || stop <= start)
-        return all;
-    return {all.begin() + static_cast<std::ptrdiff_t>(start) + 1, all.begin() + static_cast<std::ptrdiff_t>(stop)};
 }
 
 std::string Trimmed(std::string_view text) {
@@ -150,6 +136,22 @@ void RepealedActs(std::string_view name, const std::vector<const Paragraph*>& re
 
 }  // namespace
 
+std::vector<const Paragraph*> ReportParagraphs(const Document& doc) {
+    std::vector<const Paragraph*> all;
+    for (const Paragraph& p : doc.paragraphs)
+        all.push_back(&p);
+    std::size_t start = all.size(), stop = all.size();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (start == all.size() && all[i]->text.find(templates::kStartMarkerStem) != std::string::npos)
+            start = i;
+        if (all[i]->text.find(templates::kStopMarker) != std::string::npos)
+            stop = i;
+    }
+    if (start == all.size() || stop <= start)
+        return all;
+    return {all.begin() + static_cast<std::ptrdiff_t>(start) + 1, all.begin() + static_cast<std::ptrdiff_t>(stop)};
+}
+
 std::vector<std::string> CheckTemplateText(std::string_view name, std::string_view bytes) {
     std::vector<std::string> out;
     Document doc = Read(bytes);
@@ -158,6 +160,10 @@ std::vector<std::string> CheckTemplateText(std::string_view name, std::string_vi
     Inflection(name, report, out);
     Punctuation(name, report, out);
     RepealedActs(name, report, out);
+    UnbrokenValues(name, doc, report, out);
+    SpacedHyphens(name, report, out);
+    WithdrawnEditions(name, report, out);
+    LabelledNumbers(name, report, out);
     return out;
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/templatecheck/rtf_reader.h"
+
 // Checks of what the templates say and how it is set, as a reader of the filled report sees it: units and symbols
 // with their exponents and indices raised or lowered, fonts that survive the pasting of a piece into an opening
 // document, counts that need no inflection, one spelling per symbol, dashes where a dash is meant, and legal acts
@@ -14,8 +16,12 @@ namespace templatecheck::text {
 
 using Files = std::map<std::string, std::string, std::less<>>;  // template name (no ".rtf") to its bytes
 
+// The report text of a template: the body between the markers of a marked document, everything of any other kind.
+// Instruction paragraphs speak to the person editing the template and keep their own "token - meaning" lines.
+std::vector<const Paragraph*> ReportParagraphs(const Document& doc);
+
 // One template: exponents and indices on the line, counts that need an inflected noun, dashes and "=" in the report
-// text, and citations of repealed acts. Each finding begins with the file name.
+// text, citations of repealed acts, and values kept on the line of their units. Each finding begins with the file name.
 std::vector<std::string> CheckTemplateText(std::string_view name, std::string_view bytes);
 
 // Every font number used by a pasted piece (a fragment, or the body of a marked document) is defined by every

@@ -58,7 +58,7 @@ std::string IndicatorClause(const AssessmentIndicator& i) {
         clause += " " + std::string(i.unit);
     if (!i.multiple.empty())
         clause += ", krotność normy " + std::string(i.multiple);
-    if (i.norm != "-")
+    if (i.norm != "–")
         clause += " (norma: " + std::string(i.norm) + ")";
     return clause;
 }
@@ -79,9 +79,11 @@ std::string TextStart(const TemplateRole& role) {
 
 std::string TextDomain(const TemplateRole& role, const AssessmentDomain& d) {
     std::string sentence(d.sentence);
-    // "Pył (<RODZAJOCENAP>) - wskaźniki ...": the agent follows the domain's name.
-    if (!d.agent.empty())
-        sentence.insert(sentence.find(" - "), " (" + std::string(d.agent) + ")");
+    // "Pył (<RODZAJOCENAP>) – wskaźniki ...": the agent follows the domain's name, before its dash.
+    if (!d.agent.empty()) {
+        std::size_t dash = sentence.find(" – ");
+        sentence.insert(dash == std::string::npos ? sentence.find(" - ") : dash, " (" + std::string(d.agent) + ")");
+    }
     for (std::size_t k = 0; k < d.indicators.size(); ++k) {
         sentence += (k == 0 ? " " : "; ") + IndicatorClause(d.indicators[k]);
     }
@@ -139,12 +141,12 @@ void DomainRows(Writer& w, const TemplateRole& role, const AssessmentDomain& d) 
     for (const AssessmentIndicator& i : d.indicators) {
         // Where no norm carries the unit, the indicator's name does.
         std::string name(i.name);
-        if (i.norm == "-" && !i.unit.empty())
+        if (i.norm == "–" && !i.unit.empty())
             name += " [" + std::string(i.unit) + "]";
         TableRow(w,
                  Row{.cells = {TextCell(kColumns[0], name, text), TextCell(kColumns[1], i.norm, text, Align::kCenter),
                                TextCell(kColumns[2], Exposure(i), text, Align::kCenter),
-                               TextCell(kColumns[3], i.multiple.empty() ? "-" : i.multiple, text, Align::kCenter)},
+                               TextCell(kColumns[3], i.multiple.empty() ? "–" : i.multiple, text, Align::kCenter)},
                      .keep = true,
                      .fallback_font = role.calibri_font});
     }

@@ -10,7 +10,7 @@ namespace templates::families {
 
 struct AssessmentIndicator {
     std::string_view name;         // as the table's first column shows it, e.g. "LEX,8h"
-    std::string_view norm;         // the norm with its unit, or a token that brings it; "-" where there is none
+    std::string_view norm;         // the norm with its unit, or a token that brings it; "–" where there is none
     std::string_view unit;         // unit of the value in the text form, empty for dimensionless indicators
     std::string_view value;        // WSKAZNIK...OCENA
     std::string_view uncertainty;  // NIEPEWNOSC...OCENA, empty where the indicator has none

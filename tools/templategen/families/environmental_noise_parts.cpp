@@ -55,13 +55,18 @@ Cell Lines(int right, std::vector<std::string> lines, const RunStyle& style, Ali
     return cell;
 }
 
-// One numbered item of the report: its number, its heading in bold and what it says.
+// One numbered item of the report: its number, its heading in bold and what it says. An item is kept whole on a
+// page, or a page would open with a fragment of it in an otherwise empty frame; only an item that holds a
+// description the user writes, which may be longer than a page, may split.
+enum class Split { kNever, kLongText };
+
 void ItemRow(Writer& w,
              int font,
              std::string_view number,
              std::string_view heading,
              std::vector<std::string> content,
-             bool keep = false) {
+             Split split = Split::kNever) {
+    bool keep = split == Split::kNever;
     TableRow(w, TableOf(font,
                         {TextCell(kNumberEdge, number, Style(font, kItemSize, true)),
                          TextCell(kHeadingEdge, heading, Style(font, kItemSize, true)),
@@ -96,16 +101,16 @@ struct ResultColumn {
 };
 
 constexpr std::array<ResultColumn, 11> kResultColumns = {{
-    {650, "Nr punktu", Extent::kPoint, "<NRPKT>", "<NRPKT>", "numer punktu pomiarowego"},
-    {1150, "Pora", Extent::kSeries, "D", "N", ""},
-    {2900, "Źródło hałasu", Extent::kSource, "<ZRODLOD>", "<ZRODLON>", "źródło hałasu"},
-    {3600, "Czas pracy źródła [h]", Extent::kSource, "<TPD>", "<TPN>", "czas pracy źródła w czasie odniesienia"},
-    {4350, "Poziom dźwięku LAk [dB]", Extent::kMeasurement, "<LAKD>", "<LAKN>",
+    {620, "Nr punktu", Extent::kPoint, "<NRPKT>", "<NRPKT>", "numer punktu pomiarowego"},
+    {1120, "Pora", Extent::kSeries, "D", "N", ""},
+    {2600, "Źródło hałasu", Extent::kSource, "<ZRODLOD>", "<ZRODLON>", "źródło hałasu"},
+    {3400, "Czas pracy źródła [h]", Extent::kSource, "<TPD>", "<TPN>", "czas pracy źródła w czasie odniesienia"},
+    {4150, "Poziom dźwięku LAk [dB]", Extent::kMeasurement, "<LAKD>", "<LAKN>",
      "poziom dźwięku A zmierzony przy pracy źródła"},
-    {5080, "Czas pomiaru [min]", Extent::kMeasurement, "<TOD>", "<TON>", "czas pomiaru"},
-    {5800, "Poziom tła [dB]", Extent::kMeasurement, "<TLOID>", "<TLOIN>", "poziom tła akustycznego"},
-    {6550, "Średni poziom źródła [dB]", Extent::kSource, "<LSRD>", "<LSRN>", "średni poziom dźwięku A źródła"},
-    {7250, "Średni poziom tła [dB]", Extent::kSource, "<LTD>", "<LTN>", "średni poziom tła akustycznego"},
+    {4880, "Czas pomiaru [min]", Extent::kMeasurement, "<TOD>", "<TON>", "czas pomiaru"},
+    {5580, "Poziom tła [dB]", Extent::kMeasurement, "<TLOID>", "<TLOIN>", "poziom tła akustycznego"},
+    {6530, "Średni poziom źródła [dB]", Extent::kSource, "<LSRD>", "<LSRN>", "średni poziom dźwięku A źródła"},
+    {7200, "Średni poziom tła [dB]", Extent::kSource, "<LTD>", "<LTN>", "średni poziom tła akustycznego"},
     {7950, "Poziom emisji LAek [dB]", Extent::kSource, "<LED>", "<LEN>", "poziom emisji źródła po odjęciu tła"},
     {kFullEdge, "Poziom hałasu LAeqD / LAeqN [dB]", Extent::kSeries, "<LHD> <ULHD>", "<LHN> <ULHN>",
      "poziom hałasu w punkcie pomiarowym i jego niepewność rozszerzona"},
@@ -221,14 +226,14 @@ void Opening(Writer& w, int font) {
     TextParagraph(w, font, kNoiseLegalBasis);
     ItemRow(w, font, "1.", "Nazwa podmiotu eksploatującego instalację lub urządzenie", {"<KLIENTNAZWA>"});
     ItemRow(w, font, "2.", "Adres podmiotu", {"<KLIENTADRES>"});
-    ItemRow(w, font, "3.", "Charakter prowadzonej działalności", {"<CHARAKTERDZIALALNOSCI>"});
+    ItemRow(w, font, "3.", "Charakter prowadzonej działalności", {"<CHARAKTERDZIALALNOSCI>"}, Split::kLongText);
     ItemRow(w, font, "4.", "System pracy instalacji lub urządzeń", {"<SYSTEMPRACY>"});
     ItemRow(w, font, "5.", "Data i godziny wykonania pomiarów", {"<DATACZASBADAN>"});
     ItemRow(w, font, "6.", "Osoby wykonujące pomiary", {"<BADANIAWYKONAL>"});
 }
 
 void SourcesHead(Writer& w, int font) {
-    ItemRow(w, font, "7.", "Źródła hałasu i czas ich pracy", {"<OPISZRODEL>"}, true);
+    ItemRow(w, font, "7.", "Źródła hałasu i czas ich pracy", {"<OPISZRODEL>"});
     // The headings open a table of their own, so that a long list of sources repeats them on the next page.
     EmptyParagraph(w, Style(font, 4));
     TableRow(w, TableOf(font,
@@ -250,7 +255,7 @@ void Terrain(Writer& w, int font) {
     PointOfItem(w, font, "d) wysokość zabudowy chronionej", "<WYSOKOSCZABUDOWY>");
     PointOfItem(w, font, "e) obiekty odbijające i ekranujące dźwięk", "<OBIEKTYODBIJAJOCE>");
     PointOfItem(w, font, "f) przeznaczenie terenu w miejscowym planie zagospodarowania przestrzennego", "<RODZAJPLAN>");
-    ItemRow(w, font, "9.", "Lokalizacja punktów pomiarowych", {"<OPISLOKALIZACJI>"});
+    ItemRow(w, font, "9.", "Lokalizacja punktów pomiarowych", {"<OPISLOKALIZACJI>"}, Split::kLongText);
     EmptyParagraph(w, Style(font, kItemSize));
 }
 
@@ -307,7 +312,7 @@ void MeterAndWeather(Writer& w, int font) {
                                       "równoważnego poziomu dźwięku A",
                                       "Sprawdzenie toru pomiarowego kalibratorem akustycznym: <OPISKALIBRACJI>"},
                                      Style(font, kItemSize))}));
-    ItemRow(w, font, "12.", "Warunki meteorologiczne podczas pomiarów", {"<WARUNKIMETEOOPIS>"});
+    ItemRow(w, font, "12.", "Warunki meteorologiczne podczas pomiarów", {"<WARUNKIMETEOOPIS>"}, Split::kLongText);
     EmptyParagraph(w, Style(font, kItemSize));
 }
 

@@ -9,11 +9,14 @@ constexpr std::string_view kNormHead = "Normatyw higieniczny";
 constexpr std::string_view kOccupational = "OCENA NARAŻENIA ZAWODOWEGO";
 
 const Column kLp{"Lp.", "<LP>", 2};
+// Where many columns of figures share the page, "Lp." needs no more than two digits' room.
+const Column kNarrowLp{"Lp.", "<LP>", 1};
 const Column kActivity{"Czynność", "<CZYNNOSCH>", 5};
 // Among many columns of figures the activity needs a larger share to stay readable.
 const Column kManyColumnsActivity{"Czynność", "<CZYNNOSCH>", 7};
-const Column kSampleNo{"Nr próbki", "<NRPROBKI>", 2};
-const Column kSamplingTime{"Czas pobierania próbki [min]", "<TIPOB>", 2};
+// Room for a sample number of the lab's register ("WL/1487/01") on one line.
+const Column kSampleNo{"Nr próbki", "<NRPROBKI>", 3};
+const Column kSamplingTime{"Czas pobierania próbki [min]", "<TIPOB>", 3};
 
 // The thermal indices are compared with their limits, not divided by them: no multiple of a norm.
 Assessment WithoutMultiple(Assessment a) {
@@ -83,9 +86,9 @@ std::vector<Domain> BuildDomains() {
 
     const std::vector<Column> noise_cells = {
         {"Czas ekspozycji Te [min]", "<TEH>", 3},
-        {"Równoważny poziom dźwięku LAeq,Te [dB]", "<WRH>", 3},
-        {"Maksymalny poziom dźwięku LAmax [dB]", "<WMH>", 3},
-        {"Szczytowy poziom dźwięku LCpeak [dB]", "<WPH>", 3},
+        {"Równoważny poziom dźwięku LAeq,Te [dB]", "<WRH>", 5},
+        {"Maksymalny poziom dźwięku LAmax [dB]", "<WMH>", 5},
+        {"Szczytowy poziom dźwięku LCpeak [dB]", "<WPH>", 5},
         {"Udział w ekspozycji [%]", "<WUDH>", 3},
     };
     const std::vector<std::string> noise_lines = {
@@ -93,8 +96,8 @@ std::vector<Domain> BuildDomains() {
         "<WI16K> - wynik pomiaru hałasu w paśmie 16 kHz"};
     auto noise_assessment = [](std::string_view exposure_name) {
         return Occupational({{exposure_name, "85", "<LEX8> <ULEX8>", "<KLX8>"},
-                             {"Maksymalny poziom dźwięku LAmax [dB]", "115", "<LMAX> <ULMAX>", "<KLMAX>"},
-                             {"Szczytowy poziom dźwięku LCpeak [dB]", "135", "<LPIK> <ULPIK>", "<KLPIK>"}});
+                             {"Maksymalny poziom LAmax [dB]", "115", "<LMAX> <ULMAX>", "<KLMAX>"},
+                             {"Szczytowy poziom LCpeak [dB]", "135", "<LPIK> <ULPIK>", "<KLPIK>"}});
     };
 
     const std::vector<Detail> clothing = {{"ODZIEŻ", "<ODZIEZOPIS>, izolacyjność Icl = <CLO> clo"},
@@ -185,7 +188,7 @@ std::vector<Domain> BuildDomains() {
         .tab = "HALAS",
         .title = noise_title,
         .details = {{"Strategia pomiarowa:", "Strategia 1 – Pomiary z podziałem na czynności"}},
-        .lead = {kLp, {"Czynność", "<CZYNNOSCH>", 6}},
+        .lead = {kNarrowLp, {"Czynność", "<CZYNNOSCH>", 7}},
         .cells = noise_cells,
         .assessment = noise_assessment("Poziom ekspozycji LEX,8h [dB]"),
         .instruction_only = noise_lines,
@@ -195,7 +198,7 @@ std::vector<Domain> BuildDomains() {
         .title = noise_title,
         .details = {{"Strategia pomiarowa:",
                      "Strategia 1 – Pomiary z podziałem na czynności (ocena ekspozycji tygodniowej)"}},
-        .lead = {kLp, {"Czynność", "<CZYNNOSCH>", 6}},
+        .lead = {kNarrowLp, {"Czynność", "<CZYNNOSCH>", 7}},
         .cells = noise_cells,
         .assessment = noise_assessment("Poziom ekspozycji tygodniowej LEX,W [dB]"),
         .instruction_only = noise_lines,
@@ -270,8 +273,8 @@ std::vector<Domain> BuildDomains() {
                   {"IREQmin [clo]", "<IREQ1M> <UIREQ1M>", 3},
                   {"IREQneutral [clo]", "<IREQN> <UIREQN>", 3}},
         .assessment =
-            WithoutMultiple(Occupational({{"IREQmin [m2K/W]", "", "<IREQ2M> <UIREQ2M>", ""},
-                                          {"IREQneutral [m2K/W]", "", "<IREQN2J> <UIREQN2J>", ""},
+            WithoutMultiple(Occupational({{"IREQmin [m2·K/W]", "", "<IREQ2M> <UIREQ2M>", ""},
+                                          {"IREQneutral [m2·K/W]", "", "<IREQN2J> <UIREQN2J>", ""},
                                           {"Temperatura chłodu powietrza tWC [°C]", "Do - 59", "<TWC> <UTWC>", ""}},
                                          clothing)),
         .instruction_only = {"<ICLN> - wymagana izolacyjność odzieży"},
@@ -301,8 +304,8 @@ std::vector<Domain> BuildDomains() {
         .lead = {kLp},
         .cells = {{"Punkt pomiarowy", "<PUNKTOE>", 8},
                   {"Eśr [lx]", "<ESROE>", 3},
-                  {"E na drodze ewakuacyjnej [lx]: zmierzone / wymagane", "<EDEOE> <UEDEOE>\n<EDEPN>", 4},
-                  {"E w miejscu sprzętu [lx]: zmierzone / wymagane", "<EIOE>\n<EIPN>", 4},
+                  {"E na drodze ewakuacyjnej [lx]", "<EDEOE> <UEDEOE>\nwymagane: <EDEPN>", 4},
+                  {"E w miejscu sprzętu [lx]", "<EIOE>\nwymagane: <EIPN>", 4},
                   {"Czas zadziałania [s]", "<CZASZADZIALANIA>", 3},
                   {"Czas działania [h]", "<CZASSTOSOWANIA>", 3}},
         .has_assessment = false,
@@ -394,14 +397,14 @@ std::vector<Domain> BuildDomains() {
         .tab = "WEMT",
         .title = energy_title,
         .details = {{"Metoda:", "Metoda tablicowa według składowych pracy"}},
-        .lead = {kLp, {"Czynność", "<CZYNNOSCH>", 7}},
-        .cells = {{"Czas trwania czynności [min]", "<TIPOB>", 3},
+        .lead = {kLp, {"Czynność", "<CZYNNOSCH>", 6}},
+        .cells = {{"Czas trwania czynności [min]", "<TIPOB>", 5},
                   {"Pozycja ciała", "<POSTAWA>", 4},
-                  {"Wydatek dla pozycji [kJ/min]", "<MPI>", 3},
+                  {"Wydatek dla pozycji [kJ/min]", "<MPI>", 4},
                   {"Rodzaj pracy", "<MIESNIE>", 4},
-                  {"Wydatek dla rodzaju pracy [kJ/min]", "<MMI>", 3},
-                  {"Wydatek energetyczny brutto [kJ]", "<WEJB> <UWEJB>", 4},
-                  {"Wydatek energetyczny netto [kJ]", "<WEJN> <UWEJN>", 4}},
+                  {"Wydatek dla rodzaju pracy [kJ/min]", "<MMI>", 5},
+                  {"Wydatek energetyczny brutto [kJ]", "<WEJB> <UWEJB>", 5},
+                  {"Wydatek energetyczny netto [kJ]", "<WEJN> <UWEJN>", 5}},
         .assessment = Heaviness({}),
     });
     d.push_back(Domain{
@@ -589,9 +592,9 @@ std::string_view Explanation(std::string_view token) {
         {"<ICLM>", "izolacyjność odzieży"},
         {"<ODZIEZOPIS>", "opis odzieży"},
         {"<IREQ1M>", "wymagana izolacyjność odzieży IREQmin w clo"},
-        {"<IREQ2M>", "wymagana izolacyjność odzieży IREQmin w m2K/W"},
+        {"<IREQ2M>", "wymagana izolacyjność odzieży IREQmin w m2·K/W"},
         {"<IREQN>", "wymagana izolacyjność odzieży IREQneutral w clo"},
-        {"<IREQN2J>", "wymagana izolacyjność odzieży IREQneutral w m2K/W"},
+        {"<IREQN2J>", "wymagana izolacyjność odzieży IREQneutral w m2·K/W"},
         {"<TWC>", "temperatura chłodu powietrza"},
         {"<CZASZH>", "czas ekspozycji"},
         // lighting

@@ -60,6 +60,14 @@ struct Tabela3Columns {
     std::size_t station = 0;      // the workstation's result cells at the end
 };
 
+constexpr std::string_view kMultipleLabel = "krotność normy: ";
+
+// A norm given as a bare number is labelled as one; one that names itself ("NDS = <NDS>") is left as it is.
+std::string NormLabel(std::string_view norm) {
+    bool bare = norm.find_first_not_of("0123456789,") == std::string_view::npos;
+    return bare ? "norma: " + std::string(norm) : std::string(norm);
+}
+
 const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
     static std::map<std::string_view, Tabela3Columns> cache;
     static std::deque<std::string> texts;
@@ -71,7 +79,7 @@ const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
     c.all.push_back({"Lp.", "<LP>", 2});
     c.all.push_back(f.agent
                         ? Column{"Stanowisko pracy\nmiejsce wykonania pomiarów\nczynnik",
-                                 "<STANOWISKOH>\n<MIEJSCEBADANH>\n<RODZAJPYL>", 5}
+                                 "<STANOWISKOH>\n<MIEJSCEBADANH>\n<RODZAJPYL>", 6}
                         : Column{"Stanowisko pracy\nmiejsce wykonania pomiarów", "<STANOWISKOH>\n<MIEJSCEBADANH>", 5});
     for (const Column& lead : d.lead) {
         if (lead.cell == "<LP>")
@@ -86,17 +94,20 @@ const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
     c.all.insert(c.all.end(), d.cells.begin(), d.cells.end());
     c.values = d.cells.size();
     if (f.workstation_cells) {
+        // The heading names the norm and the cell the multiple of it: a bare "85" over a result, or a second
+        // number under it, could be read as another result.
         for (const Indicator& i : d.assessment.indicators) {
             std::string head(i.name);
             if (!i.norm.empty())
-                head += "\n" + std::string(i.norm);
+                head += "\n" + NormLabel(i.norm);
             std::string cell(i.exposure);
             if (!i.multiple.empty())
-                cell += cell.empty() ? std::string(i.multiple) : "\n" + std::string(i.multiple);
+                cell += (cell.empty() ? "" : "\n") + std::string(kMultipleLabel) + std::string(i.multiple);
             texts.push_back(head);
             std::string_view h = texts.back();
             texts.push_back(cell);
-            c.all.push_back({h, texts.back(), 4});
+            // The noise indicators' names are long; their columns take a larger share to keep within three lines.
+            c.all.push_back({h, texts.back(), f.tab.starts_with("HALAS") ? 5 : 4});
             ++c.station;
         }
     }

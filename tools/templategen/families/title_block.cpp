@@ -81,24 +81,31 @@ std::string Client() {
     });
 }
 
-// Who measured, who wrote and who authorised the report, with dates and room for signatures.
+// Who measured, who wrote and who authorised the report, with dates and room for signatures. The table is signed as
+// one: no row splits and none is parted from the row below, so the heading stays over the signatures.
 void PerformersTable(Writer& w, bool with_order_line) {
     constexpr int kLabel = 2268, kName = 5387, kDate = 7371;
+    // About 12 mm: room for a signature and a stamp.
+    constexpr int kSignatureHeight = 680;
     const RunStyle head = Text(18, true), text = Text(18);
+    auto together = [](std::vector<Cell> cells, int height = 0, bool last = false) {
+        return Row{.cells = std::move(cells), .keep = true, .keep_next = !last, .height = height};
+    };
     if (with_order_line) {
-        TableRow(w, Row{.cells = {TextCell(kRight, "<TEKSTZLECENIA> <NRZLECENIA> z dnia <DATAZLECENIA>", text)}});
+        TableRow(w, together({TextCell(kRight, "<TEKSTZLECENIA> <NRZLECENIA> z dnia <DATAZLECENIA>", text)}));
     }
     auto row = [&](std::string_view label, std::string_view name, std::string_view date) {
-        TableRow(w, Row{.cells = {TextCell(kLabel, label, head), TextCell(kName, name, text),
-                                  TextCell(kDate, date, text, Align::kCenter), TextCell(kRight, "", text)}});
+        TableRow(w, together({TextCell(kLabel, label, head), TextCell(kName, name, text),
+                              TextCell(kDate, date, text, Align::kCenter), TextCell(kRight, "", text)},
+                             kSignatureHeight));
     };
-    TableRow(w, Row{.cells = {TextCell(kLabel, "", head), TextCell(kName, "imię i nazwisko", head, Align::kCenter),
-                              TextCell(kDate, "data", head, Align::kCenter),
-                              TextCell(kRight, "podpis", head, Align::kCenter)}});
+    TableRow(
+        w, together({TextCell(kLabel, "", head), TextCell(kName, "imię i nazwisko", head, Align::kCenter),
+                     TextCell(kDate, "data", head, Align::kCenter), TextCell(kRight, "podpis", head, Align::kCenter)}));
     row("Wykonanie pomiarów", "<BADANIAWYKONAL>", "<DATABADAN>");
     row("Opracowanie sprawozdania", "<SPRAWOZDANIAOPRACOWAL>", "<DATASPRAWOZDANIA>");
     row("Autoryzacja sprawozdania", "<AUTORYZACJA>", "");
-    TableRow(w, Row{.cells = {TextCell(kLabel, "Data wydania", head), TextCell(kRight, "<DATAWYDANIA>", text)}});
+    TableRow(w, together({TextCell(kLabel, "Data wydania", head), TextCell(kRight, "<DATAWYDANIA>", text)}, 0, true));
 }
 
 std::string Performers(bool with_order_line) {

@@ -1,5 +1,6 @@
 #include "tools/templategen/rtf/blocks.h"
 
+#include "tools/templategen/rtf/spacing.h"
 #include "tools/templategen/rtf/typography.h"
 
 namespace templates::rtf {
@@ -35,9 +36,10 @@ std::string BorderControls(std::string_view prefix, const Borders& b) {
     return out;
 }
 
-// Text with its units and symbols raised or lowered where they need an exponent or an index.
+// Text with its units and symbols raised or lowered where they need an exponent or an index, and no line break
+// between a value and its unit.
 void TypesetText(Writer& w, std::string_view text) {
-    for (const ScriptedPiece& piece : Typeset(text)) {
+    for (const ScriptedPiece& piece : Typeset(BindValuesToUnits(text))) {
         if (piece.script == Script::kLine)
             w.Text(piece.text);
         else

@@ -22,6 +22,10 @@ std::string EscapeText(std::string_view utf8) {
             out += "\\tab ";
             continue;
         }
+        if (cp == 0xA0) {
+            out += "\\~";  // RTF's own non-breaking space; readers take \'a0 as a code page character
+            continue;
+        }
         const auto byte = base::ToCp1250(cp);
         if (!byte || *byte < 0x20) {
             throw std::invalid_argument("character not in code page 1250: U+" +

@@ -32,7 +32,7 @@ struct Compiled {
     std::vector<ScriptedPiece> pieces;
 };
 
-// Longest forms first, so "m2K/W" wins over "m2" and "LAeq,Te" over "LAeq".
+// Longest forms first, so "m2·K/W" wins over "m2" and "LAeq,Te" over "LAeq".
 const std::vector<Compiled>& CompiledForms() {
     static const std::vector<Compiled> kForms = [] {
         std::vector<Compiled> forms;
@@ -61,7 +61,7 @@ const std::vector<std::string_view>& SymbolForms() {
     // clang-format off
     static const std::vector<std::string_view> kForms = {
         // units with an exponent
-        "m^{2}K/W", "cm^{3}", "mm^{2}", "m^{3}", "m^{2}", "s^{2}",
+        "m^{2}·K/W", "cm^{3}", "mm^{2}", "m^{3}", "m^{2}", "s^{2}",
         // noise
         "L_{EX,8h}", "L_{EX,W}", "L_{Aeq,Te}", "L_{AeqD}", "L_{AeqN}", "L_{Aeq}", "L_{Amax}", "L_{Cpeak}", "L_{Ak}",
         "L_{Aek,i}", "L_{Aek}", "T_{e} [", "U_{95}",

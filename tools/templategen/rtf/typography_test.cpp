@@ -25,7 +25,7 @@ TEST(Typography, RaisesAndLowersKnownUnitsAndSymbolsOnly) {
         const char* markup;
     } cases[] = {
         {"Stężenie [mg/m3]", "Stężenie [mg/m^{3}]"},
-        {"IREQmin [m2K/W]", "IREQ_{min} [m^{2}K/W]"},
+        {"IREQmin [m2·K/W]", "IREQ_{min} [m^{2}·K/W]"},
         {"Równoważny poziom dźwięku LAeq,Te [dB]", "Równoważny poziom dźwięku L_{Aeq,Te} [dB]"},
         {"Czas ekspozycji Te [min]", "Czas ekspozycji T_{e} [min]"},
         {"A(8) = 2,8 m/s2, Eśr / Emin", "A(8) = 2,8 m/s^{2}, E_{śr} / E_{min}"},
@@ -45,7 +45,7 @@ TEST(Typography, RaisesAndLowersKnownUnitsAndSymbolsOnly) {
 TEST(Typography, RunsWriteScriptsAsGroupsAndKeepTokensWhole) {
     Writer w(false);
     rtf::Run(w, RunStyle{.font = 16, .half_points = 16}, "<NDSC> mg/m3");
-    EXPECT_EQ(w.str(), "{\\f16\\fs16 <NDSC> mg/m{\\super 3}}");
+    EXPECT_EQ(w.str(), "{\\f16\\fs16 <NDSC>\\~mg/m{\\super 3}}");
 }
 
 }  // namespace
