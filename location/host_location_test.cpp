@@ -5,22 +5,23 @@
 #include <functional>
 #include <optional>
 
-#include "location/page2_texts.h"
 #include "test_support/recording_peer.h"
+#include "test_support/shown_texts.h"
 #include "test_support/wizard_fixture.h"
 
 namespace {
 
 using location::RegistryRoot;
 using test_support::MemoryRegistry;
-namespace texts = location::texts;
+namespace shown = test_support::shown;
 
-const std::string kNotFound(texts::kNotFound);
-const std::string kPressNext(texts::kPressNext);
-const std::string kUnreadable(texts::kRegistryValueUnreadable);
-const std::string kNoPath(texts::kNoPath);
+const std::string kNotFound(shown::kNotFound);
+const std::string kPressNext(shown::kPressNext);
+const std::string kUnreadable(shown::kUnreadable);
+const std::string kNoPath(shown::kNoPath);
+const std::string kNoTemplatesFolder(shown::kNoTemplatesFolder);
 std::string FoundText(const std::string& folder) {
-    return "Lokalizacja: " + folder + "\r" + kPressNext;
+    return std::string(shown::kLocationPrefix) + folder + "\r" + kPressNext;
 }
 
 struct HostLocation : test_support::WizardFixture {
@@ -47,7 +48,7 @@ TEST_F(HostLocation, RegistryCases) {
             r.SetValue(RegistryRoot::kCurrentUser, "ArSorvanik", "Lokalizacja", {type, data});
         };
     };
-    const std::string invalid = "Invalid data type for 'Lokalizacja'";
+    const std::string invalid(shown::kInvalidDataType);
     const Case cases[] = {
         {"REG_SZ", value(location::kRegSz, MemoryRegistry::Utf16("C:\\Sorvanik")), "C:\\Sorvanik",
          FoundText("C:\\Sorvanik"), true, 1, ""},
@@ -113,7 +114,7 @@ TEST_F(HostLocation, RegistryCases) {
             EXPECT_TRUE(fixture.error_box.shown.empty());
         } else {
             ASSERT_EQ(fixture.error_box.shown.size(), 1u);
-            EXPECT_EQ(fixture.error_box.shown[0].first, "Instalator");
+            EXPECT_EQ(fixture.error_box.shown[0].first, shown::kAppTitle);
             EXPECT_EQ(fixture.error_box.shown[0].second, c.error);
         }
     }
@@ -249,8 +250,8 @@ TEST_F(HostLocation, BrowseSequence) {
         {"drive root", "R:\\", "R:", "R:", kPressNext, true},
         // An edit box shows an ampersand as it is: nothing to double there.
         {"ampersand", "D:\\R&D", "D:\\R&D", "D:\\R&D", kPressNext, true},
-        {"folder without templates", "C:\\Windows", "", "C:\\Windows", std::string(texts::kNoTemplatesFolder), false},
-        {"cancel then", std::nullopt, "", "", std::string(texts::kNoTemplatesFolder), false},
+        {"folder without templates", "C:\\Windows", "", "C:\\Windows", kNoTemplatesFolder, false},
+        {"cancel then", std::nullopt, "", "", kNoTemplatesFolder, false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
@@ -267,7 +268,7 @@ TEST_F(HostLocation, BrowseSequence) {
     for (const auto& start : dialog.start_folders)
         EXPECT_EQ(start, "C:\\Pobrane");
     for (const auto& prompt : dialog.prompts)
-        EXPECT_EQ(prompt, "Wybierz folder:");
+        EXPECT_EQ(prompt, shown::kBrowsePrompt);
     EXPECT_TRUE(error_box.shown.empty());
 }
 
