@@ -41,7 +41,12 @@ check "native tests" ctest --test-dir build-asan --output-on-failure -j2
 
 step "Windows builds (32- and 64-bit)"
 cross_build build-win32 32
-cross_build build-win64 64 Instalator
+if machine_runs_32bit_programs; then
+    cross_build build-win64 64 Instalator
+else
+    echo "NOTE: this machine cannot start 32-bit Linux programs; the 64-bit build is the one run under Wine"
+    cross_build build-win64 64
+fi
 
 step "End-to-end tests under Wine"
 export INSTALATOR_BUILD_WIN32=$PWD/build-win32 INSTALATOR_BUILD_WIN64=$PWD/build-win64

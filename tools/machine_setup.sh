@@ -50,3 +50,10 @@ cross_build() {
         cmake --build "$dir" -j2
     fi
 }
+
+# Wine's 32-bit loader is a 32-bit Linux program; some virtual machines' kernels refuse to start one
+# ("Exec format error"). There a 32-bit Windows program cannot run under Debian's Wine, and what runs
+# under Wine is the 64-bit build of the same sources (tests/e2e/winenv.py decides the same way).
+machine_runs_32bit_programs() {
+    /usr/lib/wine/wine --version >/dev/null 2>&1
+}

@@ -9,4 +9,5 @@ source tools/machine_setup.sh
 ensure_packages "${WINE_PACKAGES[@]}"
 ensure_polish_locale
 cross_build build-win32 32 Instalator wizdrive
-INSTALATOR_BUILD_WIN32=$PWD/build-win32 exec /usr/bin/python3 tests/e2e/demo.py
+machine_runs_32bit_programs || cross_build build-win64 64 Instalator wizdrive
+INSTALATOR_BUILD_WIN32=$PWD/build-win32 INSTALATOR_BUILD_WIN64=$PWD/build-win64 exec /usr/bin/python3 tests/e2e/demo.py

@@ -21,7 +21,7 @@ import wizard  # noqa: E402
 ROUNDS = 5
 BARE_PER_ROUND = 2  # a bare run takes a fraction of a second
 BENCH_HOST = r"C:\BenchHost"
-BARE_LOOP_EXE = winenv.BUILD_WIN32 / "tests" / "bench" / "bare_deploy_loop.exe"
+BARE_LOOP_EXE = winenv.DRIVEN_BUILD / "tests" / "bench" / "bare_deploy_loop.exe"
 
 
 def status_kib(pid, field):

@@ -17,7 +17,7 @@ import winenv  # noqa: E402
 import wizard  # noqa: E402
 
 ROUNDS = 7
-PROBE_EXE = winenv.BUILD_WIN32 / "tests" / "bench" / "startup_probe.exe"
+PROBE_EXE = winenv.DRIVEN_BUILD / "tests" / "bench" / "startup_probe.exe"
 
 
 def windows_path(unix_path):

@@ -15,7 +15,7 @@ RT_ICON, RT_RCDATA, RT_MANIFEST = 3, 10, 24
 ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
 WINDOWS_SETTINGS = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
 
-EXECUTABLES = {"32-bit": winenv.INSTALATOR_EXE, "64-bit": winenv.INSTALATOR_EXE_64}
+EXECUTABLES = {"32-bit": winenv.INSTALATOR_EXE_32, "64-bit": winenv.INSTALATOR_EXE_64}
 
 # The version resource's text fields: the maker's name in CompanyName, the rest exactly these.
 VERSION_TEXTS = {

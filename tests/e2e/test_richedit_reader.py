@@ -19,7 +19,7 @@ import winenv
 sys.path.insert(0, str(winenv.REPO / "tests" / "templates"))
 import templateset as ts  # noqa: E402  (shared with the LibreOffice checks)
 
-RTFREAD_EXE = winenv.BUILD_WIN32 / "tools" / "rtfread" / "rtfread.exe"
+RTFREAD_EXE = winenv.DRIVEN_BUILD / "tools" / "rtfread" / "rtfread.exe"
 ASSEMBLED_FOLDER = os.environ.get("INSTALATOR_ASSEMBLED_RTF")
 
 # Small documents that a sound comparison must find fault with, each with the fault it shows; and one without.

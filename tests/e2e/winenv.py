@@ -11,6 +11,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -21,10 +22,34 @@ BUILD_WIN32 = Path(os.environ.get("INSTALATOR_BUILD_WIN32", REPO / "build-win32"
 BUILD_WIN64 = Path(os.environ.get("INSTALATOR_BUILD_WIN64", REPO / "build-win64"))
 ARTIFACTS = Path(os.environ.get("INSTALATOR_E2E_ARTIFACTS", BUILD_WIN32 / "e2e-artifacts"))
 
-INSTALATOR_EXE = BUILD_WIN32 / "app" / "Instalator.exe"
+# Wine's 32-bit loader is a 32-bit Linux program. Some machines (virtual machines whose kernel runs
+# no 32-bit user code) refuse to start it with "Exec format error"; Debian's Wine 8 then cannot run
+# a 32-bit Windows program at all. There the tests drive the 64-bit build of the same sources, with
+# Wine's 64-bit loader, and say so; the shipped 32-bit program is still built and read back.
+WINE32_LOADER = Path("/usr/lib/wine/wine")
+WINE64_LOADER = Path("/usr/lib/wine/wine64")
+
+
+def _machine_runs_32bit_programs():
+    try:
+        return subprocess.run([str(WINE32_LOADER), "--version"], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0
+    except OSError:
+        return False
+
+
+RUNS_32BIT = _machine_runs_32bit_programs()
+# The build whose programs (the wizard, wizdrive, the readers and benchmarks) the tests run.
+DRIVEN_BUILD = BUILD_WIN32 if RUNS_32BIT else BUILD_WIN64
+
+INSTALATOR_EXE_32 = BUILD_WIN32 / "app" / "Instalator.exe"
 INSTALATOR_EXE_64 = BUILD_WIN64 / "app" / "Instalator.exe"
-WIZDRIVE_EXE = BUILD_WIN32 / "tools" / "wizdrive" / "wizdrive.exe"
-MINIMAL_EXE = BUILD_WIN32 / "tests" / "bench" / "minimal_window.exe"
+INSTALATOR_EXE = DRIVEN_BUILD / "app" / "Instalator.exe"
+WIZDRIVE_EXE = DRIVEN_BUILD / "tools" / "wizdrive" / "wizdrive.exe"
+MINIMAL_EXE = DRIVEN_BUILD / "tests" / "bench" / "minimal_window.exe"
+if not RUNS_32BIT:
+    print("NOTE: this machine cannot start 32-bit Linux programs (Wine's 32-bit loader); the end-to-end "
+          f"tests run the 64-bit build in {BUILD_WIN64}", file=sys.stderr)
 
 
 # R: holds a copy of the program at a drive's root; X: is where a small tmpfs gets mounted.
@@ -41,6 +66,16 @@ def wine_environment(prefix, display):
         LC_ALL="pl_PL.UTF-8",
         DISPLAY=display,
     )
+    if not RUNS_32BIT:
+        # Debian's `wine` picks the 32-bit loader whenever it is installed; a `wine` ahead of it on
+        # the PATH takes the 64-bit one, so every caller's plain "wine" keeps working.
+        shim = Path(prefix).parent / "wine64-only"
+        shim.mkdir(parents=True, exist_ok=True)
+        wine = shim / "wine"
+        if not wine.exists():
+            wine.write_text(f'#!/bin/sh\nexec {WINE64_LOADER} "$@"\n')
+            wine.chmod(0o755)
+        env.update(WINELOADER=str(WINE64_LOADER), PATH=f"{shim}{os.pathsep}{env.get('PATH', '')}")
     return env
 
 
