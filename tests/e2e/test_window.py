@@ -186,6 +186,8 @@ class WindowTest(base.WizardTestCase):
         ]
         for what, (registered, templates), start, keys, page, (name, text), focus in cases:
             with self.subTest(what):
+                for earlier in self.wizards:
+                    earlier.kill()  # a failed case may leave its window open
                 host.clear_registry(self.session)
                 self.make_host(registered=registered, with_templates_folder=templates)
                 w = self.start()
@@ -197,12 +199,12 @@ class WindowTest(base.WizardTestCase):
                         w.key(key)
                 finally:
                     os.kill(w.proc.pid, signal.SIGCONT)
-                w.wait_page(page, timeout=60)
-                wait_for(lambda: w.proc.poll() is not None or w.focus() == w.hwnd(focus), what=f"focus on {focus}")
+                gone = lambda: not w.driver.call("state", w.form, check=False)["ok"]
+                wait_for(lambda: gone() or (w.page() == page and w.responsive()), 60, what=f"page {page + 1}")
+                wait_for(lambda: gone() or w.focus() == w.hwnd(focus), what=f"focus on {focus}")
                 time.sleep(0.5)  # a key read after the Tab would have pressed or closed by now
-                self.assertIsNone(w.proc.poll(), "the window stays open")
-                self.assertEqual(w.page(), page)
-                self.assertEqual(w.focus(), w.hwnd(focus))
+                self.assertFalse(gone(), "the window stays open")
+                self.assertEqual((w.page(), w.focus()), (page, w.hwnd(focus)))
                 self.assertIn(text, w.text(name))
                 if page == 2:
                     self.assertEqual(w.text("StaticText6").count("W2QX"), 1, "one run only")
