@@ -7,21 +7,21 @@
 #include <vector>
 
 #include "deploy/file_primitives_std.h"
-#include "deploy/page3_texts.h"
 #include "deploy/safe_target_files.h"
 #include "forms/application.h"
 #include "test_support/fakes.h"
 #include "test_support/recording_peer.h"
+#include "test_support/shown_texts.h"
 #include "test_support/temp_folder.h"
 
 namespace {
 
 using deploy::ManifestEntry;
-namespace texts = deploy::texts;
+namespace shown = test_support::shown;
 
-const std::string kOpening = std::string(texts::kOpening) + "\r";
-const std::string kSuccess = std::string(texts::kSuccess) + "\r\r" + std::string(texts::kNetworkReminder);
-const std::string kFailure(texts::kFailure);
+const std::string kOpening = std::string(shown::kOpening) + "\r";
+const std::string kSuccess = std::string(shown::kSuccess) + "\r\r" + std::string(shown::kNetworkReminder);
+const std::string kFailure(shown::kFailure);
 
 const std::vector<ManifestEntry> kManifest = {
     {"PLIK1T", "\\SZABLONY\\AAA.rtf"},
@@ -71,7 +71,7 @@ TEST_F(Page3Fixture, ASuccessfulRunWritesEveryEntryInOrderAndReportsSuccess) {
         "StaticText4.Caption=\\SZABLONY\\ChemGtTabela.rtf",
         "StaticText4.Caption=\\SZABLONY\\ZAKRESIMETODAEND.rtf",
         "StaticText4.Caption=",
-        "StaticText6.Caption=" + kOpening + std::string(texts::kSuccess) + "\r\r",
+        "StaticText6.Caption=" + kOpening + std::string(shown::kSuccess) + "\r\r",
         "StaticText6.Caption=" + kOpening + kSuccess,
     };
     EXPECT_EQ(log.entries, expected);

@@ -8,6 +8,7 @@
 #include "forms/page_control.h"
 #include "test_support/fakes.h"
 #include "test_support/recording_peer.h"
+#include "test_support/shown_texts.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ TEST(ClickHandlers, AnEscapingErrorIsShownAndTheProgramGoesOn) {
     button.Click();
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].first, "Instalator");
+    EXPECT_EQ(box.shown[0].second, std::string(test_support::shown::kUnknownError) + ".");
     EXPECT_FALSE(app.Terminated());
 }
 

@@ -8,22 +8,23 @@
 #include "base/cp1250.h"
 #include "base/utf.h"
 #include "location/host_folder.h"
-#include "location/page2_texts.h"
 #include "test_support/recording_peer.h"
+#include "test_support/shown_texts.h"
 #include "test_support/wizard_fixture.h"
 
 namespace {
 
 using location::RegistryRoot;
 using test_support::MemoryRegistry;
-namespace texts = location::texts;
+namespace shown = test_support::shown;
 
-const std::string kNotFound(texts::kNotFound);
-const std::string kPressNext(texts::kPressNext);
-const std::string kUnreadable(texts::kRegistryValueUnreadable);
-const std::string kNoPath(texts::kNoPath);
+const std::string kNotFound(shown::kNotFound);
+const std::string kPressNext(shown::kPressNext);
+const std::string kUnreadable(shown::kUnreadable);
+const std::string kNoPath(shown::kNoPath);
+const std::string kNoTemplatesFolder(shown::kNoTemplatesFolder);
 std::string FoundText(const std::string& folder) {
-    return "Lokalizacja: " + folder + "\r" + kPressNext;
+    return std::string(shown::kLocationPrefix) + folder + "\r" + kPressNext;
 }
 
 struct HostLocation : test_support::WizardFixture {
@@ -50,7 +51,7 @@ TEST_F(HostLocation, RegistryCases) {
             r.SetValue(RegistryRoot::kCurrentUser, "ArSorvanik", "Lokalizacja", {type, data});
         };
     };
-    const std::string invalid = "Invalid data type for 'Lokalizacja'";
+    const std::string invalid(shown::kInvalidDataType);
     const Case cases[] = {
         {"REG_SZ", value(location::kRegSz, MemoryRegistry::Utf16("C:\\Sorvanik")), "C:\\Sorvanik",
          FoundText("C:\\Sorvanik"), true, 1, ""},
@@ -122,7 +123,7 @@ TEST_F(HostLocation, RegistryCases) {
             EXPECT_TRUE(fixture.error_box.shown.empty());
         } else {
             ASSERT_EQ(fixture.error_box.shown.size(), 1u);
-            EXPECT_EQ(fixture.error_box.shown[0].first, "Instalator");
+            EXPECT_EQ(fixture.error_box.shown[0].first, shown::kAppTitle);
             EXPECT_EQ(fixture.error_box.shown[0].second, c.error);
         }
     }
@@ -151,6 +152,12 @@ TEST(HostFolder, OnlyAFullPathNamesTheSameFolderWhereverTheProgramStarts) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(location::IsFullPath(c.path), c.full) << c.path;
+}
+
+// The page-2 text for a registry folder that cannot be used, as the user must read it.
+std::string RegistryFolderUnusable(const std::string& folder) {
+    return std::string(test_support::shown::kRegistryFolderUnusableBefore) + folder +
+           std::string(test_support::shown::kRegistryFolderUnusableAfter);
 }
 
 // The host moved or reinstalled elsewhere, a network drive not connected, a value that is no
@@ -183,7 +190,7 @@ TEST_F(HostLocation, ARegistryFolderWithoutATemplatesFolderIsNotUsed) {
         const auto& f = *w.form;
         EXPECT_EQ(f.PageControl1.ActivePageIndex(), 1);
         EXPECT_EQ(f.HostDir(), "");
-        EXPECT_EQ(f.StaticText3.Caption(), texts::RegistryFolderUnusable(c.shown));
+        EXPECT_EQ(f.StaticText3.Caption(), RegistryFolderUnusable(c.shown));
         EXPECT_FALSE(f.BitBtn2.Enabled());
         EXPECT_TRUE(f.BitBtn1.Enabled());
         EXPECT_TRUE(f.Edit1.Visible());
@@ -195,7 +202,7 @@ TEST_F(HostLocation, ARegistryFolderWithoutATemplatesFolderIsNotUsed) {
 }
 
 TEST_F(HostLocation, TheUnusableTextNamesTheFolderAndFitsCodePage1250) {
-    const std::string text = texts::RegistryFolderUnusable("C:\\Przeniesiony");
+    const std::string text = RegistryFolderUnusable("C:\\Przeniesiony");
     EXPECT_NE(text.find("\"C:\\Przeniesiony\""), std::string::npos);
     EXPECT_NE(text.find("SZABLONY"), std::string::npos);
     EXPECT_NE(text.find("\"...\""), std::string::npos) << "names the button to use";
@@ -205,8 +212,8 @@ TEST_F(HostLocation, TheUnusableTextNamesTheFolderAndFitsCodePage1250) {
 
 // What every later showing makes of the registry's folder, and of a folder chosen instead.
 TEST_F(HostLocation, EachShowingChecksTheFolderAgainWithoutReadingTheRegistry) {
-    const std::string moved = texts::RegistryFolderUnusable("C:\\Sorvanik");
-    const std::string no_templates(texts::kNoTemplatesFolder);
+    const std::string moved = RegistryFolderUnusable("C:\\Sorvanik");
+    const std::string no_templates(test_support::shown::kNoTemplatesFolder);
     const auto connect = [](test_support::WizardHarness& w) { w.files.directories.insert("C:\\Sorvanik\\SZABLONY"); };
     const auto remove = [](test_support::WizardHarness& w) { w.files.directories.erase("C:\\Sorvanik\\SZABLONY"); };
     const auto remove_chosen = [](test_support::WizardHarness& w) {
@@ -443,8 +450,8 @@ TEST_F(HostLocation, BrowseSequence) {
         {"drive root", "R:\\", "R:", "R:", kPressNext, true},
         // An edit box shows an ampersand as it is: nothing to double there.
         {"ampersand", "D:\\R&D", "D:\\R&D", "D:\\R&D", kPressNext, true},
-        {"folder without templates", "C:\\Windows", "", "C:\\Windows", std::string(texts::kNoTemplatesFolder), false},
-        {"cancel then", std::nullopt, "", "", std::string(texts::kNoTemplatesFolder), false},
+        {"folder without templates", "C:\\Windows", "", "C:\\Windows", kNoTemplatesFolder, false},
+        {"cancel then", std::nullopt, "", "", kNoTemplatesFolder, false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
@@ -461,7 +468,7 @@ TEST_F(HostLocation, BrowseSequence) {
     for (const auto& start : dialog.start_folders)
         EXPECT_EQ(start, "C:\\Pobrane");
     for (const auto& prompt : dialog.prompts)
-        EXPECT_EQ(prompt, "Wybierz folder:");
+        EXPECT_EQ(prompt, shown::kBrowsePrompt);
     EXPECT_TRUE(error_box.shown.empty());
 }
 

@@ -4,21 +4,19 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/utf.h"
-#include "deploy/page3_texts.h"
 #include "test_support/recording_peer.h"
+#include "test_support/shown_texts.h"
 #include "test_support/wizard_fixture.h"
 #include "wizard/window_ids.h"
 
 namespace {
 
-const std::string kIntro =
-    "Instalator zainstaluje edytowalne w Word 97 szablony sprawozdania z badań.\rEfekt działania:\r"
-    "Wszystkie dotychczasowe szablony zostaną zastąpione nowymi edytowalnymi w Word 97 szablonami.\r"
-    "Te szablony możesz łatwo przystosować do własnych potrzeb, czytaj w Instrukcji obsługi lub w pomocy.\r\r"
-    "Naciśnij przycisk \"Dalej >>\" jeśli chcesz kontynuować.\r";
+namespace shown = test_support::shown;
 
 struct WizardState : test_support::WizardHarness {
     struct State {
@@ -40,8 +38,8 @@ void PrintTo(const WizardState::State& s, std::ostream* os) {
 TEST_F(Wizard, StartsOnPage1WithTheIntroductionAndNothingElseRun) {
     Start();
     EXPECT_EQ(Now(), (State{0, false, true, true}));
-    EXPECT_EQ(form->StaticText2.Caption(), kIntro);
-    EXPECT_EQ(base::CharacterCount(kIntro), 343u);
+    EXPECT_EQ(form->StaticText2.Caption(), shown::kIntro);
+    EXPECT_EQ(base::CharacterCount(form->StaticText2.Caption()), 343u);
     EXPECT_EQ(form->HostDir(), "");
     EXPECT_EQ(form->ActiveControl(), &form->BitBtn2);
     EXPECT_EQ(form->StaticText4.Caption(), " ");
@@ -49,8 +47,33 @@ TEST_F(Wizard, StartsOnPage1WithTheIntroductionAndNothingElseRun) {
     EXPECT_FALSE(form->Edit1.Visible());
     EXPECT_FALSE(form->BitBtn5.Visible());
     EXPECT_TRUE(registry.access_masks.empty()) << "no page event fires while the form is built";
-    EXPECT_EQ(app.Title(), "Instalator");
+    EXPECT_EQ(app.Title(), shown::kAppTitle);
     EXPECT_EQ(&app.MainForm(), form);
+}
+
+// Every caption the window shows at start, the drawn labels of the side panel included.
+TEST_F(Wizard, EveryControlShowsItsTextAtStart) {
+    Start();
+    const std::pair<const forms::Control*, std::string_view> cases[] = {
+        {form, shown::kFormCaption},
+        {&form->Label1, shown::kProductName},
+        {&form->Label2, shown::kProductName},
+        {&form->Label3, shown::kPanelHeading},
+        {&form->Label4, shown::kMakerLine1},
+        {&form->Label5, shown::kMakerLine2},
+        {&form->Label6, shown::kMakerLine3},
+        {&form->Label7, shown::kMakerLine4},
+        {&form->Label8, shown::kPanelEditable},
+        {&form->StaticText1, shown::kSearching},
+        {&form->StaticText3, shown::kFoundHeading},
+        {&form->BitBtn5, shown::kBrowse},
+        {&form->BitBtn4, shown::kClose},
+        {&form->BitBtn3, shown::kCancel},
+        {&form->BitBtn1, shown::kBack},
+        {&form->BitBtn2, shown::kNext},
+    };
+    for (const auto& [control, text] : cases)
+        EXPECT_EQ(control->Caption(), text) << control->Name();
 }
 
 TEST_F(Wizard, StateTable) {
@@ -121,9 +144,8 @@ TEST_F(Wizard, NextOnPage2RunsTheDeploymentBeforeThePageIsHiddenAndTheButtonsCha
     EXPECT_EQ(log.entries[1], "BitBtn1.Enabled=0");
     const std::vector<std::string> tail(log.entries.end() - 3, log.entries.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"TabSheet2.Visible=0", "BitBtn2.Enabled=0", "BitBtn3.Enabled=0"}));
-    EXPECT_EQ(form->StaticText6.Caption(), std::string(deploy::texts::kOpening) + "\r" +
-                                               std::string(deploy::texts::kSuccess) + "\r\r" +
-                                               std::string(deploy::texts::kNetworkReminder));
+    EXPECT_EQ(form->StaticText6.Caption(), std::string(shown::kOpening) + "\r" + std::string(shown::kSuccess) + "\r\r" +
+                                               std::string(shown::kNetworkReminder));
 }
 
 TEST_F(Wizard, CancelAndCloseEndTheProgramWithoutWriting) {
@@ -166,8 +188,8 @@ TEST_F(Wizard, TheResultIsMarkedShownOnceEachRunHasPutItOnThePage) {
         }
         std::vector<std::string> texts;
     };
-    const std::string success = std::string(deploy::texts::kOpening) + "\r" + std::string(deploy::texts::kSuccess);
-    const std::string failure = std::string(deploy::texts::kOpening) + "\r" + std::string(deploy::texts::kFailure);
+    const std::string success = std::string(shown::kOpening) + "\r" + std::string(shown::kSuccess);
+    const std::string failure = std::string(shown::kOpening) + "\r" + std::string(shown::kFailure);
     struct Case {
         const char* what;
         const char* failing_path;

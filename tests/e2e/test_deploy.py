@@ -13,11 +13,10 @@ import unittest
 
 import base
 import host
+from texts import SHOWN
 
-OPENING = "Instalacja nakładki W2QX."
-SUCCESS = "Gotowe. Zainstalowano nakładkę W2QY. Zamknij instalatora i uruchom program \"Sorvanik\"."
-REMINDER = "Jeśli pracujesz w sieci pamiętaj aby zainstalować nakładkę na wszystkich komputerach."
-FAILURE = "Wystąpił problem podczas instalacji, instalacja nie powiodła się!. Skontaktuj się ze sprzedawcą."
+OPENING, SUCCESS = SHOWN["kOpening"], SHOWN["kSuccess"]
+REMINDER, FAILURE = SHOWN["kNetworkReminder"], SHOWN["kFailure"]
 SUCCESS_TEXT = OPENING + "\r" + SUCCESS + "\r\r" + REMINDER
 FAILURE_TEXT = OPENING + "\r" + FAILURE
 
@@ -102,10 +101,19 @@ class DeploymentTest(base.WizardTestCase):
         self.assertFalse(wrong, f"{len(wrong)} templates differ from templates/, e.g. {wrong[:5]}")
 
     def test_whole_walk_writes_every_template_and_leaves_other_files_alone(self):
+        # Every target is there before the run, dated long ago: every other one with old bytes,
+        # the rest already with the template's own bytes. Each must come out with the template's
+        # bytes and the time of this run, so no entry can be skipped unseen, not even one whose
+        # file already held the right bytes. The user's own files keep their bytes and their time.
         root = self.make_host()
         self.put_unrelated(root)
-        self.target(root, 1).write_bytes(OLD)  # overwritten
-        self.target(root, 432).write_bytes(self.templates[NAMES[431]])  # same contents: rewritten too
+        for entry in range(1, 433):
+            self.target(root, entry).write_bytes(OLD if entry % 2 else self.templates[NAMES[entry - 1]])
+        long_ago = time.mktime((2001, 1, 1, 12, 0, 0, 0, 0, -1))
+        old_files = [self.target(root, e) for e in range(1, 433)] + [root / "SZABLONY" / rel for rel in UNRELATED]
+        for path in old_files:
+            os.utime(path, (long_ago, long_ago))
+        started = time.time() - 1  # the file system's clock may round down
         w = self.start()
         self.run_wizard(w)
         self.assertEqual(w.text("StaticText6"), SUCCESS_TEXT)
@@ -113,8 +121,11 @@ class DeploymentTest(base.WizardTestCase):
         self.assertEqual(w.buttons(), (False, False, False))
         self.assertTrue(w.enabled("BitBtn4"))
         self.assertAllWritten(root)
+        stale = [e for e in range(1, 433) if self.target(root, e).stat().st_mtime < started]
+        self.assertEqual(stale, [], "entries whose target this run did not write")
         for rel, data in UNRELATED.items():
-            self.assertEqual((root / "SZABLONY" / rel).read_bytes(), data, rel)
+            path = root / "SZABLONY" / rel
+            self.assertEqual((path.read_bytes(), path.stat().st_mtime), (data, long_ago), rel)
         self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
 
     def test_progress_line_repaints_while_input_waits_for_the_end(self):

@@ -9,18 +9,16 @@ import base
 import host
 import winenv
 import wizard
+from texts import SHOWN
 
-PRESS_NEXT = "Naciśnij przycisk \"Dalej >>\" aby zainstalować nakładkę."
-NOT_FOUND = ("Nie odnaleziono rejestru!!!\rProblem z określeniem lokalizacji programu \"Sorvnik\". "
-             "Określ lokalizację programu na dysku lub skontaktuj się ze sprzedawcą.")
-UNREADABLE = ("Nieprawidłowy wpis w rejestrze!!!\rProblem z określeniem lokalizacji programu \"Sorvnik\". "
-              "Określ lokalizację programu na dysku lub skontaktuj się ze sprzedawcą.")
+PRESS_NEXT, NOT_FOUND, UNREADABLE = SHOWN["kPressNext"], SHOWN["kNotFound"], SHOWN["kUnreadable"]
 IDOK, IDCANCEL = 1, 2
 MESSAGE_TEXT_ID, MESSAGE_ICON_ID = 0xFFFF, 0x440  # the static texts of the platform's message box
+SS_NOPREFIX = 0x80
 
 
 def found_text(folder):
-    return "Lokalizacja: " + folder + "\r" + PRESS_NEXT
+    return SHOWN["kLocationPrefix"] + folder + "\r" + PRESS_NEXT
 
 
 def reg_sz_hex(text):
@@ -68,6 +66,8 @@ class RegistryTest(base.WizardTestCase):
              lambda: host.set_location(s, r"C:\%SystemDrive%\Sorvanik", "REG_EXPAND_SZ"),
              r"C:\%SystemDrive%\Sorvanik"),
             ("Polish letters", lambda: host.set_location(s, r"C:\Łódź Żółć\Sorvanik"), r"C:\Łódź Żółć\Sorvanik"),
+            # Doubled in the caption, since the static text takes a lone "&" as a mnemonic mark.
+            ("an ampersand drawn as it is", lambda: host.set_location(s, r"C:\R&D\Sorvanik"), r"C:\R&&D\Sorvanik"),
             ("cut at a NUL inside",
              lambda: host.import_reg(s, "[HKEY_CURRENT_USER\\ArSorvanik]\r\n\"Lokalizacja\"="
                                      + reg_sz_hex("C:\\Sorvanik\0D:\\Inny") + "\r\n"), r"C:\Sorvanik"),
@@ -80,6 +80,8 @@ class RegistryTest(base.WizardTestCase):
                 w = self.show_page_2()
                 self.assertEqual(self.page_2_state(w),
                                  {"text": found_text(folder), "next": True, "back": True, "browse": (False, False)})
+                # What a static text draws is its caption with "&&" as one "&" only without SS_NOPREFIX.
+                self.assertFalse(w.control("StaticText3")["style"] & SS_NOPREFIX)
                 self.assertClosesWithZero(w, w.close_box)
 
     def test_no_location_offers_the_browse_button(self):
@@ -135,7 +137,7 @@ class RegistryTest(base.WizardTestCase):
                 self.assertEqual(box["text"], wizard.APP_TITLE)
                 self.assertIn(box["owner"], [t["hwnd"] for t in w.top_level()], "owned by the program")
                 parts = {c["id"]: c for c in w.dialog_children(box)}
-                self.assertEqual(parts[MESSAGE_TEXT_ID]["text"], "Invalid data type for 'Lokalizacja'")
+                self.assertEqual(parts[MESSAGE_TEXT_ID]["text"], SHOWN["kInvalidDataType"])
                 self.assertEqual(parts[IDOK]["text"], "OK")
                 self.assertErrorIcon(w, parts[MESSAGE_ICON_ID], kind)
                 assertModalOverEveryWindow(self, w, box)
@@ -202,7 +204,7 @@ class FolderDialogTest(base.WizardTestCase):
         w.click("BitBtn5")
         dialog = w.wait_dialog()
         texts = [c["text"] for c in w.dialog_children(dialog)]
-        self.assertIn("Wybierz folder:", texts)
+        self.assertIn(SHOWN["kBrowsePrompt"], texts)
         self.assertFalse(w.window()["enabled"], "the wizard is disabled while the dialog is open")
         self.assertIn(dialog["owner"], [t["hwnd"] for t in w.top_level()], "owned by the program")
         w.screenshot("folder-dialog", dialog["hwnd"])
@@ -226,9 +228,7 @@ class FolderDialogTest(base.WizardTestCase):
 
         # Up one level to the drive's root, which holds no SZABLONY: no folder, Next off.
         self.browse(w, IDOK, up=True)
-        edit, text, next_on = self.page(w)
-        self.assertEqual((edit, next_on), ("C:", False))
-        self.assertIn("SZABLONY", text)
+        self.assertEqual(self.page(w), ("C:", SHOWN["kNoTemplatesFolder"], False))
 
         # The dialog starts at the program's folder again, not at the last choice.
         self.browse(w, IDOK)

@@ -17,15 +17,14 @@ import winenv
 import wizard
 from test_deploy import FAILURE_TEXT, NAMES, SUCCESS_TEXT
 from test_location import PRESS_NEXT, found_text
+from texts import SHOWN
 
 IDOK = 1
 UNC_FOLDER = r"\\nieistniejacy-serwer\udzial\Sorvanik"
 
 
 def unusable_text(folder):
-    return ("Nie można użyć folderu programu podanego w rejestrze:\r\"" + folder
-            + "\"\rNie ma w nim folderu SZABLONY albo jest on niedostępny (np. program przeniesiono lub dysk "
-            "sieciowy nie jest podłączony). Wskaż folder programu przyciskiem \"...\".")
+    return SHOWN["kRegistryFolderUnusableBefore"] + folder + SHOWN["kRegistryFolderUnusableAfter"]
 
 
 class MovedHostTest(base.WizardTestCase):

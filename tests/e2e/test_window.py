@@ -10,14 +10,10 @@ import base
 import host
 import winenv
 import wizard
+from texts import SHOWN
 from winenv import wait_for
 
-INTRO = (
-    "Instalator zainstaluje edytowalne w Word 97 szablony sprawozdania z badań.\rEfekt działania:\r"
-    "Wszystkie dotychczasowe szablony zostaną zastąpione nowymi edytowalnymi w Word 97 szablonami.\r"
-    "Te szablony możesz łatwo przystosować do własnych potrzeb, czytaj w Instrukcji obsługi lub w pomocy.\r\r"
-    "Naciśnij przycisk \"Dalej >>\" jeśli chcesz kontynuować.\r"
-)
+INTRO = SHOWN["kIntro"]
 
 # name: (class, parent, left, top, width, height, text); None where the box fits its text.
 DESIGN = {
@@ -25,17 +21,16 @@ DESIGN = {
     "Panel2": ("TPanel", None, 185, 0, 481, 206, ""),
     "PageControl1": ("TPageControl", "Panel2", 0, 0, 481, 206, ""),
     "StaticText2": ("Static", "TabSheet1", 0, 4, 473, 153, INTRO),
-    "StaticText1": ("Static", "TabSheet2", 4, 4, None, None,
-                    "Trwa wyszukiwanie zainstalowanych składników programu."),
-    "StaticText3": ("Static", "TabSheet2", 4, 28, 461, 101, "Odnaleziono:"),
+    "StaticText1": ("Static", "TabSheet2", 4, 4, None, None, SHOWN["kSearching"]),
+    "StaticText3": ("Static", "TabSheet2", 4, 28, 461, 101, SHOWN["kFoundHeading"]),
     "Edit1": ("Edit", "TabSheet2", 4, 132, 437, 21, ""),
-    "BitBtn5": ("Button", "TabSheet2", 442, 132, 25, 21, "..."),
+    "BitBtn5": ("Button", "TabSheet2", 442, 132, 25, 21, SHOWN["kBrowse"]),
     "StaticText6": ("Static", "TabSheet3", 4, 4, 461, 125, ""),
-    "BitBtn4": ("Button", "TabSheet3", 384, 166, 75, 25, "Zamknij."),
+    "BitBtn4": ("Button", "TabSheet3", 384, 166, 75, 25, SHOWN["kClose"]),
     "StaticText4": ("Static", "TabSheet3", 4, 136, 461, 17, " "),
-    "BitBtn3": ("Button", "Panel2", 16, 172, 75, 25, "Anuluj"),
-    "BitBtn1": ("Button", "Panel2", 112, 172, 75, 25, "<< Cofnij"),
-    "BitBtn2": ("Button", "Panel2", 204, 172, 75, 25, "Dalej >>"),
+    "BitBtn3": ("Button", "Panel2", 16, 172, 75, 25, SHOWN["kCancel"]),
+    "BitBtn1": ("Button", "Panel2", 112, 172, 75, 25, SHOWN["kBack"]),
+    "BitBtn2": ("Button", "Panel2", 204, 172, 75, 25, SHOWN["kNext"]),
 }
 # Controls that belong to each page; the navigation buttons and panels are seen on every page.
 PAGE_CONTROLS = {
@@ -61,10 +56,6 @@ class WindowTest(base.WizardTestCase):
         held = base.HOST_DIR + "\\SZABLONY\\" + name
         self.session.driver.call("hold", held)
         self.addCleanup(self.session.driver.call, "release", held, check=False)
-
-    def test_intro_text_is_343_characters_in_code_page_1250(self):
-        # Guards the expected text itself against a slip in this file.
-        self.assertEqual(len(INTRO.encode("cp1250")), 343)
 
     def test_window_frame_caption_taskbar_and_focus(self):
         w = self.start()
@@ -178,25 +169,33 @@ class WindowTest(base.WizardTestCase):
         self.assertClosesWithZero(w, lambda: w.key("ENTER"))
 
     def test_keys_typed_before_the_result_is_shown_never_close_the_window(self):
-        # The keys come faster than the handlers: every key after the first is read only once the
-        # page it was typed on has been left (the run of page 3 takes a good half second). None
-        # may press a button the user did not choose. The keys are still read afterwards: the TAB
-        # typed last moves the focus from the form to the first button left, and only then are
-        # the page and the buttons checked.
-        failure = ("Wystąpił problem podczas instalacji, instalacja nie powiodła się!. "
-                   "Skontaktuj się ze sprzedawcą.")
+        # The user types ahead, faster than the handlers: the program is stopped while the keys
+        # are typed, so every key after the one that starts the run is read only once the run has
+        # ended, however fast it is. By then the focus has left the disabled Next for the form, and
+        # the Tab typed blind moves it on to a button: "Zamknij.", or Back after a failure. An
+        # Enter, Space or Alt+F4 typed before the result was shown must not press that button or
+        # close the window; the Tab itself is still read.
+        success, failure, not_found = SHOWN["kSuccess"], SHOWN["kFailure"], SHOWN["kNotFound"]
         cases = [
-            # (what, host: registered / first target free, start page, keys, page, text that must show, focus after TAB)
-            ("Enter twice on page 2", (True, True), 1, ["ENTER", "ENTER"], 2, ("StaticText6", "W2QY"), "BitBtn4"),
-            ("Space twice on page 2", (True, True), 1, ["SPACE", "SPACE"], 2, ("StaticText6", "W2QY"), "BitBtn4"),
-            ("Enter four times from page 1", (True, True), 0, ["ENTER"] * 4, 2, ("StaticText6", "W2QY"), "BitBtn4"),
-            ("Enter twice on page 2, the run fails", (True, False), 1, ["ENTER", "ENTER"], 2, ("StaticText6", failure),
-             "BitBtn1"),
-            ("Enter twice from page 1, no location", (False, True), 0, ["ENTER", "ENTER"], 1,
-             ("StaticText3", "Nie odnaleziono rejestru!!!"), "BitBtn1"),
+            # (what, host: registered / first target free, start page, keys, page, text that must show, focus then)
+            ("Enter, Tab, Enter on page 2", (True, True), 1, ["ENTER", "TAB", "ENTER"], 2, ("StaticText6", success),
+             "BitBtn4"),
+            ("Space, Tab, Space on page 2", (True, True), 1, ["SPACE", "TAB", "SPACE"], 2, ("StaticText6", success),
+             "BitBtn4"),
+            ("Enter four times from page 1, Tab, Enter", (True, True), 0, ["ENTER"] * 4 + ["TAB", "ENTER"], 2,
+             ("StaticText6", success), "BitBtn4"),
+            ("Enter, Alt+F4, Tab on page 2", (True, True), 1, ["ENTER", "ALT+F4", "TAB"], 2, ("StaticText6", success),
+             "BitBtn4"),
+            ("Enter, Tab, Enter on page 2, the run fails", (True, False), 1, ["ENTER", "TAB", "ENTER"], 2,
+             ("StaticText6", failure), "BitBtn1"),
+            # Page 2 shows its result at once; the second Enter finds the focus on the form.
+            ("Enter twice from page 1, no location, Tab", (False, True), 0, ["ENTER", "ENTER", "TAB"], 1,
+             ("StaticText3", not_found), "BitBtn1"),
         ]
         for what, (registered, templates), start, keys, page, (name, text), focus in cases:
             with self.subTest(what):
+                for earlier in self.wizards:
+                    earlier.kill()  # a failed case may leave its window open
                 host.clear_registry(self.session)
                 self.make_host(registered=registered)
                 if not templates:
@@ -204,13 +203,18 @@ class WindowTest(base.WizardTestCase):
                 w = self.start()
                 if start:
                     w.next_to_page(start)
-                for key in keys:
-                    w.key(key)
-                w.wait_page(page, timeout=60)
-                w.key("TAB")
-                wait_for(lambda: w.proc.poll() is not None or w.focus() == w.hwnd(focus), what=f"focus on {focus}")
-                self.assertIsNone(w.proc.poll(), "the window stays open")
-                self.assertEqual(w.page(), page)
+                os.kill(w.proc.pid, signal.SIGSTOP)
+                try:
+                    for key in keys:
+                        w.key(key)
+                finally:
+                    os.kill(w.proc.pid, signal.SIGCONT)
+                gone = lambda: not w.driver.call("state", w.form, check=False)["ok"]
+                wait_for(lambda: gone() or (w.page() == page and w.responsive()), 60, what=f"page {page + 1}")
+                wait_for(lambda: gone() or w.focus() == w.hwnd(focus), what=f"focus on {focus}")
+                time.sleep(0.5)  # a key read after the Tab would have pressed or closed by now
+                self.assertFalse(gone(), "the window stays open")
+                self.assertEqual((w.page(), w.focus()), (page, w.hwnd(focus)))
                 self.assertIn(text, w.text(name))
                 if page == 2:
                     self.assertEqual(w.text("StaticText6").count("W2QX"), 1, "one run only")

@@ -9,6 +9,7 @@ from pathlib import Path
 
 import pictures
 import winenv
+from texts import SHOWN
 from winenv import wait_for
 
 
@@ -24,8 +25,8 @@ def read_window_ids(path=winenv.REPO / "wizard" / "window_ids.inc"):
 WINDOW_IDS = read_window_ids()
 PAGES = ("TabSheet1", "TabSheet2", "TabSheet3")
 
-FORM_CAPTION = "Nakładka dla programu \"Sorvanik\" Tovra"
-APP_TITLE = "Instalator"
+FORM_CAPTION = SHOWN["kFormCaption"]
+APP_TITLE = SHOWN["kAppTitle"]
 
 # Where the program is installed inside the prefix, so its own folder is a plain C:\ path.
 INSTALL_DIR = r"C:\Instalator"
