@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/templatecheck/layout/measures.h"
 #include "tools/templatecheck/layout/table_reader.h"
 
 namespace templatecheck::layout {
@@ -29,7 +30,7 @@ public:
                 for (const TableCell& cell : row.cells) {
                     if (cell.merge_continue)
                         continue;
-                    int room = Room(row, cell);
+                    int room = TextRoom(row, cell);
                     int lines = 0;
                     for (const TextRun& p : cell.paragraphs)
                         lines += Lines(p, room, t, r);
@@ -48,29 +49,9 @@ public:
 private:
     void Fail(const std::string& message) { problems_.push_back(std::string(name_) + ": " + message); }
 
-    // The width the text of a cell may take: as the template checks count it.
-    static int Room(const TableRow& row, const TableCell& cell) {
-        auto pad = [&](int own, int of_row) { return own >= 0 ? own : of_row >= 0 ? of_row : row.gap; };
-        int padding = pad(cell.pad_left, row.pad_left) + pad(cell.pad_right, row.pad_right);
-        return cell.right - cell.left - padding - cell.indent_left - cell.indent_right - cell.max_border;
-    }
-
     // Width of text[from, to) run by run; -1 when a font's widths are not known.
     double Width(const TextRun& p, std::size_t from, std::size_t to) {
-        double width = 0;
-        for (std::size_t i = from; i < to;) {
-            const CharFormat& f = p.format[i];
-            std::size_t j = i;
-            while (j < to && p.format[j].font == f.font && p.format[j].half_points == f.half_points &&
-                   p.format[j].bold == f.bold && p.format[j].italic == f.italic)
-                ++j;
-            auto font = layout_.fonts.find(f.font);
-            if (font == layout_.fonts.end() || !metrics_.Knows(font->second))
-                return -1;
-            width += metrics_.Width(font->second, f.bold, f.italic, f.half_points, p.text.substr(i, j - i));
-            i = j;
-        }
-        return width;
+        return RunWidth(p, from, to, layout_.fonts, metrics_).value_or(-1);
     }
 
     // The lines a paragraph takes when wrapped at its spaces; reports each word wider than the cell.

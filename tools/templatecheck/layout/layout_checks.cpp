@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "tools/templatecheck/layout/kept_rows.h"
+#include "tools/templatecheck/layout/measures.h"
 #include "tools/templatecheck/layout/table_reader.h"
 
 namespace templatecheck::layout {
@@ -132,11 +134,7 @@ private:
     void CheckWordsFit(const TableRow& row, const TableCell& cell, std::size_t t, std::size_t r) {
         if (cell.merge_continue)
             return;
-        // The cell's own padding, else the row's, else the gap on each side (Word 97 knows only the gap).
-        auto pad = [&](int own, int of_row) { return own >= 0 ? own : of_row >= 0 ? of_row : row.gap; };
-        int padding = pad(cell.pad_left, row.pad_left) + pad(cell.pad_right, row.pad_right);
-        // Half of each side's line lies inside the cell in LibreOffice's layout; Word keeps it in the gap. Count it.
-        int room = cell.right - cell.left - padding - cell.indent_left - cell.indent_right - cell.max_border;
+        const int room = TextRoom(row, cell);
         for (const TextRun& p : cell.paragraphs) {
             std::size_t i = 0;
             while (i < p.text.size()) {
@@ -178,23 +176,14 @@ private:
         std::string_view word = std::string_view(p.text).substr(from, to - from);
         if (HoldsToken(word))
             return;
-        double width = 0;
-        // Measure run by run: one word may change weight or size in the middle.
-        for (std::size_t i = from; i < to;) {
-            const CharFormat& f = p.format[i];
-            std::size_t j = i;
-            while (j < to && p.format[j].font == f.font && p.format[j].half_points == f.half_points &&
-                   p.format[j].bold == f.bold && p.format[j].italic == f.italic)
-                ++j;
-            auto font = fonts_.find(f.font);
-            if (font == fonts_.end() || !metrics_.Knows(font->second)) {
-                Fail("the word \"" + std::string(word) + "\" is in font \\f" + std::to_string(f.font) +
-                     ", whose widths are not known" + Where(t, r));
-                return;
-            }
-            width += metrics_.Width(font->second, f.bold, f.italic, f.half_points, p.text.substr(i, j - i));
-            i = j;
+        int unknown_font = 0;
+        const std::optional<double> measured = RunWidth(p, from, to, fonts_, metrics_, &unknown_font);
+        if (!measured) {
+            Fail("the word \"" + std::string(word) + "\" is in font \\f" + std::to_string(unknown_font) +
+                 ", whose widths are not known" + Where(t, r));
+            return;
         }
+        const double width = *measured;
         if (width > room) {
             const CharFormat& f = p.format[from];
             Fail("the word \"" + std::string(word) + "\" (" + std::to_string(static_cast<int>(std::ceil(width))) +
