@@ -87,6 +87,15 @@ class ReaderTestCase(unittest.TestCase):
         cls.profile = cls.work / "profile"
 
     @classmethod
+    def write_family(cls, in_family):
+        """Reads the set, keeps the names `in_family` takes and their complete documents, and writes those to
+        work/docs; their paths."""
+        cls.sources = templateset.read_sources()
+        cls.family = sorted(n for n in cls.sources if in_family(n))
+        cls.complete = templateset.complete_documents(cls.sources, cls.family)
+        return cls.write("docs", {n: cls.sources[n] for n in cls.complete})
+
+    @classmethod
     def write(cls, folder, documents):
         """Writes {name: RTF text} into work/folder; the paths, in the order given."""
         target = cls.work / folder

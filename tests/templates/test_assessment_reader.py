@@ -118,10 +118,7 @@ class AssessmentInLibreOffice(libreoffice.ReaderTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.sources = ts.read_sources()
-        cls.family = sorted(n for n in cls.sources if in_family(n))
-        cls.complete = ts.complete_documents(cls.sources, cls.family)
-        docs = cls.write("docs", {n: cls.sources[n] for n in cls.complete})
+        docs = cls.write_family(in_family)
         samples = cls.write("samples", {name: ts.block_report(cls.sources, *ts.BLOCKS[name]) for name in SAMPLES})
         cls.convert(libreoffice.TEXT, docs + samples, "txt")
         cls.convert("html", samples, "html")

@@ -54,11 +54,8 @@ class ResultsTablesInLibreOffice(libreoffice.ReaderTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.sources = ts.read_sources()
-        cls.family = sorted(n for n in cls.sources if in_family(n))
-        cls.complete = ts.complete_documents(cls.sources, cls.family)
+        docs = cls.write_family(in_family)
         cls.wholes = [n for n in cls.complete if ts.kind_of(cls.sources[n]) == "whole"]
-        docs = cls.write("docs", {n: cls.sources[n] for n in cls.complete})
         samples = cls.write("samples", {name: ts.assemble(cls.sources, "START", ts.RESULTS_TABLES[name])
                                         for name in SAMPLES})
         cls.convert(libreoffice.TEXT, docs + samples, "txt")
