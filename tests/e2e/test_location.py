@@ -72,14 +72,16 @@ class RegistryTest(base.WizardTestCase):
              lambda: host.import_reg(s, "[HKEY_CURRENT_USER\\ArSorvanik]\r\n\"Lokalizacja\"="
                                      + reg_sz_hex("C:\\Sorvanik\0D:\\Inny") + "\r\n"), r"C:\Sorvanik"),
         ]
-        for name, setup, folder in cases:
+        for name, setup, shown in cases:
             with self.subTest(name):
+                for earlier in self.wizards:
+                    earlier.kill()  # a failed case may leave its window open
                 host.clear_registry(s)
-                host.make_host(s, folder.rstrip("\\"))
+                host.make_host(s, shown.replace("&&", "&").rstrip("\\"))
                 setup()
                 w = self.show_page_2()
                 self.assertEqual(self.page_2_state(w),
-                                 {"text": found_text(folder), "next": True, "back": True, "browse": (False, False)})
+                                 {"text": found_text(shown), "next": True, "back": True, "browse": (False, False)})
                 # What a static text draws is its caption with "&&" as one "&" only without SS_NOPREFIX.
                 self.assertFalse(w.control("StaticText3")["style"] & SS_NOPREFIX)
                 self.assertClosesWithZero(w, w.close_box)
