@@ -49,6 +49,16 @@ def relative(control, parent):
 
 
 class WindowTest(base.WizardTestCase):
+    def type_while_stopped(self, w, keys):
+        """Types the keys while the program is stopped: it reads them only after what it is doing now,
+        however fast that is, as with a user typing ahead of a slow machine."""
+        os.kill(w.proc.pid, signal.SIGSTOP)
+        try:
+            for key in keys:
+                w.key(key)
+        finally:
+            os.kill(w.proc.pid, signal.SIGCONT)
+
     def hold_first_target(self):
         """Another program holds the first template open: the run fails at once."""
         name = host.manifest_names()[0] + ".rtf"
@@ -203,12 +213,7 @@ class WindowTest(base.WizardTestCase):
                 w = self.start()
                 if start:
                     w.next_to_page(start)
-                os.kill(w.proc.pid, signal.SIGSTOP)
-                try:
-                    for key in keys:
-                        w.key(key)
-                finally:
-                    os.kill(w.proc.pid, signal.SIGCONT)
+                self.type_while_stopped(w, keys)
                 gone = lambda: not w.driver.call("state", w.form, check=False)["ok"]
                 wait_for(lambda: gone() or (w.page() == page and w.responsive()), 60, what=f"page {page + 1}")
                 wait_for(lambda: gone() or w.focus() == w.hwnd(focus), what=f"focus on {focus}")
@@ -241,12 +246,7 @@ class WindowTest(base.WizardTestCase):
                 w = self.start()
                 w.next_to_page(1)
                 w.click("BitBtn2")
-                os.kill(w.proc.pid, signal.SIGSTOP)
-                try:
-                    for key in keys:
-                        w.key(key)
-                finally:
-                    os.kill(w.proc.pid, signal.SIGCONT)
+                self.type_while_stopped(w, keys)
                 w.wait_page(2, timeout=60)
                 wait_for(lambda: w.proc.poll() is not None or w.focus() == w.hwnd("BitBtn4"),
                          what="focus on Zamknij.")
