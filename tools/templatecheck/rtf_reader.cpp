@@ -334,4 +334,10 @@ std::map<int, std::string> ReadFontTable(std::string_view source) {
     return fonts;
 }
 
+std::string Trimmed(std::string_view text) {
+    std::size_t b = text.find_first_not_of(" \t\n");
+    std::size_t e = text.find_last_not_of(" \t\n");
+    return b == std::string_view::npos ? std::string() : std::string(text.substr(b, e - b + 1));
+}
+
 }  // namespace templatecheck

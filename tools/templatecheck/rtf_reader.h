@@ -39,6 +39,9 @@ struct CharFormat {
     bool smaller = false;  // \super or \sub: set at a smaller size (\up and \dn only move the text)
 };
 
+// A text as the reader shows it without the blanks (spaces, tabs, line ends) around it.
+std::string Trimmed(std::string_view text);
+
 struct Paragraph {
     std::string text;                // UTF-8
     std::vector<int> origin;         // per byte of text: index of the source token it came from

@@ -12,10 +12,6 @@ bool IsBreak(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string Where(std::size_t table, std::size_t row) {
-    return " (table " + std::to_string(table + 1) + ", row " + std::to_string(row + 1) + ")";
-}
-
 class FilledCheck {
 public:
     FilledCheck(std::string_view name, std::string_view bytes, FontMetrics& metrics)

@@ -13,12 +13,6 @@ namespace {
 constexpr std::string_view kFreeTexts[] = {"<CHARAKTERDZIALALNOSCI>", "<OPISZRODEL>", "<OPISLOKALIZACJI>",
                                            "<WARUNKIMETEOOPIS>"};
 
-std::string Trimmed(const std::string& text) {
-    std::size_t b = text.find_first_not_of(" \t\n");
-    std::size_t e = text.find_last_not_of(" \t\n");
-    return b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
-}
-
 // \trrh of the row whose definition starts at `offset` (its absolute value: negative means "exactly"); 0 when none.
 int RowHeight(std::string_view source, std::size_t offset) {
     std::size_t end = source.find("\\pard", offset);
@@ -29,10 +23,6 @@ int RowHeight(std::string_view source, std::size_t offset) {
     if (!std::regex_search(definition, m, kHeight))
         return 0;
     return std::abs(std::stoi(m.str(1)));
-}
-
-std::string Where(std::size_t table, std::size_t row) {
-    return " (table " + std::to_string(table + 1) + ", row " + std::to_string(row + 1) + ")";
 }
 
 // The index of the cell headed "podpis" in a row, or -1.

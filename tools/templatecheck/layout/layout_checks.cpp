@@ -53,10 +53,6 @@ bool TakesWords(std::string_view name) {
     return std::find(std::begin(kWordTokens), std::end(kWordTokens), name) != std::end(kWordTokens);
 }
 
-std::string Where(std::size_t table, std::size_t row) {
-    return " (table " + std::to_string(table + 1) + ", row " + std::to_string(row + 1) + ")";
-}
-
 std::string Points(int half_points) {
     std::string s = std::to_string(half_points / 2);
     if (half_points % 2)

@@ -177,4 +177,8 @@ Layout ReadLayout(std::string_view source) {
     return layout;
 }
 
+std::string Where(std::size_t table, std::size_t row) {
+    return " (table " + std::to_string(table + 1) + ", row " + std::to_string(row + 1) + ")";
+}
+
 }  // namespace templatecheck::layout

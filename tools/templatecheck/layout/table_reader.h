@@ -57,6 +57,9 @@ struct Layout {
     std::vector<Table> tables;
 };
 
+// How a finding names a row: " (table T, row R)", counted from 1.
+std::string Where(std::size_t table, std::size_t row);
+
 // `source` is a whole document or a fragment; a fragment has no font table and leaves `fonts` empty.
 Layout ReadLayout(std::string_view source);
 

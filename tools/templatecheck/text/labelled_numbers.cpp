@@ -3,15 +3,6 @@
 #include <regex>
 
 namespace templatecheck::text {
-namespace {
-
-std::string Trimmed(std::string_view text) {
-    std::size_t b = text.find_first_not_of(" \t\n");
-    std::size_t e = text.find_last_not_of(" \t\n");
-    return b == std::string_view::npos ? std::string() : std::string(text.substr(b, e - b + 1));
-}
-
-}  // namespace
 
 void LabelledNumbers(std::string_view name,
                      const std::vector<const Paragraph*>& report,

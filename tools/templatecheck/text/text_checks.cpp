@@ -25,12 +25,6 @@ const templates::TemplateRole* RoleOf(std::string_view name) {
     return templates::FindRole(name);
 }
 
-std::string Trimmed(std::string_view text) {
-    std::size_t b = text.find_first_not_of(" \t\n");
-    std::size_t e = text.find_last_not_of(" \t\n");
-    return b == std::string_view::npos ? std::string() : std::string(text.substr(b, e - b + 1));
-}
-
 // Exponents and indices: every known unit or symbol must have its raised or lowered characters off the line, and
 // any unit that ends in a 2 or 3 (m2, cm3, s2 ...) must have that digit raised even if the table does not know it.
 void Scripts(std::string_view name, const Document& doc, std::vector<std::string>& out) {

@@ -7,7 +7,8 @@
 namespace templatecheck::text {
 namespace {
 
-// Units of measure the reports print after a value, as the reader shows them (exponents on the line).
+// Units of measure the reports print after a value, as the reader shows them (exponents on the line). Listed apart
+// from the generator's own list, so that the check does not take the generator's word for what is a unit.
 bool IsUnitWord(std::string_view word) {
     static constexpr std::string_view kUnits[] = {
         "dB",
