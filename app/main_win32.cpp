@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "app/startup_win32.h"
-#include "base/win32/wide.h"
 #include "forms/application.h"
+#include "forms/win32/error_box_win32.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ namespace {
 // message is shaped as the error box shapes it, so that saying so cannot fail in turn.
 void ShowStartupFailure(const char* message) noexcept {
     try {
-        MessageBoxW(nullptr, base::Wide(forms::ErrorBoxMessage(message)).c_str(), L"Instalator", MB_ICONERROR | MB_OK);
+        forms::win32::MessageErrorBox().Show("Instalator", forms::ErrorBoxMessage(message));
     } catch (...) {
     }
 }

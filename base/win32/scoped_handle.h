@@ -95,6 +95,22 @@ private:
     HGDIOBJ previous_;
 };
 
+// A device context's state (its clipping region among it) saved for one scope and put back.
+class SavedDc {
+public:
+    explicit SavedDc(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+    ~SavedDc() {
+        if (saved_)
+            RestoreDC(dc_, saved_);
+    }
+    SavedDc(const SavedDc&) = delete;
+    SavedDc& operator=(const SavedDc&) = delete;
+
+private:
+    HDC dc_;
+    int saved_;
+};
+
 // BeginPaint and EndPaint as one scope.
 class PaintScope {
 public:

@@ -4,26 +4,6 @@
 
 namespace forms::win32 {
 
-namespace {
-
-// The clipping region and the rest of a device context's state, for one scope.
-class SavedDcState {
-public:
-    explicit SavedDcState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
-    ~SavedDcState() {
-        if (saved_)
-            RestoreDC(dc_, saved_);
-    }
-    SavedDcState(const SavedDcState&) = delete;
-    SavedDcState& operator=(const SavedDcState&) = delete;
-
-private:
-    HDC dc_;
-    int saved_;
-};
-
-}  // namespace
-
 // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-drawtextw
 SIZE MeasureText(HFONT font, const std::wstring& text) {
     base::WindowDc screen(nullptr);
@@ -51,7 +31,7 @@ void DrawStaticTextShowingItsEnd(HDC dc, const RECT& box, const std::wstring& te
     }
     // The system's static texts draw on their parent's device context (CS_PARENTDC), whose
     // clipping lets lines moved above the box land on the parent.
-    SavedDcState state(dc);
+    base::SavedDc state(dc);
     IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &drawn, kStaticTextFormat);
 }
