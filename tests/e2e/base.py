@@ -37,6 +37,16 @@ class WizardTestCase(unittest.TestCase):
             host.set_location(self.session, windows_dir)
         return root
 
+    def hold_first_target(self):
+        """Another program holds the host's first template open, with old contents in it: a run fails at
+        once. Released when the test ends; returns its Windows path, to release it earlier."""
+        name = host.manifest_names()[0] + ".rtf"
+        (self.session.unix_path(HOST_DIR) / "SZABLONY" / name).write_bytes(b"{\\rtf1 stary}")
+        held = HOST_DIR + "\\SZABLONY\\" + name
+        self.session.driver.call("hold", held)
+        self.addCleanup(self.session.driver.call, "release", held, check=False)
+        return held
+
     def assertClosesWithZero(self, w, how):
         how()
         self.assertEqual(w.wait_exit(), 0)

@@ -115,10 +115,7 @@ class MovedHostTest(base.WizardTestCase):
                                           "edit": ""})
 
         # The run fails, the folder goes: Back shows page 2 offering the dialog, not a dead end.
-        held = base.HOST_DIR + "\\SZABLONY\\" + NAMES[0] + ".rtf"
-        (self.session.unix_path(base.HOST_DIR) / "SZABLONY" / (NAMES[0] + ".rtf")).write_bytes(b"{\\rtf1 stary}")
-        self.session.driver.call("hold", held)
-        self.addCleanup(self.session.driver.call, "release", held, check=False)
+        held = self.hold_first_target()
         w.next_to_page(2, timeout=120)
         self.assertEqual(w.text("StaticText6"), FAILURE_TEXT)
         self.session.driver.call("release", held)
@@ -143,11 +140,8 @@ class ResultInViewTest(base.WizardTestCase):
     def test_newest_result_is_drawn_in_the_box_after_three_failures_and_a_success(self):
         if shutil.which("tesseract") is None:
             self.skipTest("tesseract-ocr is not installed")
-        root = self.make_host()
-        held = base.HOST_DIR + "\\SZABLONY\\" + NAMES[0] + ".rtf"
-        (root / "SZABLONY" / (NAMES[0] + ".rtf")).write_bytes(b"{\\rtf1 stary}")
-        self.session.driver.call("hold", held)
-        self.addCleanup(self.session.driver.call, "release", held, check=False)
+        self.make_host()
+        held = self.hold_first_target()
         w = self.start()
         w.next_to_page(1)
         w.next_to_page(2, timeout=120)

@@ -59,14 +59,6 @@ class WindowTest(base.WizardTestCase):
         finally:
             os.kill(w.proc.pid, signal.SIGCONT)
 
-    def hold_first_target(self):
-        """Another program holds the first template open: the run fails at once."""
-        name = host.manifest_names()[0] + ".rtf"
-        (self.session.unix_path(base.HOST_DIR) / "SZABLONY" / name).write_bytes(b"{\\rtf1 stary}")
-        held = base.HOST_DIR + "\\SZABLONY\\" + name
-        self.session.driver.call("hold", held)
-        self.addCleanup(self.session.driver.call, "release", held, check=False)
-
     def test_window_frame_caption_taskbar_and_focus(self):
         w = self.start()
         form = w.window()
