@@ -523,6 +523,16 @@ class SampleFiguresTest(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(faults(name), [])
 
+    def test_the_gallery_shows_a_limit_exceeded_and_one_kept(self):
+        verdicts = set()
+        for name in DOMAINS:
+            sample = load(name)
+            found = [sample["values"], *maps(sample["pieces"])]
+            texts = [m["OCENAWYNIKOWTXT"] for m in found if "OCENAWYNIKOWTXT" in m]
+            if texts:
+                verdicts.add(re.search(r"(?<!nie )przekracza", texts[0]) is not None)
+        self.assertEqual(verdicts, {True, False})
+
     def test_each_wrong_figure_is_found(self):
         # Each case breaks one figure of a sound sample the way the faults of old samples did.
         cases = [
