@@ -468,11 +468,15 @@ def load(name):
     return json.loads((SAMPLES / f"{name}.json").read_text(encoding="utf-8"))
 
 
+def conclusion_of(sample):
+    """The text of the report's assessment, its own value or its piece's; None when the report has none."""
+    texts = [m["OCENAWYNIKOWTXT"] for m in [sample.get("values", {}), *maps(sample["pieces"])] if "OCENAWYNIKOWTXT" in m]
+    return texts[0] if texts else None
+
+
 def faults(name, sample=None):
     sample = load(name) if sample is None else sample
-    values = {**load("common"), **sample.get("values", {})}
-    conclusions = [m["OCENAWYNIKOWTXT"] for m in [values, *maps(sample["pieces"])] if "OCENAWYNIKOWTXT" in m]
-    fig = Figures(values, conclusions[0] if conclusions else None)
+    fig = Figures({**load("common"), **sample.get("values", {})}, conclusion_of(sample))
     DOMAINS[name](fig, sample)
     return fig.found
 
@@ -527,10 +531,9 @@ class SampleFiguresTest(unittest.TestCase):
         verdicts = set()
         for name in DOMAINS:
             sample = load(name)
-            found = [sample["values"], *maps(sample["pieces"])]
-            texts = [m["OCENAWYNIKOWTXT"] for m in found if "OCENAWYNIKOWTXT" in m]
-            if texts:
-                verdicts.add(re.search(r"(?<!nie )przekracza", texts[0]) is not None)
+            text = conclusion_of(sample)
+            if text is not None:
+                verdicts.add(re.search(r"(?<!nie )przekracza", text) is not None)
         self.assertEqual(verdicts, {True, False})
 
     def test_each_wrong_figure_is_found(self):
