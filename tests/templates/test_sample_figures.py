@@ -470,7 +470,8 @@ def load(name):
 
 def conclusion_of(sample):
     """The text of the report's assessment, its own value or its piece's; None when the report has none."""
-    texts = [m["OCENAWYNIKOWTXT"] for m in [sample.get("values", {}), *maps(sample["pieces"])] if "OCENAWYNIKOWTXT" in m]
+    found = [sample.get("values", {}), *maps(sample["pieces"])]
+    texts = [m["OCENAWYNIKOWTXT"] for m in found if "OCENAWYNIKOWTXT" in m]
     return texts[0] if texts else None
 
 
