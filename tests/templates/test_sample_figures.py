@@ -159,9 +159,12 @@ def noise_workstations(fig, sample):
 # day and 1 h by night, and no source works longer than T. The summary repeats each result, and a point that was not
 # measured in a period has none.
 ENVIRONMENT_PERIODS = {"D": 8, "N": 1}  # hours of the reference time
-ENVIRONMENT_FIRST_SOURCE = {"HSRTABWPUNKT", "HSRTABWNC", "HSRTABWNC_P"}
-ENVIRONMENT_FURTHER_SOURCE = {"HSRTABWZRUDLO", "HSRTABWZRUDLONOC"}
-ENVIRONMENT_MEASUREMENT = {"HSRTABWWYNIK", "HSRTABWWYNIKNOC"}
+# The pieces of the results table: what each begins, and the period (day or night) its values belong to.
+ENVIRONMENT_PIECES = {
+    "HSRTABWPUNKT": ("point", "D"), "HSRTABWNC": ("point", "N"), "HSRTABWNC_P": ("point", "N"),
+    "HSRTABWZRUDLO": ("source", "D"), "HSRTABWZRUDLONOC": ("source", "N"),
+    "HSRTABWWYNIK": ("measurement", "D"), "HSRTABWWYNIKNOC": ("measurement", "N"),
+}
 
 
 def energy_mean(levels):
@@ -174,13 +177,13 @@ def environmental_noise(fig, sample):
         if not isinstance(item, dict) or "piece" not in item:
             continue
         name, values = item["piece"], item.get("values", {})
-        period = "D" if any(k.endswith("D") and k != "NRPKT" for k in values) else "N"
-        if name in ENVIRONMENT_FIRST_SOURCE:
+        role, period = ENVIRONMENT_PIECES.get(name, (None, None))
+        if role == "point":
             sources = []
             results[(values["NRPKT"], period)] = (values, sources)
-        if name in ENVIRONMENT_FIRST_SOURCE | ENVIRONMENT_FURTHER_SOURCE:
+        if role in ("point", "source"):
             sources.append((values, [values]))
-        elif name in ENVIRONMENT_MEASUREMENT:
+        elif role == "measurement":
             sources[-1][1].append(values)
         elif name == "HSROPODSWIEDZ":
             point = values["NRPKT"]
