@@ -1,0 +1,580 @@
+"""Every derived figure of the sample reports in tools/preview/samples follows from the rows the report prints, by
+the method of the standard the report names: a client who checks a figure with a calculator finds it right.
+
+Each figure is recomputed from the printed rows and compared with the printed figure to its last printed digit (a
+difference of more than half a unit of that digit is a fault). Where a report states a conclusion, it must say
+whether a limit is exceeded as its own figures say.
+"""
+
+import json
+import math
+import re
+import sys
+import unittest
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[2]
+SAMPLES = REPO / "tools" / "preview" / "samples"
+
+SHIFT_MIN = 480  # T0 = 8 h: the reference duration of a daily exposure
+WORKING_DAYS = 5  # a working week of the weekly noise exposure
+NOISE_LEX_LIMIT, NOISE_LMAX_LIMIT, NOISE_PEAK_LIMIT = 85.0, 115.0, 135.0  # dB
+HAND_ARM_A8_LIMIT, HAND_ARM_SHORT_LIMIT = 2.8, 11.2  # m/s², daily and for exposures of 30 min or less
+WHOLE_BODY_A8_LIMIT, WHOLE_BODY_SHORT_LIMIT = 0.8, 3.2
+WHOLE_BODY_AXIS_FACTORS = {"X": 1.4, "Y": 1.4, "Z": 1.0}  # k of the horizontal axes of a seated person
+SHORT_EXPOSURE_MIN = 30
+MET = 58.2  # W/m² of 1 met
+CLO_IN_SI = 0.155  # m²·K/W of 1 clo
+GLOBE_DIAMETER, GLOBE_EMISSIVITY = 0.15, 0.95  # the standard black globe
+
+
+def number(text):
+    return float(text.replace("±", "").replace("\u2212", "-").replace("+", "").replace(",", ".").strip())
+
+
+def decimals(text):
+    digits = re.search(r"[0-9]+(?:,([0-9]+))?", text)
+    return len(digits.group(1) or "") if digits else 0
+
+
+def is_number(text):
+    return re.fullmatch(r"[+\u2212-]?[0-9]+(,[0-9]+)?", text.strip()) is not None
+
+
+def shown(value, places):
+    """A figure as the report prints it, rounded half up as a lab rounds."""
+    text = f"{math.floor(abs(value) * 10**places + 0.5 + 1e-9) / 10**places:.{places}f}".replace(".", ",")
+    return ("\u2212" if value < 0 and text.strip("0,") else "") + text
+
+
+def maps(node):
+    """Every map of values below the report's own, in the order the report prints them: each piece's values and each
+    repeated row."""
+    if isinstance(node, list):
+        for item in node:
+            yield from maps(item)
+    elif isinstance(node, dict):
+        if "piece" in node:
+            yield node.get("values", {})
+            for run in node.get("blocks", {}).values():
+                yield from maps(run)
+        elif "repeat" in node:
+            repeat = node["repeat"]
+            rows = repeat if isinstance(repeat, list) else [dict(zip(repeat["columns"], r)) for r in repeat["rows"]]
+            for row in rows:
+                yield row
+                yield from maps(node["pieces"])
+
+
+class Figures:
+    """The faults found in one report: a printed figure that its rows do not give."""
+
+    def __init__(self, values, conclusion=None):
+        self.values = values
+        self.conclusion_text = conclusion
+        self.found = []
+
+    def check(self, label, printed, computed):
+        if math.isnan(computed):
+            if printed != "–":
+                self.found.append(f"{label}: {printed} printed where the rows give no value")
+            return
+        if not is_number(printed):
+            self.found.append(f"{label}: {printed!r} printed where the rows give {computed:.3f}")
+            return
+        places = decimals(printed)
+        if abs(number(printed) - computed) > 0.5 * 10**-places + 1e-9:
+            self.found.append(f"{label}: {printed} printed, the rows give {shown(computed, places)}")
+
+    def same(self, label, printed, want):
+        if printed != want:
+            self.found.append(f"{label}: {printed!r} printed where {want!r} stands elsewhere in the report")
+
+    def minutes(self, label, times, want):
+        total = sum(times)
+        if abs(total - want) > 1e-9:
+            self.found.append(f"{label}: the times add up to {total:g} min, not {want:g} min")
+
+    def conclusion(self, exceeded, what):
+        """The report's conclusion says a limit is exceeded exactly when its figures exceed one."""
+        text = self.conclusion_text
+        if text is None:
+            if exceeded:
+                self.found.append(f"{what} exceeds its limit, and no conclusion says so")
+            return
+        says = re.search(r"(?<!nie )przekracza", text) is not None
+        if exceeded and not says:
+            self.found.append(f"the conclusion does not say that {what} exceeds its limit")
+        if not exceeded and (says or "nie przekracza" not in text):
+            self.found.append(f"the conclusion does not say that {what} keeps within its limit")
+
+
+# Noise at work: the daily exposure level from the tasks (T0 = 8 h), each task's share of the exposure energy, the
+# highest maximum and peak levels; a week's level from its five days.
+def noise_tasks(fig, label, rows, result, days=1):
+    fig.minutes(f"{label}: the tasks", [number(r["TEH"]) for r in rows], days * SHIFT_MIN)
+    energies = [number(r["TEH"]) / SHIFT_MIN * 10 ** (0.1 * number(r["WRH"])) for r in rows]
+    level = 10 * math.log10(sum(energies) / days)
+    fig.check(f"{label}: LEX", result["LEX8"], level)
+    for row, energy in zip(rows, energies):
+        fig.check(f"{label}: the share of {row['CZYNNOSCH']!r}", row["WUDH"], 100 * energy / sum(energies))
+    fig.check(f"{label}: LAmax", result["LMAX"], max(number(r["WMH"]) for r in rows))
+    fig.check(f"{label}: LCpeak", result["LPIK"], max(number(r["WPH"]) for r in rows))
+
+
+def noise(fig, sample, days=1):
+    values = fig.values
+    rows = [m for m in maps(sample["pieces"]) if "WRH" in m]
+    noise_tasks(fig, "the report", rows, values, days)
+    repeated = [("LEX8", "WSKAZNIKRUOCENA"), ("LMAX", "WSKAZNIKMAOCENA"), ("LPIK", "WSKAZNIKPIOCENA")]
+    for level_name, shown_name in repeated:
+        if shown_name in values:
+            fig.same(shown_name, values[shown_name], values[level_name])
+    limits = [("LEX8", NOISE_LEX_LIMIT), ("LMAX", NOISE_LMAX_LIMIT), ("LPIK", NOISE_PEAK_LIMIT)]
+    fig.conclusion(any(number(values[name]) > limit for name, limit in limits), "the noise")
+
+
+def noise_weekly(fig, sample):
+    noise(fig, sample, days=WORKING_DAYS)
+
+
+def noise_workstations(fig, sample):
+    station, rows, exceeded = None, [], False
+    for m in list(maps(sample["pieces"])) + [{"STANOWISKOH": None}]:
+        if "STANOWISKOH" in m:
+            if station is not None:
+                noise_tasks(fig, station["STANOWISKOH"], rows, station)
+                exceeded = exceeded or number(station["LEX8"]) > NOISE_LEX_LIMIT or \
+                    number(station["LMAX"]) > NOISE_LMAX_LIMIT or number(station["LPIK"]) > NOISE_PEAK_LIMIT
+            station, rows = m, []
+        elif "WRH" in m:
+            rows.append(m)
+    fig.conclusion(exceeded, "the noise")
+
+
+# Environmental noise, by the method the report states: a source's level is the energy mean of its measurements, as is
+# the background; a difference over 10 dB needs no correction, one of 3 to 10 dB is corrected by subtracting the
+# background's energy, and under 3 dB the source's emission cannot be told (the table says it is below the measured
+# level, and it adds nothing to the result); the result at a point is 10 lg(1/T Σ t_i 10^(0,1 L_i)) with T = 8 h by
+# day and 1 h by night, and no source works longer than T. The summary repeats each result, and a point that was not
+# measured in a period has none.
+ENVIRONMENT_PERIODS = {"D": 8, "N": 1}  # hours of the reference time
+# The pieces of the results table: what each begins, and the period (day or night) its values belong to.
+ENVIRONMENT_PIECES = {
+    "HSRTABWPUNKT": ("point", "D"), "HSRTABWNC": ("point", "N"), "HSRTABWNC_P": ("point", "N"),
+    "HSRTABWZRUDLO": ("source", "D"), "HSRTABWZRUDLONOC": ("source", "N"),
+    "HSRTABWWYNIK": ("measurement", "D"), "HSRTABWWYNIKNOC": ("measurement", "N"),
+}
+
+
+def energy_mean(levels):
+    return 10 * math.log10(sum(10 ** (0.1 * level) for level in levels) / len(levels))
+
+
+def environmental_noise(fig, sample):
+    results, sources, summary, point = {}, [], {}, None
+    for item in sample["pieces"]:
+        if not isinstance(item, dict) or "piece" not in item:
+            continue
+        name, values = item["piece"], item.get("values", {})
+        role, period = ENVIRONMENT_PIECES.get(name, (None, None))
+        if role == "point":
+            sources = []
+            results[(values["NRPKT"], period)] = (values, sources)
+        if role in ("point", "source"):
+            sources.append((values, [values]))
+        elif role == "measurement":
+            sources[-1][1].append(values)
+        elif name == "HSROPODSWIEDZ":
+            point = values["NRPKT"]
+            summary[(point, "D")] = values["LHD"]
+        elif name == "HSROPODSWIENO":
+            summary[(point, "N")] = values["LHN"]
+    for (point, period), (first, point_sources) in results.items():
+        hours, label, energy = ENVIRONMENT_PERIODS[period], f"{point} ({period})", 0.0
+        for source, measured in point_sources:
+            what = f"{label}, {source['ZRODLO' + period]!r}"
+            if number(source["TP" + period]) > hours:
+                fig.found.append(f"{what}: works {source['TP' + period]} h in a reference time of {hours} h")
+            fig.check(f"{what}: LAk", source["LSR" + period],
+                      energy_mean([number(m["LAK" + period]) for m in measured]))
+            fig.check(f"{what}: the background", source["LT" + period],
+                      energy_mean([number(m["TLOI" + period]) for m in measured]))
+            level, background = number(source["LSR" + period]), number(source["LT" + period])
+            emission = source["LE" + period]
+            if level - background < 3:
+                if is_number(emission):
+                    fig.found.append(f"{what}: {emission} printed where the background is within 3 dB")
+                continue
+            fig.check(f"{what}: the emission", emission, level if level - background > 10 else
+                      10 * math.log10(10 ** (0.1 * level) - 10 ** (0.1 * background)))
+            if is_number(emission):
+                energy += number(source["TP" + period]) * 10 ** (0.1 * number(emission))
+        fig.check(f"{label}: the result", first["LH" + period], 10 * math.log10(energy / hours))
+        fig.same(f"{label}: the summary", summary.get((point, period)), first["LH" + period])
+        limit = fig.values["DOPLA" + period]
+        if is_number(first["LH" + period]) and number(first["LH" + period]) > number(limit):
+            fig.found.append(f"{label}: {first['LH' + period]} dB exceeds the {limit} dB allowed")
+    for key, shown_level in summary.items():
+        if key not in results and shown_level != "–":
+            fig.found.append(f"{key[0]} ({key[1]}): {shown_level} in the summary, with no measurement")
+
+
+# Hand-arm vibration: the vibration total value of each tool from its axes, A(8) of each hand from the tools' values
+# and times, and the highest value of a task that lasts 30 min or less.
+def hand_arm_vibration(fig, sample):
+    values = fig.values
+    rows = [m for m in maps(sample["pieces"]) if "AVL" in m]
+    for hand in ("L", "P"):
+        measured = [r for r in rows if is_number(r["AV" + hand])]
+        for r in measured:
+            axes = [number(r[a + hand]) for a in ("AX", "AY", "AZ")]
+            fig.check(f"a_hv of {r['CZYNNOSCH']!r}, hand {hand}", r["AV" + hand], math.sqrt(sum(a * a for a in axes)))
+        a8 = math.sqrt(sum(number(r["AV" + hand]) ** 2 * number(r["TER" + hand]) for r in measured) / SHIFT_MIN)
+        fig.check(f"A(8), hand {hand}", values["A8V" + hand], a8)
+        fig.check(f"the multiple of A(8), hand {hand}", values["KA8V" + hand], number(values["A8V" + hand]) /
+                  HAND_ARM_A8_LIMIT)
+        short = [number(r["AV" + hand]) for r in measured if number(r["TER" + hand]) <= SHORT_EXPOSURE_MIN]
+        fig.check(f"A(30), hand {hand}", values["A30V" + hand], max(short, default=math.nan))
+        fig.check(f"the multiple of A(30), hand {hand}", values["KA30V" + hand], number(values["A30V" + hand]) /
+                  HAND_ARM_SHORT_LIMIT)
+    multiples = [number(values[name]) for name in ("KA8VL", "KA8VP", "KA30VL", "KA30VP")]
+    fig.conclusion(max(multiples) > 1, "the vibration")
+
+
+# Whole-body vibration: A(8) of each axis with k = 1,4 for x and y, the highest axis as the daily exposure, and the
+# highest value of a task that lasts 30 min or less.
+def whole_body_vibration(fig, sample):
+    values = fig.values
+    rows = [m for m in maps(sample["pieces"]) if "AX" in m and is_number(m["AX"])]
+    fig.minutes("the tasks", [number(m["TIPOB"]) for m in maps(sample["pieces"]) if "TIPOB" in m], SHIFT_MIN)
+    for axis, k in WHOLE_BODY_AXIS_FACTORS.items():
+        a8 = math.sqrt(sum((k * number(r["A" + axis])) ** 2 * number(r["TIPOB"]) for r in rows) / SHIFT_MIN)
+        fig.check(f"A(8) of axis {axis}", values["A8H" + axis], a8)
+        fig.check(f"the multiple of A(8) of axis {axis}", values["KA8H" + axis], number(values["A8H" + axis]) /
+                  WHOLE_BODY_A8_LIMIT)
+    fig.check("A(8)", values["A8H"], max(number(values["A8H" + axis]) for axis in WHOLE_BODY_AXIS_FACTORS))
+    fig.check("the multiple of A(8)", values["KA8H"], number(values["A8H"]) / WHOLE_BODY_A8_LIMIT)
+    short = [max(k * number(r["A" + axis]) for axis, k in WHOLE_BODY_AXIS_FACTORS.items()) for r in rows
+             if number(r["TIPOB"]) <= SHORT_EXPOSURE_MIN]
+    fig.check("A(30)", values["A30H"], max(short, default=math.nan))
+    fig.check("the multiple of A(30)", values["KA30H"], number(values["A30H"]) / WHOLE_BODY_SHORT_LIMIT)
+    fig.conclusion(max(number(values["KA8H"]), number(values["KA30H"])) > 1, "the vibration")
+
+
+# Hot environment: WBGT indoors = 0,7 tnw + 0,3 tg, WBGTeff = WBGT + the clothing adjustment, the shift's figures
+# weighted by time, the metabolic rate in W weighted by time.
+def hot_environment(fig, sample):
+    values = fig.values
+    rows = [m for m in maps(sample["pieces"]) if "WBGTI" in m]
+    times = [number(r["TIPOB"]) for r in rows]
+    fig.minutes("the tasks", times, SHIFT_MIN)
+    for r in rows:
+        wbgt = 0.7 * number(r["TNWSR"]) + 0.3 * number(r["TGSR"])
+        fig.check(f"WBGT of {r['CZYNNOSCH']!r}", r["WBGTI"], wbgt)
+        fig.check(f"WBGTeff of {r['CZYNNOSCH']!r}", r["WBGTEFFI"], number(r["WBGTI"]) + number(r["CAVI"]))
+
+    def mean(name):
+        return sum(number(r[name]) * t for r, t in zip(rows, times)) / sum(times)
+
+    fig.check("WBGT of the shift", values["WBGT"], mean("WBGTI"))
+    fig.check("WBGTeff of the shift", values["WBGTEFF"], mean("WBGTEFFI"))
+    fig.check("the metabolic rate of the shift", values["METABOLIZM"], mean("METABOLIZMI"))
+    fig.conclusion(number(values["WBGTEFF"]) > number(values["WBGTODNIESIENIA"]), "WBGTeff")
+
+
+# Moderate environment: PMV of each task by the algorithm of PN-EN ISO 7730 (mean radiant temperature from the globe
+# by PN-EN ISO 7726), PPD from PMV, the shift's PMV weighted by time and its metabolic rate in W/m² and met.
+def mean_radiant(ta, tg, va):
+    return ((tg + 273) ** 4 + 1.1e8 * va**0.6 / (GLOBE_EMISSIVITY * GLOBE_DIAMETER**0.4) * (tg - ta)) ** 0.25 - 273
+
+
+def pmv(ta, tr, va, rh, m, clo, w=0.0):
+    pa = rh * 10 * math.exp(16.6536 - 4030.183 / (ta + 235))
+    icl = CLO_IN_SI * clo
+    mw = m - w
+    fcl = 1 + 1.29 * icl if icl <= 0.078 else 1.05 + 0.645 * icl
+    hcf = 12.1 * math.sqrt(va)
+    taa, tra = ta + 273, tr + 273
+    tcla = taa + (35.5 - ta) / (3.5 * icl + 0.1)
+    p1 = icl * fcl
+    p2, p3, p4 = p1 * 3.96, p1 * 100, p1 * taa
+    p5 = 308.7 - 0.028 * mw + p2 * (tra / 100) ** 4
+    xn, xf = tcla / 100, tcla / 50
+    hc = hcf
+    for _ in range(1000):
+        if abs(xn - xf) <= 0.00015:
+            break
+        xf = (xf + xn) / 2
+        hc = max(hcf, 2.38 * abs(100 * xf - taa) ** 0.25)
+        xn = (p5 + p4 * hc - p2 * xf**4) / (100 + p3 * hc)
+    tcl = 100 * xn - 273
+    hl1 = 3.05e-3 * (5733 - 6.99 * mw - pa)
+    hl2 = 0.42 * (mw - 58.15) if mw > 58.15 else 0.0
+    hl3 = 1.7e-5 * m * (5867 - pa)
+    hl4 = 0.0014 * m * (34 - ta)
+    hl5 = 3.96 * fcl * (xn**4 - (tra / 100) ** 4)
+    hl6 = fcl * hc * (tcl - ta)
+    return (0.303 * math.exp(-0.036 * m) + 0.028) * (mw - hl1 - hl2 - hl3 - hl4 - hl5 - hl6)
+
+
+def ppd(index):
+    return 100 - 95 * math.exp(-0.03353 * index**4 - 0.2179 * index**2)
+
+
+def moderate_environment(fig, sample):
+    values = fig.values
+    rows = [m for m in maps(sample["pieces"]) if "PMVI" in m]
+    times = [number(r["TIPOB"]) for r in rows]
+    fig.minutes("the tasks", times, SHIFT_MIN)
+    clo = number(values["CLO"])
+    for r in rows:
+        ta, tg, va = number(r["TASR"]), number(r["TGSR"]), number(r["VASR"])
+        index = pmv(ta, mean_radiant(ta, tg, va), va, number(r["RHSR"]), number(r["METABOLIZMI"]), clo)
+        fig.check(f"PMV of {r['CZYNNOSCH']!r}", r["PMVI"], index)
+        fig.check(f"PPD of {r['CZYNNOSCH']!r}", r["PPDI"], ppd(number(r["PMVI"])))
+    shift = sum(number(r["PMVI"]) * t for r, t in zip(rows, times)) / sum(times)
+    fig.check("PMV of the shift", values["PMV"], shift)
+    fig.check("PPD of the shift", values["PPD"], ppd(number(values["PMV"])))
+    rate = sum(number(r["METABOLIZMI"]) * t for r, t in zip(rows, times)) / sum(times)
+    rate_shown = re.fullmatch(r"([0-9]+) \(([0-9,]+) met\)", values["METABOLIZM"])
+    if rate_shown is None:
+        fig.found.append(f"the metabolic rate {values['METABOLIZM']!r} is not given as W/m² and met")
+        return
+    watts, met = rate_shown.groups()
+    fig.check("the metabolic rate of the shift", watts, rate)
+    fig.check("the metabolic rate of the shift in met", met, number(watts) / MET)
+    fig.conclusion(abs(number(values["PMV"])) > 0.7, "PMV")
+
+
+# Cold environment: IREQneutral is above IREQmin in every task; the shift's IREQ is the mean weighted by time, in
+# m²·K/W; tWC is the wind chill temperature of the coldest task (air speed in km/h).
+def wind_chill(ta, va):
+    v = (3.6 * va) ** 0.16
+    return 13.12 + 0.6215 * ta - 11.37 * v + 0.3965 * ta * v
+
+
+def cold_environment(fig, sample):
+    values = fig.values
+    rows = [m for m in maps(sample["pieces"]) if "IREQ1M" in m]
+    fig.minutes("the tasks", [number(r["CZASZH"]) for r in rows], SHIFT_MIN)
+    exposed = [r for r in rows if is_number(r["IREQ1M"])]
+    for r in exposed:
+        if number(r["IREQN"]) <= number(r["IREQ1M"]):
+            fig.found.append(f"IREQneutral {r['IREQN']} is not above IREQmin {r['IREQ1M']} in {r['CZYNNOSCH']!r}")
+    times = [number(r["CZASZH"]) for r in exposed]
+    for name, shift_name in [("IREQ1M", "IREQ2M"), ("IREQN", "IREQN2J")]:
+        mean = sum(number(r[name]) * t for r, t in zip(exposed, times)) / sum(times)
+        fig.check(f"{shift_name} of the shift", values[shift_name], mean * CLO_IN_SI)
+    fig.check("tWC", values["TWC"], min(wind_chill(number(r["TASR"]), number(r["VASR"])) for r in exposed))
+    fig.conclusion(number(values["CLO"]) * CLO_IN_SI < number(values["IREQ2M"]), "IREQmin")
+
+
+# Energy expenditure by the table method: each task's net energy is its time times the rates of posture and work, its
+# gross energy adds the basal rate the report states; the shift's energy is their sum, the mean rate the gross energy
+# over the shift.
+def energy_expenditure(fig, sample):
+    values = fig.values
+    rows = [m for m in maps(sample["pieces"]) if "WEJN" in m]
+    fig.minutes("the tasks", [number(r["TIPOB"]) for r in rows], SHIFT_MIN)
+    basal = re.search(r"przemian\w+ podstawow\w+ ([0-9]+,[0-9]+) kJ/min", values["WSPROZH"])
+    if basal is None:
+        fig.found.append("the explanations do not state the basal rate that the gross energy adds")
+        return
+    basal = number(basal.group(1))
+    for r in rows:
+        t, rate = number(r["TIPOB"]), number(r["MPI"]) + number(r["MMI"])
+        fig.check(f"the net energy of {r['CZYNNOSCH']!r}", r["WEJN"], t * rate)
+        fig.check(f"the gross energy of {r['CZYNNOSCH']!r}", r["WEJB"], t * (rate + basal))
+    fig.check("the net energy of the shift", values["WECN"], sum(number(r["WEJN"]) for r in rows))
+    fig.check("the gross energy of the shift", values["WECB"], sum(number(r["WEJB"]) for r in rows))
+    fig.check("the mean rate in kJ/min", values["METSRkJ"], number(values["WECB"]) / SHIFT_MIN)
+    fig.check("the mean rate in W", values["METSR"], number(values["METSRkJ"]) * 1000 / 60)
+
+
+# Lighting: the uniformity is Emin over Em, and a requirement is met (TAK) exactly when the measured value reaches it.
+def lighting(fig, sample):
+    failed = False
+    for r in [m for m in maps(sample["pieces"]) if "ESR" in m]:
+        where = repr(r["CZYNNOSCH"])
+        fig.check(f"U0 of {where}", r["RSR"], number(r["EMIN"]) / number(r["ESR"]))
+        fig.same(f"the required Em of {where}", r["ENDN"], r["ESRPN"])
+        for measured, required, verdict in [("ESR", "ENDN", "EOCENA"), ("RSR", "RNDN", "ROCENA")]:
+            want = "TAK" if number(r[measured]) >= number(r[required]) else "NIE"
+            fig.same(f"the verdict {verdict} of {where}", r[verdict], want)
+            failed = failed or want == "NIE"
+    if failed != ("nie spełnia" in (fig.conclusion_text or "")):
+        fig.found.append("the conclusion does not say whether every requirement is met, as the verdicts do")
+
+
+# Emergency lighting: every measured value against its requirement; a conclusion names each point that falls short.
+def emergency_lighting(fig, sample):
+    short = []
+    for r in [m for m in maps(sample["pieces"]) if "PUNKTOE" in m]:
+        for measured, required in [("EDEOE", "EDEPN"), ("EIOE", "EIPN")]:
+            if is_number(r[measured]) != is_number(r[required]):
+                fig.found.append(f"{r['PUNKTOE']!r}: {r[measured]} measured against {r[required]} required")
+            elif is_number(r[measured]) and number(r[measured]) < number(r[required]):
+                short.append(r)
+    text = fig.conclusion_text or ""
+    for r in short:
+        if r["PUNKTOE"] not in text:
+            fig.found.append(f"the conclusion does not name {r['PUNKTOE']!r}, whose illuminance falls short")
+    if not short and "nie spełnia" in text:
+        fig.found.append("the conclusion finds a fault that the figures do not show")
+
+
+# Chemical agents and dusts: the exposure lasts the whole shift, so its concentration is the mean of the samples
+# weighted by their times; a multiple is given only of a limit the report states.
+def exposure(fig, sample, suffix, mean_name, limit_name, multiple_name):
+    values = fig.values
+    rows = [m for m in maps(sample["pieces"]) if "STEZENIEXI" + suffix in m and is_number(m["STEZENIEXI" + suffix])]
+    fig.check(mean_name, values[mean_name], sum(number(r["STEZENIEXI" + suffix]) * number(r["TIPOB"]) for r in rows) /
+              sum(number(r["TIPOB"]) for r in rows))
+    fig.check(f"the multiple of {limit_name}", values[multiple_name], number(values[mean_name]) /
+              number(values[limit_name]))
+    return number(values[multiple_name]) > 1
+
+
+def chemical_agents(fig, sample):
+    fig.conclusion(exposure(fig, sample, "", "CW", "NDS", "KNDS"), "the concentration")
+    for name in ("KNDSCH1", "KNDSCH2"):
+        if not is_number(fig.values["NDSCH"]) and fig.values[name] != "–":
+            fig.found.append(f"{name} {fig.values[name]}: a multiple of an NDSCh that the agent does not have")
+
+
+def dust(fig, sample):
+    exceeded = [exposure(fig, sample, "C", "CWC", "NDSC", "KNDSC"), exposure(fig, sample, "R", "CWR", "NDSR", "KNDSR")]
+    fig.conclusion(any(exceeded), "the concentration")
+
+
+DOMAINS = {
+    "noise": noise,
+    "noise_weekly": noise_weekly,
+    "noise_workstations": noise_workstations,
+    "hand_arm_vibration": hand_arm_vibration,
+    "whole_body_vibration": whole_body_vibration,
+    "hot_environment": hot_environment,
+    "moderate_environment": moderate_environment,
+    "cold_environment": cold_environment,
+    "energy_expenditure": energy_expenditure,
+    "lighting": lighting,
+    "emergency_lighting": emergency_lighting,
+    "environmental_noise": environmental_noise,
+    "chemical_agents": chemical_agents,
+    "dust": dust,
+    "dust_fibres": dust,
+}
+
+
+def load(name):
+    return json.loads((SAMPLES / f"{name}.json").read_text(encoding="utf-8"))
+
+
+def conclusion_of(sample):
+    """The text of the report's assessment, its own value or its piece's; None when the report has none."""
+    found = [sample.get("values", {}), *maps(sample["pieces"])]
+    texts = [m["OCENAWYNIKOWTXT"] for m in found if "OCENAWYNIKOWTXT" in m]
+    return texts[0] if texts else None
+
+
+def faults(name, sample=None):
+    sample = load(name) if sample is None else sample
+    fig = Figures({**load("common"), **sample.get("values", {})}, conclusion_of(sample))
+    DOMAINS[name](fig, sample)
+    return fig.found
+
+
+def altered(name, change):
+    """A sample report with one printed value changed: change(sample) edits it in place."""
+    sample = load(name)
+    change(sample)
+    return sample
+
+
+def set_cell(column, row, value):
+    """Sets a cell of the first repeated table that has the column."""
+
+    def change(sample):
+        stack = list(sample["pieces"])
+        while stack:
+            item = stack.pop(0)
+            if isinstance(item, dict) and "repeat" in item and column in item["repeat"].get("columns", []):
+                item["repeat"]["rows"][row][item["repeat"]["columns"].index(column)] = value
+                return
+            if isinstance(item, dict):
+                stack = item.get("pieces", []) + stack
+        raise AssertionError(f"no table with {column}")
+
+    return change
+
+
+def set_value(name, value):
+    return lambda sample: sample["values"].__setitem__(name, value)
+
+
+def set_piece_value(piece, name, value, which=0):
+    def change(sample):
+        pieces = [p for p in sample["pieces"] if isinstance(p, dict) and p.get("piece") == piece]
+        pieces[which]["values"][name] = value
+
+    return change
+
+
+class SampleFiguresTest(unittest.TestCase):
+    def test_every_sample_report_is_recomputed(self):
+        names = sorted(p.stem for p in SAMPLES.glob("*.json") if p.stem != "common")
+        self.assertEqual(names, sorted(DOMAINS))
+
+    def test_every_figure_follows_from_its_rows(self):
+        for name in DOMAINS:
+            with self.subTest(name):
+                self.assertEqual(faults(name), [])
+
+    def test_the_gallery_shows_a_limit_exceeded_and_one_kept(self):
+        verdicts = set()
+        for name in DOMAINS:
+            sample = load(name)
+            text = conclusion_of(sample)
+            if text is not None:
+                verdicts.add(re.search(r"(?<!nie )przekracza", text) is not None)
+        self.assertEqual(verdicts, {True, False})
+
+    def test_each_wrong_figure_is_found(self):
+        # Each case breaks one figure of a sound sample the way the faults of old samples did.
+        cases = [
+            ("noise", set_value("LEX8", "86,4"), "the report: LEX: 86,4 printed, the rows give 90,5"),
+            ("noise", set_cell("WUDH", 4, "33,5"), "'Gratowanie krawędzi szlifierką kątową Makita GA9020"),
+            ("noise", set_cell("TEH", 0, "30"), "the times add up to 485 min, not 480 min"),
+            ("noise", set_value("OCENAWYNIKOWTXT", "Poziom nie przekracza NDN."), "the noise exceeds its limit"),
+            ("noise_weekly", set_value("LEX8", "87,8"), "LEX: 87,8 printed, the rows give 87,9"),
+            ("noise_workstations", set_piece_value("HalasTabela3B", "LMAX", "101,3", 2), "LAmax: 101,3 printed"),
+            ("environmental_noise", set_piece_value("HSRTABWPUNKT", "LED", "46,8"), "the emission: 46,8 printed"),
+            ("environmental_noise", set_piece_value("HSRTABWPUNKT", "TPD", "16"), "works 16 h in a reference time"),
+            ("environmental_noise", set_piece_value("HSRTABWZRUDLO", "LED", "39,8", 1), "printed where the background"),
+            ("environmental_noise", set_piece_value("HSROPODSWIEDZ", "LHD", "44,9", 3), "with no measurement"),
+            ("hand_arm_vibration", set_value("A8VL", "3,12"), "A(8), hand L: 3,12 printed, the rows give 5,48"),
+            ("hand_arm_vibration", set_cell("AVL", 0, "7,70"), "7,70 printed, the rows give 7,69"),
+            ("whole_body_vibration", set_value("A8HX", "0,44"), "A(8) of axis X: 0,44 printed, the rows give 0,61"),
+            ("hot_environment", set_cell("WBGTI", 0, "31,7"), "31,7 printed, the rows give 33,2"),
+            ("hot_environment", set_value("METABOLIZM", "235"), "235 printed, the rows give 219"),
+            ("moderate_environment", set_cell("PMVI", 0, "+0,68"), "+0,68 printed, the rows give 1,35"),
+            ("moderate_environment", set_value("METABOLIZM", "115 (1,9 met)"), "in met: 1,9 printed"),
+            ("cold_environment", set_cell("IREQN", 0, "2,9"), "IREQneutral 2,9 is not above IREQmin 3,0"),
+            ("cold_environment", set_value("TWC", "−31,8"), "tWC: −31,8 printed, the rows give −43,8"),
+            ("energy_expenditure", set_cell("WEJN", 0, "4,4"), "4,4 printed, the rows give 1540,5"),
+            ("energy_expenditure", set_value("WECB", "6472"), "the gross energy of the shift: 6472 printed"),
+            ("lighting", set_cell("ENDN", 0, "300"), "'300' printed where '500' stands elsewhere"),
+            ("lighting", set_cell("EOCENA", 3, "TAK"), "'TAK' printed where 'NIE' stands elsewhere"),
+            ("emergency_lighting", set_piece_value("OCENAWYNIKOW", "OCENAWYNIKOWTXT", "Wymagania spełnione."),
+             "the conclusion does not name 'Przy gaśnicy proszkowej GP-6"),
+            ("chemical_agents", set_value("KNDSCH1", "0,59"), "a multiple of an NDSCh that the agent does not have"),
+            ("dust", set_value("CWC", "4,37"), "CWC: 4,37 printed, the rows give 6,01"),
+        ]
+        for name, change, message in cases:
+            with self.subTest(f"{name}: {message}"):
+                self.assertIn(message, "\n".join(faults(name, altered(name, change))))
+
+
+if __name__ == "__main__":
+    sys.exit(unittest.main())
