@@ -18,6 +18,15 @@ struct FileHandleTraits {
 };
 using FileHandle = Scoped<FileHandleTraits>;
 
+// A kernel object (a mutex, an event) that reports failure as null.
+// https://learn.microsoft.com/windows/win32/api/handleapi/nf-handleapi-closehandle
+struct KernelObjectTraits {
+    using Handle = HANDLE;
+    static Handle Empty() { return nullptr; }
+    static bool Close(Handle handle) { return CloseHandle(handle) != FALSE; }
+};
+using KernelObject = Scoped<KernelObjectTraits>;
+
 // A library loaded with LoadLibraryW.
 // https://learn.microsoft.com/windows/win32/api/libloaderapi/nf-libloaderapi-freelibrary
 struct LoadedModuleTraits {
