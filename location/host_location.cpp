@@ -28,10 +28,9 @@ void HostLocation::OnShow() {
 }
 
 void HostLocation::Search() {
-    RegistryAccessor registry(registry_, RegistryRoot::kCurrentUser, kKeyAllAccess);
-    registry.OpenExistingKey(texts::kHostKey);  // a failed open simply leaves the value absent
-    if (registry.ValueExists(texts::kLocationValue)) {
-        registry_folder_ = registry.ReadString(texts::kLocationValue);
+    // A key that cannot be opened simply leaves the value absent.
+    if (const auto key = OpenHostKey(registry_, RegistryRoot::kCurrentUser, texts::kHostKey)) {
+        registry_folder_ = ReadString(*key, texts::kLocationValue).value_or("");
         if (!registry_folder_.empty()) {
             ShowRegistryFolder();
             return;

@@ -90,11 +90,19 @@ TEST_F(HostLocation, RegistryCases) {
                         {location::kRegSz, MemoryRegistry::Utf16("C:\\S")});
          },
          "", kNotFound, false, 1, ""},
-        {"key that cannot be opened with all access",
+        // An administrator's access list lets users read the key but not write it.
+        {"key that can be read but not written",
          [](MemoryRegistry& r) {
              r.SetValue(RegistryRoot::kCurrentUser, "ArSorvanik", "Lokalizacja",
                         {location::kRegSz, MemoryRegistry::Utf16("C:\\S")});
-             r.DenyAllAccess("ArSorvanik");
+             r.MakeReadOnly("ArSorvanik");
+         },
+         "C:\\S", FoundText("C:\\S"), true, 1, ""},
+        {"key that cannot be opened at all",
+         [](MemoryRegistry& r) {
+             r.SetValue(RegistryRoot::kCurrentUser, "ArSorvanik", "Lokalizacja",
+                        {location::kRegSz, MemoryRegistry::Utf16("C:\\S")});
+             r.DenyAccess("ArSorvanik");
          },
          "", kNotFound, false, 1, ""},
     };

@@ -27,6 +27,15 @@ struct KernelObjectTraits {
 };
 using KernelObject = Scoped<KernelObjectTraits>;
 
+// A registry key opened with RegOpenKeyExW.
+// https://learn.microsoft.com/windows/win32/api/winreg/nf-winreg-regclosekey
+struct RegistryKeyTraits {
+    using Handle = HKEY;
+    static Handle Empty() { return nullptr; }
+    static bool Close(Handle handle) { return RegCloseKey(handle) == ERROR_SUCCESS; }
+};
+using RegistryKey = Scoped<RegistryKeyTraits>;
+
 // A library loaded with LoadLibraryW.
 // https://learn.microsoft.com/windows/win32/api/libloaderapi/nf-libloaderapi-freelibrary
 struct LoadedModuleTraits {
