@@ -108,13 +108,22 @@ void HostLocation::ApplyChosenFolder(const std::string& path) {
     std::string folder = path;
     if (folder.back() == '\\')
         folder.pop_back();
-    if (!IsUsableHostFolder(files_, folder)) {
-        RejectChosenFolder(folder, texts::kNoTemplatesFolder);
+    if (IsUsableHostFolder(files_, folder)) {
+        AcceptChosenFolder(folder, std::string(texts::kPressNext));
         return;
     }
-    page_.host_dir = folder;
+    // The host's templates folder itself: the templates go into the very folder chosen.
+    if (const auto host = HostOfTemplatesFolder(folder); host && IsUsableHostFolder(files_, *host)) {
+        AcceptChosenFolder(*host, std::string(texts::kTemplatesFolderChosen) + "\r" + std::string(texts::kPressNext));
+        return;
+    }
+    RejectChosenFolder(folder, texts::kNoTemplatesFolder);
+}
+
+void HostLocation::AcceptChosenFolder(const std::string& host_dir, std::string text) {
+    page_.host_dir = host_dir;
     page_.folder_box.SetText(page_.host_dir);
-    page_.result.SetCaption(std::string(texts::kPressNext));
+    page_.result.SetCaption(std::move(text));
     page_.next.SetEnabled(true);
 }
 
