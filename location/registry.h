@@ -62,7 +62,7 @@ public:
     virtual Opened OpenKey(RegistryRoot root, std::string_view path, std::uint32_t access) = 0;
 };
 
-// The host's key, opened with all access as the host's own programs have always opened it. Where
+// The host's key, opened with all access as the wizard has always opened it. Where
 // an administrator has made the key read-only for users, that open is refused as access denied,
 // though the key can be read: then, and only then, it is opened again for reading, since reading
 // is all the wizard does. Null when there is no key or it cannot be opened at all.
