@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "app/single_instance_win32.h"
 #include "app/startup_win32.h"
 #include "forms/application.h"
 #include "forms/win32/error_box_win32.h"
@@ -22,6 +23,11 @@ void ShowStartupFailure(const char* message) noexcept {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    const app::SingleInstance copy;
+    if (!copy.First()) {
+        app::SingleInstance::BringFirstToFront();
+        return 0;
+    }
     try {
         app::RunProgram(instance);
     } catch (const std::exception& e) {

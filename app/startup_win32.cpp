@@ -1,5 +1,6 @@
 #include "app/startup_win32.h"
 
+#include "app/single_instance_win32.h"
 #include "app/win32_services.h"
 #include "forms/win32/application_window.h"
 #include "forms/win32/dpi.h"
@@ -45,6 +46,8 @@ void RunProgram(HINSTANCE instance, const AfterStartupStep& after_step) {
     app_window.Show();
     step_done(StartupStep::kTaskbarEntry);
     window.Show();
+    // From now on a second start brings this window to the front.
+    SingleInstance::MarkWindow(window.Handle());
     step_done(StartupStep::kShown);
 
     forms::win32::RunMessageLoop(app, window);

@@ -1,8 +1,11 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -22,7 +25,36 @@ fs::path Native(const std::string& path) {
     }
     return fs::path(p);
 }
+
+bool WriteAll(int fd, std::span<const std::byte> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n <= 0)
+            return false;
+        bytes = bytes.subspan(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+bool StartsWith(int fd, std::span<const std::byte> bytes) {
+    std::vector<char> contents(bytes.size() + 1);
+    size_t count = 0;
+    for (ssize_t n; count < contents.size() && (n = ::read(fd, contents.data() + count, contents.size() - count)) > 0;)
+        count += static_cast<size_t>(n);
+    return count <= bytes.size() && std::memcmp(contents.data(), bytes.data(), count) == 0;
+}
 }  // namespace
+
+StdFilePrimitives::~StdFilePrimitives() {
+    LetGo();
+}
+
+void StdFilePrimitives::LetGo() noexcept {
+    if (held_ >= 0)
+        ::close(held_);
+    held_ = -1;
+    held_path_.clear();
+}
 
 void StdFilePrimitives::ResetAttributes(const std::string& path) noexcept {
     std::error_code ec;
@@ -30,42 +62,50 @@ void StdFilePrimitives::ResetAttributes(const std::string& path) noexcept {
 }
 
 bool StdFilePrimitives::WriteNew(const std::string& path, std::span<const std::byte> bytes) {
+    LetGo();
     const fs::path native = Native(path);
-    // "x": created exclusively, failing with EEXIST when any file, folder or link has the name.
-    std::FILE* file = std::fopen(native.c_str(), "wbx");
-    if (!file) {
+    // O_EXCL: created exclusively, failing with EEXIST when any file, folder or link has the name.
+    const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
         if (errno == EEXIST)
             return false;
         throw std::runtime_error("cannot create " + path + ": " + std::strerror(errno));
     }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        std::error_code ec;
-        fs::remove(native, ec);
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (!locked || !WriteAll(fd, bytes)) {
+        ::unlink(native.c_str());
+        ::close(fd);
         throw std::runtime_error("cannot write " + path);
     }
+    held_ = fd;
+    held_path_ = path;
     return true;
 }
 
-bool StdFilePrimitives::HoldsStartOf(const std::string& path, std::span<const std::byte> bytes) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(Native(path), ec)))
+bool StdFilePrimitives::RemoveLeftover(const std::string& path, std::span<const std::byte> bytes) {
+    const fs::path native = Native(path);
+    const int fd = ::open(native.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    std::ifstream in(Native(path), std::ios::binary);
-    std::vector<char> contents(bytes.size() + 1);
-    in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
-    const auto count = static_cast<size_t>(in.gcount());
-    return in.eof() && count <= bytes.size() && std::memcmp(contents.data(), bytes.data(), count) == 0;
+    struct stat info {};
+    const bool leftover = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                          StartsWith(fd, bytes);
+    const bool removed = leftover && ::unlink(native.c_str()) == 0;
+    ::close(fd);
+    return removed;
 }
 
 void StdFilePrimitives::Replace(const std::string& source, const std::string& target) {
     fs::rename(Native(source), Native(target));  // atomic on one file system
+    if (source == held_path_)
+        LetGo();
 }
 
 void StdFilePrimitives::Remove(const std::string& path) noexcept {
     std::error_code ec;
     fs::remove(Native(path), ec);
+    if (path == held_path_)
+        LetGo();
 }
 
 }  // namespace deploy

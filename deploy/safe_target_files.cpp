@@ -25,19 +25,18 @@ std::string TempNameFor(const std::string& target, int n) {
 // user may keep anything in that folder under any name. So it is only ever created new, under a
 // name nothing has, and only that file is moved onto the target or removed after a failure.
 // A name that is taken is left alone and the next one is tried; the one exception is a leftover
-// of our own from a run that was killed while writing this same template: its contents are the
-// first bytes of the template, so removing it loses nothing the template does not hold, and no
-// run leaves such files to pile up.
+// of our own from a run that was killed while writing this same template: nobody holds it, and
+// its contents are the first bytes of the template, so removing it loses nothing the template
+// does not hold, and no run leaves such files to pile up. A temporary file of another copy
+// writing the same template at this moment is held, so it is skipped like the user's files, and
+// both copies put the same bytes in place.
 std::string SafeTargetFiles::WriteTemporary(const std::string& target, std::span<const std::byte> bytes) {
     for (int n = 0; n < kTempNameCount; ++n) {
         const std::string temp = TempNameFor(target, n);
         if (files_.WriteNew(temp, bytes))
             return temp;
-        if (files_.HoldsStartOf(temp, bytes)) {
-            files_.Remove(temp);
-            if (files_.WriteNew(temp, bytes))
-                return temp;
-        }
+        if (files_.RemoveLeftover(temp, bytes) && files_.WriteNew(temp, bytes))
+            return temp;
     }
     throw std::runtime_error("every temporary name is taken beside " + target);
 }

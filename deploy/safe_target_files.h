@@ -25,20 +25,28 @@ std::string TempNameFor(const std::string& target, int n);
 
 // The file operations the safe write is built from; one set over Windows, one over the
 // portable file system library for tests.
+//
+// Another copy of the program may write into the same folder at the same time (two users of one
+// PC, or of one network folder). So a temporary file is held open from its creation until it has
+// replaced its target or been removed: a file that someone holds is never taken for a leftover.
 class FilePrimitives {
 public:
     virtual ~FilePrimitives() = default;
     virtual void ResetAttributes(const std::string& path) noexcept = 0;
-    // Creates a file under a name that nothing has yet, writes all bytes in one write and closes
-    // it. Returns false, having touched nothing, when anything (file or folder) already has the
-    // name. Throws on any other failure, after removing the file it created. Never creates a
-    // folder.
+    // Creates a file under a name that nothing has yet, writes all bytes in one write and keeps
+    // it held until Replace or Remove of that path. Returns false, having touched nothing, when
+    // anything (file or folder) already has the name. Throws on any other failure, after
+    // removing the file it created. Never creates a folder.
     virtual bool WriteNew(const std::string& path, std::span<const std::byte> bytes) = 0;
-    // Whether path is a plain file whose whole contents are the first bytes of `bytes` (all of
-    // them, some of them, or none). Reads no more than bytes.size() + 1 bytes.
-    virtual bool HoldsStartOf(const std::string& path, std::span<const std::byte> bytes) = 0;
-    // Puts source in place of target in one step; throws when the target cannot be replaced.
+    // Removes path and says so when it is a leftover of a run that ended while writing these
+    // bytes: a plain file that nobody holds open, whose whole contents are the first bytes of
+    // `bytes` (all of them, some of them, or none). Anything else is left alone. Reads no more
+    // than bytes.size() + 1 bytes.
+    virtual bool RemoveLeftover(const std::string& path, std::span<const std::byte> bytes) = 0;
+    // Puts the held file source in place of target in one step and lets it go; throws when the
+    // target cannot be replaced, and source is then still held.
     virtual void Replace(const std::string& source, const std::string& target) = 0;
+    // Removes the held file path and lets it go.
     virtual void Remove(const std::string& path) noexcept = 0;
 };
 

@@ -182,6 +182,26 @@ TEST(SafeTargetFiles, ALeftoverOfAKilledRunIsRemoved) {
     }
 }
 
+// Two copies of the program write the same template at the same moment. The first has written
+// its temporary file in full, which then looks just like a leftover, but holds it until it has
+// replaced the target: the second passes it by, and both succeed.
+TEST(SafeTargetFiles, ATemporaryFileAnotherCopyHoldsIsPassedByAndBothCopiesSucceed) {
+    deploy::TempFolder folder;
+    folder.Write("AAA.rtf", "old");
+    const std::string target = folder.Path("AAA.rtf");
+    deploy::StdFilePrimitives first;
+    const std::string first_temp = deploy::TempNameFor(target, 0);
+    ASSERT_TRUE(first.WriteNew(first_temp, Bytes(kNew)));
+
+    deploy::StdFilePrimitives second_files;
+    deploy::SafeTargetFiles second(second_files);
+    second.Write(target, Bytes(kNew));
+    EXPECT_EQ(folder.Read("AAA.~00"), kNew);
+    EXPECT_NO_THROW(first.Replace(first_temp, target));
+    EXPECT_EQ(folder.Read("AAA.rtf"), kNew);
+    EXPECT_EQ(folder.FileNames(), Names{"AAA.rtf"});
+}
+
 TEST(SafeTargetFiles, EveryTemporaryNameTakenFailsAndTouchesNothing) {
     deploy::TempFolder folder;
     folder.Write("AAA.rtf", "old");

@@ -26,6 +26,22 @@ std::string TemplatesFolderOf(std::string_view host_dir) {
     return std::string(host_dir) + "\\" + std::string(texts::kTemplatesFolder);
 }
 
+std::optional<std::string> HostOfTemplatesFolder(std::string_view folder) {
+    const std::size_t separator = folder.find_last_of("\\/");
+    if (separator == std::string_view::npos || separator == 0)
+        return std::nullopt;
+    const std::string_view name = folder.substr(separator + 1);
+    const std::string_view expected = texts::kTemplatesFolder;
+    if (name.size() != expected.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = IsAsciiLetter(name[i]) ? static_cast<char>(name[i] & ~0x20) : name[i];
+        if (c != expected[i])
+            return std::nullopt;
+    }
+    return std::string(folder.substr(0, separator));
+}
+
 bool IsUsableHostFolder(HostFiles& files, std::string_view host_dir) {
     // The drive's root chosen in the dialog is "R:", a full path once "\SZABLONY" follows.
     const std::string templates = TemplatesFolderOf(host_dir);

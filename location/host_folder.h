@@ -2,6 +2,7 @@
 // What makes a folder usable as the host's installation folder: every template is written to the
 // folder followed by "\SZABLONY\<name>.rtf", and nothing creates that folder.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ bool IsFullPath(std::string_view path);
 // The templates folder as the deployment will name it: the host folder unchanged (a trailing
 // backslash too) followed by "\SZABLONY".
 std::string TemplatesFolderOf(std::string_view host_dir);
+
+// The folder above a folder named SZABLONY (in any letter case; a user asked for the host's folder
+// often picks its templates folder instead); nothing for any other folder.
+std::optional<std::string> HostOfTemplatesFolder(std::string_view folder);
 
 // A folder whose templates folder is a full path and exists as a folder; a file named SZABLONY
 // does not do.

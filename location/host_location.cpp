@@ -28,10 +28,9 @@ void HostLocation::OnShow() {
 }
 
 void HostLocation::Search() {
-    RegistryAccessor registry(registry_, RegistryRoot::kCurrentUser, kKeyAllAccess);
-    registry.OpenExistingKey(texts::kHostKey);  // a failed open simply leaves the value absent
-    if (registry.ValueExists(texts::kLocationValue)) {
-        registry_folder_ = registry.ReadString(texts::kLocationValue);
+    // A key that cannot be opened simply leaves the value absent.
+    if (const auto key = OpenHostKey(registry_, RegistryRoot::kCurrentUser, texts::kHostKey)) {
+        registry_folder_ = ReadString(*key, texts::kLocationValue).value_or("");
         if (!registry_folder_.empty()) {
             ShowRegistryFolder();
             return;
@@ -109,13 +108,22 @@ void HostLocation::ApplyChosenFolder(const std::string& path) {
     std::string folder = path;
     if (folder.back() == '\\')
         folder.pop_back();
-    if (!IsUsableHostFolder(files_, folder)) {
-        RejectChosenFolder(folder, texts::kNoTemplatesFolder);
+    if (IsUsableHostFolder(files_, folder)) {
+        AcceptChosenFolder(folder, std::string(texts::kPressNext));
         return;
     }
-    page_.host_dir = folder;
+    // The host's templates folder itself: the templates go into the very folder chosen.
+    if (const auto host = HostOfTemplatesFolder(folder); host && IsUsableHostFolder(files_, *host)) {
+        AcceptChosenFolder(*host, std::string(texts::kTemplatesFolderChosen) + "\r" + std::string(texts::kPressNext));
+        return;
+    }
+    RejectChosenFolder(folder, texts::kNoTemplatesFolder);
+}
+
+void HostLocation::AcceptChosenFolder(const std::string& host_dir, std::string text) {
+    page_.host_dir = host_dir;
     page_.folder_box.SetText(page_.host_dir);
-    page_.result.SetCaption(std::string(texts::kPressNext));
+    page_.result.SetCaption(std::move(text));
     page_.next.SetEnabled(true);
 }
 

@@ -32,6 +32,7 @@ struct Page2 {
 //   waiting for folder       1    empty     not-found text                   off   shown, Edit1 empty
 //   registry unreadable      1    empty     unreadable-value text            off   shown, Edit1 empty
 //   folder chosen            1    folder    prompt text                      on    shown, Edit1 folder
+//   its SZABLONY chosen      1    above it  taken-above text, prompt text    on    shown, Edit1 folder
 //   folder not usable        1    empty     no-templates or no-path text     off   shown
 //
 // A folder is usable when it is a full path under which SZABLONY is a folder (host_folder.h):
@@ -61,6 +62,7 @@ private:
     void SetResult(std::string text);
     void OfferBrowse();
     void ApplyChosenFolder(const std::string& path);
+    void AcceptChosenFolder(const std::string& host_dir, std::string text);
     void RejectChosenFolder(const std::string& shown, std::string_view why);
 
     forms::Application& app_;

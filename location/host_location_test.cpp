@@ -90,11 +90,19 @@ TEST_F(HostLocation, RegistryCases) {
                         {location::kRegSz, MemoryRegistry::Utf16("C:\\S")});
          },
          "", kNotFound, false, 1, ""},
-        {"key that cannot be opened with all access",
+        // An administrator's access list lets users read the key but not write it.
+        {"key that can be read but not written",
          [](MemoryRegistry& r) {
              r.SetValue(RegistryRoot::kCurrentUser, "ArSorvanik", "Lokalizacja",
                         {location::kRegSz, MemoryRegistry::Utf16("C:\\S")});
-             r.DenyAllAccess("ArSorvanik");
+             r.MakeReadOnly("ArSorvanik");
+         },
+         "C:\\S", FoundText("C:\\S"), true, 1, ""},
+        {"key that cannot be opened at all",
+         [](MemoryRegistry& r) {
+             r.SetValue(RegistryRoot::kCurrentUser, "ArSorvanik", "Lokalizacja",
+                        {location::kRegSz, MemoryRegistry::Utf16("C:\\S")});
+             r.DenyAccess("ArSorvanik");
          },
          "", kNotFound, false, 1, ""},
     };
@@ -428,8 +436,9 @@ TEST_F(HostLocation, AnswersOfTheModalBoxesAreKeptWhateverArrivesWhileTheyAreOpe
 
 TEST_F(HostLocation, BrowseSequence) {
     files.exe_folder = "C:\\Pobrane";
-    files.directories = {"C:\\Pobrane", "D:\\Sorvanik\\SZABLONY", "E:\\Inny\\SZABLONY", "R:\\SZABLONY",
-                         "D:\\R&D\\SZABLONY"};
+    files.directories = {"C:\\Pobrane",       "D:\\Sorvanik\\SZABLONY",       "E:\\Inny\\SZABLONY", "R:\\SZABLONY",
+                         "D:\\R&D\\SZABLONY", "F:\\Host\\SZABLONY\\SZABLONY", "F:\\Host\\SZABLONY"};
+    const std::string taken_above = std::string(shown::kTemplatesFolderChosen) + "\r" + kPressNext;
     ShowPage2();
     struct Step {
         const char* what;
@@ -452,6 +461,15 @@ TEST_F(HostLocation, BrowseSequence) {
         {"ampersand", "D:\\R&D", "D:\\R&D", "D:\\R&D", kPressNext, true},
         {"folder without templates", "C:\\Windows", "", "C:\\Windows", kNoTemplatesFolder, false},
         {"cancel then", std::nullopt, "", "", kNoTemplatesFolder, false},
+        // The host's own templates folder chosen: the folder above it is the host's.
+        {"the host's SZABLONY", "D:\\Sorvanik\\SZABLONY", "D:\\Sorvanik", "D:\\Sorvanik", taken_above, true},
+        {"cancel after it keeps it", std::nullopt, "D:\\Sorvanik", "D:\\Sorvanik", kPressNext, true},
+        {"in other letters", "E:\\Inny\\Szablony", "E:\\Inny", "E:\\Inny", taken_above, true},
+        {"at a drive's root", "R:\\SZABLONY", "R:", "R:", taken_above, true},
+        {"a name that only begins so", "E:\\Inny\\SZABLONYstare", "", "E:\\Inny\\SZABLONYstare", kNoTemplatesFolder,
+         false},
+        {"a SZABLONY that holds its own is a host", "F:\\Host\\SZABLONY", "F:\\Host\\SZABLONY", "F:\\Host\\SZABLONY",
+         kPressNext, true},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);

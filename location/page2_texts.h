@@ -29,6 +29,10 @@ inline constexpr std::string_view kRegistryValueUnreadable =
 inline constexpr std::string_view kNoPath =
     "System nie podał ścieżki wybranego folderu, więc nie można go użyć.\r"
     "Wskaż folder, w którym zainstalowano program.";
+// Ours: the folder chosen was the host's SZABLONY folder itself, so the folder above it, which
+// the box below the text shows, is taken as the host's folder.
+inline constexpr std::string_view kTemplatesFolderChosen =
+    "Wybrano folder SZABLONY, więc jako folder programu przyjęto folder nadrzędny, widoczny poniżej.";
 inline constexpr std::string_view kTemplatesFolder = "SZABLONY";
 // Ours: the registry names a folder that is no installation: moved or reinstalled elsewhere, a
 // network drive not connected, or a value that is no full path. The folder is named between

@@ -4,43 +4,24 @@
 
 namespace location {
 
-RegistryAccessor::RegistryAccessor(RegistryApi& api, RegistryRoot root, std::uint32_t access)
-    : api_(api), root_(root), access_(access) {}
-
-RegistryAccessor::~RegistryAccessor() {
-    CloseCurrentKey();
+std::unique_ptr<RegistryKey> OpenHostKey(RegistryApi& api, RegistryRoot root, std::string_view path) {
+    RegistryApi::Opened opened = api.OpenKey(root, path, kKeyAllAccess);
+    if (!opened.key && opened.error == kErrorAccessDenied)
+        opened = api.OpenKey(root, path, kKeyRead);
+    return std::move(opened.key);
 }
 
-void RegistryAccessor::CloseCurrentKey() {
-    if (key_)
-        api_.CloseKey(*key_);
-    key_.reset();
-}
-
-bool RegistryAccessor::OpenExistingKey(std::string_view path) {
-    CloseCurrentKey();
-    key_ = api_.OpenKey(root_, path, access_);
-    return key_.has_value();
-}
-
-bool RegistryAccessor::ValueExists(std::string_view name) {
-    return key_ && api_.QueryValue(*key_, name).has_value();
-}
-
-std::string RegistryAccessor::ReadString(std::string_view name) {
-    if (!key_)
-        return {};
-    const auto info = api_.QueryValue(*key_, name);
-    if (!info || info->size == 0)
-        return {};
-    if (info->type != kRegSz && info->type != kRegExpandSz) {
+std::optional<std::string> ReadString(RegistryKey& key, std::string_view name) {
+    const std::optional<RegistryKey::Value> value = key.Read(name);
+    if (!value)
+        return std::nullopt;
+    if (value->fetched && value->data.empty())
+        return std::string();
+    if (value->type != kRegSz && value->type != kRegExpandSz)
         throw RegistryError("Invalid data type for '" + std::string(name) + "'");
-    }
-    std::vector<std::uint8_t> data(info->size);
-    if (!api_.ReadValueData(*key_, name, data)) {
+    if (!value->fetched)
         throw RegistryError("Failed to get data for '" + std::string(name) + "'");
-    }
-    return DecodeRegistryString(data);
+    return DecodeRegistryString(value->data);
 }
 
 std::string DecodeRegistryString(const std::vector<std::uint8_t>& utf16le) {

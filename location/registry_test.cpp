@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "test_support/fakes.h"
 
 namespace {
@@ -9,43 +11,78 @@ namespace {
 using location::RegistryRoot;
 using test_support::MemoryRegistry;
 
-TEST(RegistryAccessor, AFailedOpenLeavesNoKeyOpenAndTheValueAbsent) {
-    MemoryRegistry api;
-    api.AddKey(RegistryRoot::kCurrentUser, "Denied");
-    api.DenyAllAccess("Denied");
-    {
-        location::RegistryAccessor accessor(api, RegistryRoot::kCurrentUser, location::kKeyAllAccess);
-        EXPECT_FALSE(accessor.OpenExistingKey("Missing"));
-        EXPECT_FALSE(accessor.ValueExists("Lokalizacja"));
-        EXPECT_FALSE(accessor.OpenExistingKey("Denied"));
-        EXPECT_EQ(api.open_keys, 0);
+// The key is asked for with all access; for reading only when, and only when, that is denied.
+TEST(OpenHostKey, AsksForReadingOnlyWhenAllAccessIsDenied) {
+    const struct {
+        const char* what;
+        std::function<void(MemoryRegistry&)> setup;
+        bool opened;
+        std::vector<std::uint32_t> masks;
+    } cases[] = {
+        {"a key users may write", [](MemoryRegistry&) {}, true, {0xF003F}},
+        {"a key users may only read",
+         [](MemoryRegistry& r) { r.MakeReadOnly("ArSorvanik"); },
+         true,
+         {0xF003F, 0x20019}},
+        {"a key users may not open", [](MemoryRegistry& r) { r.DenyAccess("ArSorvanik"); }, false, {0xF003F, 0x20019}},
+    };
+    for (const auto& c : cases) {
+        MemoryRegistry api;
+        api.SetValue(RegistryRoot::kCurrentUser, "ArSorvanik", "Lokalizacja",
+                     {location::kRegSz, MemoryRegistry::Utf16("C:\\S")});
+        c.setup(api);
+        {
+            const auto key = location::OpenHostKey(api, RegistryRoot::kCurrentUser, "ArSorvanik");
+            EXPECT_EQ(key != nullptr, c.opened) << c.what;
+            if (key) {
+                EXPECT_EQ(location::ReadString(*key, "Lokalizacja"), "C:\\S") << c.what;
+            }
+        }
+        EXPECT_EQ(api.access_masks, c.masks) << c.what;
+        EXPECT_EQ(api.open_keys, 0) << c.what << ": the key is closed";
     }
-    EXPECT_EQ(api.access_masks, (std::vector<std::uint32_t>{0xF003F, 0xF003F}));
+    MemoryRegistry none;
+    EXPECT_EQ(location::OpenHostKey(none, RegistryRoot::kCurrentUser, "ArSorvanik"), nullptr);
+    EXPECT_EQ(none.access_masks, std::vector<std::uint32_t>{0xF003F}) << "a missing key is not asked for again";
 }
 
-TEST(RegistryAccessor, TheKeyIsClosedWhenTheAccessorGoesAwayAlsoAfterAnError) {
-    MemoryRegistry api;
-    api.SetValue(RegistryRoot::kCurrentUser, "K", "Lokalizacja", {location::kRegDword, {1, 0, 0, 0}});
-    {
-        location::RegistryAccessor accessor(api, RegistryRoot::kCurrentUser, location::kKeyAllAccess);
-        ASSERT_TRUE(accessor.OpenExistingKey("K"));
-        EXPECT_EQ(api.open_keys, 1);
-        EXPECT_THROW(accessor.ReadString("Lokalizacja"), location::RegistryError);
-    }
-    EXPECT_EQ(api.open_keys, 0);
-}
-
-TEST(RegistryAccessor, DataThatCannotBeFetchedFailsWithItsOwnMessage) {
-    MemoryRegistry api;
-    api.SetValue(RegistryRoot::kCurrentUser, "K", "Lokalizacja", {location::kRegSz, MemoryRegistry::Utf16("C:\\x")});
-    api.FailDataFetch();
-    location::RegistryAccessor accessor(api, RegistryRoot::kCurrentUser, location::kKeyAllAccess);
-    accessor.OpenExistingKey("K");
-    try {
-        accessor.ReadString("Lokalizacja");
-        FAIL() << "no error";
-    } catch (const location::RegistryError& e) {
-        EXPECT_STREQ(e.what(), "Failed to get data for 'Lokalizacja'");
+TEST(ReadString, ReadsStringTypesAndRejectsTheRestWithTheirOwnMessages) {
+    const struct {
+        const char* what;
+        MemoryRegistry::Value value;
+        bool fetch_fails;
+        std::optional<std::string> text;
+        std::string error;
+    } cases[] = {
+        {"REG_SZ", {location::kRegSz, MemoryRegistry::Utf16("C:\\Łódź")}, false, "C:\\Łódź", ""},
+        {"REG_EXPAND_SZ", {location::kRegExpandSz, MemoryRegistry::Utf16("%X%\\S")}, false, "%X%\\S", ""},
+        {"no data, whatever the type", {location::kRegDword, {}}, false, "", ""},
+        {"REG_DWORD", {location::kRegDword, {1, 0, 0, 0}}, false, {}, "Invalid data type for 'Lokalizacja'"},
+        {"data that cannot be fetched",
+         {location::kRegSz, MemoryRegistry::Utf16("C:\\x")},
+         true,
+         {},
+         "Failed to get data for 'Lokalizacja'"},
+        {"a wrong type is named first", {location::kRegBinary, {1}}, true, {}, "Invalid data type for 'Lokalizacja'"},
+    };
+    for (const auto& c : cases) {
+        MemoryRegistry api;
+        api.SetValue(RegistryRoot::kCurrentUser, "K", "Lokalizacja", c.value);
+        if (c.fetch_fails)
+            api.FailDataFetch();
+        const auto key = location::OpenHostKey(api, RegistryRoot::kCurrentUser, "K");
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(location::ReadString(*key, "Andere"), std::nullopt) << "a missing value is absent";
+        if (c.error.empty()) {
+            EXPECT_EQ(location::ReadString(*key, "Lokalizacja"), c.text) << c.what;
+            continue;
+        }
+        try {
+            location::ReadString(*key, "Lokalizacja");
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const location::RegistryError& e) {
+            EXPECT_EQ(e.what(), c.error) << c.what;
+        }
     }
 }
 

@@ -29,37 +29,41 @@ void MemoryRegistry::AddKey(location::RegistryRoot root, const std::string& key)
     keys_[{root, key}];
 }
 
-std::optional<MemoryRegistry::Key> MemoryRegistry::OpenKey(location::RegistryRoot root,
-                                                           std::string_view path,
-                                                           std::uint32_t access) {
+class MemoryRegistry::Key : public location::RegistryKey {
+public:
+    Key(MemoryRegistry& registry, const std::map<std::string, Value>& values) : registry_(registry), values_(values) {
+        ++registry_.open_keys;
+    }
+    ~Key() override { --registry_.open_keys; }
+
+    std::optional<Value> Read(std::string_view name) override {
+        ++registry_.reads;
+        const auto it = values_.find(std::string(name));
+        if (it == values_.end())
+            return std::nullopt;
+        Value value = it->second;
+        if (registry_.fail_fetch_ && !value.data.empty()) {
+            value.data.clear();
+            value.fetched = false;
+        }
+        return value;
+    }
+
+private:
+    MemoryRegistry& registry_;
+    const std::map<std::string, Value>& values_;
+};
+
+location::RegistryApi::Opened MemoryRegistry::OpenKey(location::RegistryRoot root,
+                                                      std::string_view path,
+                                                      std::uint32_t access) {
     access_masks.push_back(access);
     const Path p{root, std::string(path)};
-    if (!keys_.count(p) || denied_.count(p.second))
-        return std::nullopt;
-    ++open_keys;
-    open_[next_] = p;
-    return next_++;
-}
-
-void MemoryRegistry::CloseKey(Key key) {
-    if (open_.erase(key))
-        --open_keys;
-}
-
-std::optional<MemoryRegistry::ValueInfo> MemoryRegistry::QueryValue(Key key, std::string_view name) {
-    const auto& values = keys_.at(open_.at(key));
-    const auto it = values.find(std::string(name));
-    if (it == values.end())
-        return std::nullopt;
-    return ValueInfo{it->second.type, static_cast<std::uint32_t>(it->second.data.size())};
-}
-
-bool MemoryRegistry::ReadValueData(Key key, std::string_view name, std::vector<std::uint8_t>& data) {
-    ++reads;
-    if (fail_fetch_)
-        return false;
-    data = keys_.at(open_.at(key)).at(std::string(name)).data;
-    return true;
+    if (!keys_.count(p))
+        return {.key = nullptr, .error = location::kErrorFileNotFound};
+    if (denied_.count(p.second) || (read_only_.count(p.second) && access != location::kKeyRead))
+        return {.key = nullptr, .error = location::kErrorAccessDenied};
+    return {.key = std::make_unique<Key>(*this, keys_.at(p))};
 }
 
 std::optional<std::string> ScriptedFolderDialog::Choose(std::string_view prompt, std::string_view start_folder) {

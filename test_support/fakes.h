@@ -20,33 +20,29 @@ namespace test_support {
 // A registry in memory. Values hold raw bytes as Windows stores them (strings in UTF-16LE).
 class MemoryRegistry : public location::RegistryApi {
 public:
-    struct Value {
-        std::uint32_t type;
-        std::vector<std::uint8_t> data;
-    };
+    using Value = location::RegistryKey::Value;
 
     static std::vector<std::uint8_t> Utf16(const std::string& utf8, bool terminate = true);
 
     void SetValue(location::RegistryRoot root, const std::string& key, const std::string& name, Value value);
     void AddKey(location::RegistryRoot root, const std::string& key);
-    void DenyAllAccess(const std::string& key) { denied_.insert(key); }
+    // An administrator's access list: opening the key with all access (or at all) is denied.
+    void MakeReadOnly(const std::string& key) { read_only_.insert(key); }
+    void DenyAccess(const std::string& key) { denied_.insert(key); }
     void FailDataFetch() { fail_fetch_ = true; }
 
     int open_keys = 0;
     int reads = 0;
     std::vector<std::uint32_t> access_masks;
 
-    std::optional<Key> OpenKey(location::RegistryRoot root, std::string_view path, std::uint32_t access) override;
-    void CloseKey(Key key) override;
-    std::optional<ValueInfo> QueryValue(Key key, std::string_view name) override;
-    bool ReadValueData(Key key, std::string_view name, std::vector<std::uint8_t>& data) override;
+    Opened OpenKey(location::RegistryRoot root, std::string_view path, std::uint32_t access) override;
 
 private:
+    class Key;
     using Path = std::pair<location::RegistryRoot, std::string>;
     std::map<Path, std::map<std::string, Value>> keys_;
-    std::map<Key, Path> open_;
+    std::set<std::string> read_only_;
     std::set<std::string> denied_;
-    Key next_ = 1;
     bool fail_fetch_ = false;
 };
 

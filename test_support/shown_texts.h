@@ -57,6 +57,8 @@ inline constexpr std::string_view kRegistryFolderUnusableBefore =
 inline constexpr std::string_view kRegistryFolderUnusableAfter =
     "\"\rNie ma w nim folderu SZABLONY albo jest on niedostępny (np. program przeniesiono lub dysk "
     "sieciowy nie jest podłączony). Wskaż folder programu przyciskiem \"...\".";
+inline constexpr std::string_view kTemplatesFolderChosen =
+    "Wybrano folder SZABLONY, więc jako folder programu przyjęto folder nadrzędny, widoczny poniżej.";
 inline constexpr std::string_view kBrowsePrompt = "Wybierz folder:";
 inline constexpr std::string_view kInvalidDataType = "Invalid data type for 'Lokalizacja'";
 

@@ -18,6 +18,24 @@ struct FileHandleTraits {
 };
 using FileHandle = Scoped<FileHandleTraits>;
 
+// A kernel object (a mutex, an event) that reports failure as null.
+// https://learn.microsoft.com/windows/win32/api/handleapi/nf-handleapi-closehandle
+struct KernelObjectTraits {
+    using Handle = HANDLE;
+    static Handle Empty() { return nullptr; }
+    static bool Close(Handle handle) { return CloseHandle(handle) != FALSE; }
+};
+using KernelObject = Scoped<KernelObjectTraits>;
+
+// A registry key opened with RegOpenKeyExW.
+// https://learn.microsoft.com/windows/win32/api/winreg/nf-winreg-regclosekey
+struct RegistryKeyTraits {
+    using Handle = HKEY;
+    static Handle Empty() { return nullptr; }
+    static bool Close(Handle handle) { return RegCloseKey(handle) == ERROR_SUCCESS; }
+};
+using RegistryKey = Scoped<RegistryKeyTraits>;
+
 // A library loaded with LoadLibraryW.
 // https://learn.microsoft.com/windows/win32/api/libloaderapi/nf-libloaderapi-freelibrary
 struct LoadedModuleTraits {

@@ -1,8 +1,8 @@
 // The yardstick for the deployment benchmark: the same file operations the wizard makes for each
 // of the 432 templates, from the same embedded resources, with no window at all: reset the
-// target's attributes, write the template to a new temporary file beside it, put that file in
-// place of the target. Takes the host folder as its one argument and prints the time the loop
-// took in milliseconds.
+// target's attributes, write the template to a new temporary file beside it, hold it by a second
+// handle while the first is closed, put it in place of the target and let it go. Takes the host folder as its one
+// argument and prints the time the loop took in milliseconds.
 
 #include <windows.h>
 
@@ -31,12 +31,20 @@ bool WriteOne(HMODULE module, const deploy::ManifestEntry& entry, const std::wst
     const std::wstring target = host + Wide(entry.relative_path);
     const std::wstring temp = target.substr(0, target.size() - 3) + L"~00";
     SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_ARCHIVE);
-    HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD written = 0;
     const bool ok = WriteFile(file, data, size, &written, nullptr) && written == size;
-    return CloseHandle(file) && ok && MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
+    HANDLE hold =
+        CreateFileW(temp.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const bool replaced = CloseHandle(file) && ok && hold != INVALID_HANDLE_VALUE &&
+                          MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
+    if (hold != INVALID_HANDLE_VALUE)
+        CloseHandle(hold);
+    return replaced;
 }
 
 }  // namespace

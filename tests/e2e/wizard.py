@@ -48,18 +48,26 @@ def install(session, exe=None, windows_dir=INSTALL_DIR):
     return windows_dir.rstrip("\\") + "\\Instalator.exe"
 
 
+def start(session, windows_exe):
+    """Starts the program and returns its process at once."""
+    return subprocess.Popen(["wine", windows_exe], env=session.env, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
 class Wizard:
     """One running instance of the program."""
 
-    def __init__(self, session, windows_exe):
+    def __init__(self, session, windows_exe, proc=None):
+        """Starts the program, or takes on one already started as `proc`."""
         self.session = session
         self.driver = session.driver
-        leftover = self.driver.call("find", "TForm1", "", 0, "any", check=False)
-        if leftover["ok"]:
-            raise RuntimeError("a wizard from an earlier test is still running")
         self.started = time.monotonic()
-        self.proc = subprocess.Popen(["wine", windows_exe], env=session.env, stdin=subprocess.DEVNULL,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if proc is None:
+            leftover = self.driver.call("find", "TForm1", "", 0, "any", check=False)
+            if leftover["ok"]:
+                raise RuntimeError("a wizard from an earlier test is still running")
+            proc = start(session, windows_exe)
+        self.proc = proc
         found = self.driver.call("find", "TForm1", "", 20000)["window"]
         self.form = found["hwnd"]
         self.pid = found["pid"]

@@ -1,0 +1,120 @@
+"""Two copies of the program never break each other. In one session a second start brings the
+first copy's window to the front and ends with 0, also when both start at the same instant. Two
+copies writing into one folder at once (two users of one PC, each in a session of their own, or of
+one network folder) both succeed and leave every template byte-exact: that is page 3's run alone,
+with the program's own file operations, run twice at the same instant, since the rule of one copy
+per session keeps the wizard itself from running twice here."""
+
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+import base
+import host
+import winenv
+import wizard
+from texts import SHOWN
+
+DEPLOY_ALONE_EXE = winenv.DRIVEN_BUILD / "tests" / "copies" / "deploy_alone.exe"
+SUCCESS_TEXT = SHOWN["kOpening"] + "\r" + SHOWN["kSuccess"] + "\r\r" + SHOWN["kNetworkReminder"]
+ROUNDS = 10
+OLD = b"{\\rtf1 stary szablon}\r\n"
+
+
+def windows_path(path):
+    return "Z:" + str(path).replace("/", "\\")
+
+
+class OneSessionTest(base.WizardTestCase):
+    def wizards_on_screen(self):
+        return [w for w in self.session.driver.call("toplevel", 0)["windows"] if w["class"] == "TForm1"]
+
+    def foreground(self, w):
+        return self.session.driver.call("focus", w.form)["foreground"]
+
+    def test_two_copies_started_at_the_same_instant_leave_one_wizard(self):
+        root = self.make_host()
+        for round_number in range(ROUNDS):
+            with self.subTest(round=round_number):
+                copies = [wizard.start(self.session, self.exe) for _ in range(2)]
+                try:
+                    ended = winenv.wait_for(lambda: [c for c in copies if c.poll() is not None], timeout=30,
+                                            what="one copy to end")
+                    self.assertEqual([c.returncode for c in ended], [0])
+                    w = wizard.Wizard(self.session, self.exe, proc=next(c for c in copies if c not in ended))
+                    self.wizards.append(w)
+                    self.assertEqual(len(self.wizards_on_screen()), 1)
+                    if round_number == ROUNDS - 1:
+                        w.next_to_page(1)
+                        w.next_to_page(2, timeout=120)
+                        self.assertEqual(w.text("StaticText6"), SUCCESS_TEXT)
+                        self.assertEqual(sorted(host.snapshot(root / "SZABLONY").items()),
+                                         sorted((n + ".rtf", host.template_bytes(n)) for n in host.manifest_names()))
+                        self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
+                    else:
+                        self.assertClosesWithZero(w, lambda: w.click("BitBtn3"))
+                finally:
+                    for c in copies:
+                        if c.poll() is None:
+                            c.kill()
+                            c.wait()
+
+    def test_a_second_start_brings_the_first_window_to_the_front_and_ends(self):
+        self.make_host()
+        w = self.start()
+        w.next_to_page(1)
+        # Another program's window comes to the front over the wizard.
+        notepad = subprocess.Popen(["wine", "notepad"], env=self.session.env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(notepad.wait, 10)
+        self.addCleanup(notepad.kill)
+        other = self.session.driver.call("find", "Notepad", "", 20000)["window"]["hwnd"]
+        winenv.wait_for(lambda: self.foreground(w) == other, what="the other window in front")
+        second = wizard.start(self.session, self.exe)
+        self.assertEqual(second.wait(timeout=30), 0)
+        winenv.wait_for(lambda: self.foreground(w) == w.form, what="the first wizard in front")
+        self.assertEqual(len(self.wizards_on_screen()), 1)
+        self.assertEqual(w.page(), 1, "the first copy goes on where it was")
+        self.assertClosesWithZero(w, lambda: w.click("BitBtn3"))
+
+
+class TwoSessionsTest(base.WizardTestCase):
+    def test_two_runs_into_one_folder_at_the_same_instant_both_succeed(self):
+        if not DEPLOY_ALONE_EXE.exists():
+            self.skipTest(f"{DEPLOY_ALONE_EXE} is not built")
+        names = host.manifest_names()
+        templates = {name: host.template_bytes(name) for name in names}
+        exe = windows_path(DEPLOY_ALONE_EXE)
+        for round_number in range(ROUNDS):
+            with self.subTest(round=round_number):
+                root = self.make_host(registered=False)
+                folder = root / "SZABLONY"
+                # Old contents on every other round: the runs replace files as well as create them.
+                if round_number % 2:
+                    for name in names:
+                        (folder / (name + ".rtf")).write_bytes(OLD)
+                go = Path(tempfile.mktemp(prefix="go-", dir=self.session.drive_c))
+                copies = [subprocess.Popen(["wine", exe, base.HOST_DIR, windows_path(go)], env=self.session.env,
+                                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                           stderr=subprocess.DEVNULL) for _ in range(2)]
+                try:
+                    for c in copies:
+                        self.assertEqual(c.stdout.readline().strip(), b"ready")
+                    go.touch()
+                    results = [(c.communicate(timeout=120)[0].decode("utf-8"), c.returncode) for c in copies]
+                finally:
+                    for c in copies:
+                        if c.poll() is None:
+                            c.kill()
+                    go.unlink(missing_ok=True)
+                for text, code in results:
+                    self.assertEqual((text.replace("\r\n", "\r"), code), (SUCCESS_TEXT, 0))
+                self.assertEqual(sorted(p.name for p in folder.iterdir()), sorted(n + ".rtf" for n in names),
+                                 "exactly the templates, no temporary file left")
+                wrong = [n for n in names if (folder / (n + ".rtf")).read_bytes() != templates[n]]
+                self.assertEqual(wrong, [])
+
+
+if __name__ == "__main__":
+    unittest.main()

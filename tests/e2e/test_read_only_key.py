@@ -1,0 +1,37 @@
+"""A host key that an administrator has made read-only for users: the open with all access is
+denied (error 5), yet the value can be read, so page 2 finds the host as from any other key. Wine
+enforces a key's access list, so the list is set for real, as an administrator would set it."""
+
+import unittest
+
+import base
+import host
+import winenv
+from texts import SHOWN
+
+KEY_ACCESS_EXE = winenv.DRIVEN_BUILD / "tests" / "read_only_key" / "key_access.exe"
+
+
+class ReadOnlyKeyTest(base.WizardTestCase):
+    def key_access(self, access):
+        """Sets everyone's access to the host's key; returns what an open with all access gets."""
+        return self.session.wine("Z:" + str(KEY_ACCESS_EXE).replace("/", "\\"), host.KEY[len("HKCU\\"):],
+                                 access)[1].strip()
+
+    def test_a_key_users_may_only_read_still_gives_the_host_folder(self):
+        if not KEY_ACCESS_EXE.exists():
+            self.skipTest(f"{KEY_ACCESS_EXE} is not built")
+        self.make_host()
+        self.addCleanup(self.key_access, "all")  # so that the next test can remove the key
+        self.assertEqual(self.key_access("read"), "5", "all access is denied")
+        w = self.start()
+        w.next_to_page(1)
+        self.assertEqual(w.text("StaticText3"),
+                         SHOWN["kLocationPrefix"] + base.HOST_DIR + "\r" + SHOWN["kPressNext"])
+        self.assertTrue(w.enabled("BitBtn2"))
+        self.assertFalse(w.visible("BitBtn5"))
+        self.assertClosesWithZero(w, lambda: w.click("BitBtn3"))
+
+
+if __name__ == "__main__":
+    unittest.main()
