@@ -58,7 +58,7 @@ private:
     void Search();
     void ShowRegistryFolder();
     void CheckAgain();
-    void SetResult(std::string text);
+    void SetResultNaming(std::string_view before, const std::string& folder, std::string_view after);
     void OfferBrowse();
     void ApplyChosenFolder(const std::string& path);
     void RejectChosenFolder(const std::string& shown, std::string_view why);
