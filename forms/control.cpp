@@ -32,10 +32,11 @@ Form* Control::OwningForm() {
     return c->kind_ == ControlKind::kForm ? static_cast<Form*>(c) : nullptr;
 }
 
-void Control::SetCaption(std::string caption) {
+void Control::SetCaption(std::string caption, CaptionPart shortenable) {
     // Setting a caption always replaces the whole text and repaints it, even when the text is
     // the same: the progress line relies on that.
     caption_ = std::move(caption);
+    shortenable_ = shortenable;
     if (peer_)
         peer_->CaptionChanged();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/design.h"
+#include "forms/shortened_caption.h"
 
 namespace forms {
 
@@ -54,7 +55,10 @@ public:
     Form* OwningForm();
 
     const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string caption);
+    // `shortenable`: the part a window too small for the whole caption may shorten when it draws
+    // it (shortened_caption.h); none unless given.
+    void SetCaption(std::string caption, CaptionPart shortenable = {});
+    const CaptionPart& Shortenable() const { return shortenable_; }
     // Edit boxes call their caption "text"; it is the same state.
     const std::string& Text() const { return caption_; }
     void SetText(std::string text) { SetCaption(std::move(text)); }
@@ -92,6 +96,7 @@ private:
     Design design_;
     std::vector<Control*> children_;
     std::string caption_;
+    CaptionPart shortenable_;
     bool enabled_;
     bool visible_;
     int tag_ = 0;

@@ -67,10 +67,11 @@ struct Design {
     bool enabled = true;
     bool visible = true;
     int tab_order = 0;
-    bool auto_size = false;    // box fits its text
-    bool transparent = false;  // label or picture lets the parent show through
-    bool shows_end = false;    // static text taller than its box shows its last lines, not its first
-    std::string picture;       // resource name of a bitmap, for pictures
+    bool auto_size = false;        // box fits its text
+    bool transparent = false;      // label or picture lets the parent show through
+    bool shows_end = false;        // static text taller than its box shows its last lines, not its first
+    bool shortens_to_fit = false;  // static text taller than its box shortens its caption's marked part
+    std::string picture;           // resource name of a bitmap, for pictures
 };
 
 }  // namespace forms

@@ -44,8 +44,7 @@ void HostLocation::Search() {
 void HostLocation::ShowRegistryFolder() {
     if (IsUsableHostFolder(files_, registry_folder_)) {
         page_.host_dir = registry_folder_;
-        SetResult(std::string(texts::kLocationPrefix) + forms::ShownAsIs(page_.host_dir) + "\r" +
-                  std::string(texts::kPressNext));
+        SetResultNaming(texts::kLocationPrefix, page_.host_dir, "\r" + std::string(texts::kPressNext));
         page_.next.SetEnabled(true);
         // Usable again on a later showing: the page is the one a usable value always gives.
         page_.folder_box.SetVisible(false);
@@ -53,14 +52,17 @@ void HostLocation::ShowRegistryFolder() {
         return;
     }
     page_.host_dir.clear();
-    SetResult(texts::RegistryFolderUnusable(forms::ShownAsIs(registry_folder_)));
+    SetResultNaming(texts::kRegistryFolderUnusableBefore, registry_folder_, texts::kRegistryFolderUnusableAfter);
     OfferBrowse();
 }
 
-// A later showing that finds the same state leaves the text as it is.
-void HostLocation::SetResult(std::string text) {
+// A later showing that finds the same state leaves the text as it is. The folder is the part the
+// page may shorten when the whole text does not fit its box: a path can be as long as the box.
+void HostLocation::SetResultNaming(std::string_view before, const std::string& folder, std::string_view after) {
+    const std::string shown = forms::ShownAsIs(folder);
+    std::string text = std::string(before) + shown + std::string(after);
     if (page_.result.Caption() != text)
-        page_.result.SetCaption(std::move(text));
+        page_.result.SetCaption(std::move(text), {before.size(), shown.size()});
 }
 
 void HostLocation::CheckAgain() {

@@ -59,7 +59,7 @@ private:
     void Search();
     void ShowRegistryFolder();
     void CheckAgain();
-    void SetResult(std::string text);
+    void SetResultNaming(std::string_view before, const std::string& folder, std::string_view after);
     void OfferBrowse();
     void ApplyChosenFolder(const std::string& path);
     void AcceptChosenFolder(const std::string& host_dir, std::string text);

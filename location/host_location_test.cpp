@@ -26,6 +26,11 @@ const std::string kNoTemplatesFolder(shown::kNoTemplatesFolder);
 std::string FoundText(const std::string& folder) {
     return std::string(shown::kLocationPrefix) + folder + "\r" + kPressNext;
 }
+// The part of a caption that a box too small for it may shorten.
+std::string Shortenable(const forms::Control& control) {
+    const forms::CaptionPart part = control.Shortenable();
+    return control.Caption().substr(part.begin, part.length);
+}
 
 struct HostLocation : test_support::WizardFixture {
     // Start-up, then Next to page 2.
@@ -120,6 +125,8 @@ TEST_F(HostLocation, RegistryCases) {
         EXPECT_EQ(form.PageControl1.ActivePageIndex(), 1);
         EXPECT_EQ(form.HostDir(), c.host_dir);
         EXPECT_EQ(form.StaticText3.Caption(), c.text);
+        // Only the folder may be shortened, as shown (ampersands doubled); a text without one keeps every character.
+        EXPECT_EQ(Shortenable(form.StaticText3), forms::ShownAsIs(c.host_dir));
         EXPECT_EQ(form.BitBtn2.Enabled(), c.next);
         // Whenever no folder is known, the user is offered the browse button.
         EXPECT_EQ(form.Edit1.Visible(), c.host_dir.empty());
@@ -199,6 +206,7 @@ TEST_F(HostLocation, ARegistryFolderWithoutATemplatesFolderIsNotUsed) {
         EXPECT_EQ(f.PageControl1.ActivePageIndex(), 1);
         EXPECT_EQ(f.HostDir(), "");
         EXPECT_EQ(f.StaticText3.Caption(), RegistryFolderUnusable(c.shown));
+        EXPECT_EQ(Shortenable(f.StaticText3), c.shown);
         EXPECT_FALSE(f.BitBtn2.Enabled());
         EXPECT_TRUE(f.BitBtn1.Enabled());
         EXPECT_TRUE(f.Edit1.Visible());

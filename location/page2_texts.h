@@ -2,7 +2,6 @@
 // The texts page 2 shows. Kept byte for byte as the product has always shown them, including
 // the misspelt program name in the not-found text.
 
-#include <string>
 #include <string_view>
 
 namespace location::texts {
@@ -21,9 +20,9 @@ inline constexpr std::string_view kNoTemplatesFolder =
     "Wskaż folder, w którym zainstalowano program.";
 // Ours: the registry holds the value, but of a type that cannot be read as a folder. The error
 // box has named the fault; the page says what it means and, in the words of the not-found text,
-// what the user can do.
+// what the user can do; but with the program's name spelt right, as in our other texts.
 inline constexpr std::string_view kRegistryValueUnreadable =
-    "Nieprawidłowy wpis w rejestrze!!!\rProblem z określeniem lokalizacji programu \"Sorvnik\". Określ "
+    "Nieprawidłowy wpis w rejestrze!!!\rProblem z określeniem lokalizacji programu \"Sorvanik\". Określ "
     "lokalizację programu na dysku lub skontaktuj się ze sprzedawcą.";
 // Ours: the dialog confirmed a folder whose path the system could not give.
 inline constexpr std::string_view kNoPath =
@@ -35,12 +34,12 @@ inline constexpr std::string_view kTemplatesFolderChosen =
     "Wybrano folder SZABLONY, więc jako folder programu przyjęto folder nadrzędny, widoczny poniżej.";
 inline constexpr std::string_view kTemplatesFolder = "SZABLONY";
 // Ours: the registry names a folder that is no installation: moved or reinstalled elsewhere, a
-// network drive not connected, or a value that is no full path. The folder is named between
-// quotation marks, so that a space at its end shows.
-inline std::string RegistryFolderUnusable(std::string_view shown_folder) {
-    return "Nie można użyć folderu programu podanego w rejestrze:\r\"" + std::string(shown_folder) +
-           "\"\rNie ma w nim folderu SZABLONY albo jest on niedostępny (np. program przeniesiono lub dysk "
-           "sieciowy nie jest podłączony). Wskaż folder programu przyciskiem \"...\".";
-}
+// network drive not connected, or a value that is no full path. The folder stands between these
+// two, in quotation marks, so that a space at its end shows.
+inline constexpr std::string_view kRegistryFolderUnusableBefore =
+    "Nie można użyć folderu programu podanego w rejestrze:\r\"";
+inline constexpr std::string_view kRegistryFolderUnusableAfter =
+    "\"\rNie ma w nim folderu SZABLONY albo jest on niedostępny (np. program przeniesiono lub dysk sieciowy nie jest "
+    "podłączony). Wskaż folder programu przyciskiem \"...\".";
 
 }  // namespace location::texts

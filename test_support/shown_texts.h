@@ -43,7 +43,7 @@ inline constexpr std::string_view kNotFound =
     "Nie odnaleziono rejestru!!!\rProblem z określeniem lokalizacji programu \"Sorvnik\". "
     "Określ lokalizację programu na dysku lub skontaktuj się ze sprzedawcą.";
 inline constexpr std::string_view kUnreadable =
-    "Nieprawidłowy wpis w rejestrze!!!\rProblem z określeniem lokalizacji programu \"Sorvnik\". "
+    "Nieprawidłowy wpis w rejestrze!!!\rProblem z określeniem lokalizacji programu \"Sorvanik\". "
     "Określ lokalizację programu na dysku lub skontaktuj się ze sprzedawcą.";
 inline constexpr std::string_view kNoTemplatesFolder =
     "W wybranym folderze nie ma folderu SZABLONY, więc nie jest to folder programu \"Sorvanik\".\r"

@@ -127,4 +127,44 @@ HBITMAP GdiCache::Bitmap(const std::string& resource_name) {
     return bitmaps_.back().second.get();
 }
 
+// https://learn.microsoft.com/windows/win32/api/wingdi/nf-wingdi-stretchblt
+// Every pixel becomes a block of pixels of its own colour (COLORONCOLOR, nearest neighbour), none
+// a blend of two: the pictures are drawn pixel by pixel, their edges stay sharp, and a transparent
+// one keeps exactly its key colour, so nothing of it shows as a fringe. At 200 % each pixel is
+// two by two; between whole factors some rows and columns are doubled and others not.
+HBITMAP GdiCache::ScaledBitmap(const std::string& resource_name) {
+    HBITMAP original = Bitmap(resource_name);
+    BITMAP size = {};
+    GetObjectW(original, sizeof(size), &size);
+    const int width = dpi_.Scale(size.bmWidth);
+    const int height = dpi_.Scale(size.bmHeight);
+    if (width == size.bmWidth && height == size.bmHeight)
+        return original;
+    for (auto& [known, handle] : scaled_bitmaps_) {
+        if (known == resource_name)
+            return handle.get();
+    }
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 24;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    base::GdiObject<HBITMAP> scaled(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    if (!scaled)
+        throw std::runtime_error("Nie można powiększyć obrazu " + resource_name);
+    {
+        base::MemoryDc source(nullptr);
+        base::MemoryDc target(nullptr);
+        base::Selected from(source.get(), original);
+        base::Selected to(target.get(), scaled.get());
+        SetStretchBltMode(target.get(), COLORONCOLOR);
+        StretchBlt(target.get(), 0, 0, width, height, source.get(), 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
+    }
+    scaled_bitmaps_.emplace_back(resource_name, std::move(scaled));
+    return scaled_bitmaps_.back().second.get();
+}
+
 }  // namespace forms::win32

@@ -28,6 +28,8 @@ public:
     HBRUSH BrushFor(Color color);
     // A bitmap resource of the program by name; throws when it is missing.
     HBITMAP Bitmap(const std::string& resource_name);
+    // The same bitmap grown with the window: at 96 DPI the resource itself.
+    HBITMAP ScaledBitmap(const std::string& resource_name);
 
 private:
     HINSTANCE instance_;
@@ -35,6 +37,7 @@ private:
     std::vector<std::pair<Font, base::GdiObject<HFONT>>> fonts_;
     std::vector<std::pair<COLORREF, base::GdiObject<HBRUSH>>> brushes_;
     std::vector<std::pair<std::string, base::GdiObject<HBITMAP>>> bitmaps_;
+    std::vector<std::pair<std::string, base::GdiObject<HBITMAP>>> scaled_bitmaps_;
 };
 
 }  // namespace forms::win32

@@ -41,8 +41,10 @@ void ButtonPeer::OnCommand(WORD code) {
 // WS_TABSTOP: a static text takes no focus, its tab order only places it among its siblings.
 StaticTextPeer::StaticTextPeer(Control& control, PeerEnvironment& env, const ControlArgs& args)
     : StandardControlPeer(control, env), design_rect_(args.rect) {
-    // A box that shows the end of a long text draws it itself; any other is the system's own.
-    Create(L"STATIC", Model().DesignValues().shows_end ? SS_OWNERDRAW : SS_LEFT, 0, args);
+    // A box that shows the end of a long text, or shortens it, draws it itself; any other is the
+    // system's own.
+    const Design& design = Model().DesignValues();
+    Create(L"STATIC", design.shows_end || design.shortens_to_fit ? SS_OWNERDRAW : SS_LEFT, 0, args);
     FitToText();
 }
 
@@ -51,7 +53,10 @@ bool StaticTextPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const HBRUSH background = OnCtlColor(item.hDC);
     if (item.itemState & ODS_DISABLED)
         SetTextColor(item.hDC, GetSysColor(COLOR_GRAYTEXT));
-    DrawStaticTextShowingItsEnd(item.hDC, item.rcItem, base::Wide(Model().Caption()), background);
+    if (Model().DesignValues().shows_end)
+        DrawStaticTextShowingItsEnd(item.hDC, item.rcItem, base::Wide(Model().Caption()), background);
+    else
+        DrawStaticTextShortened(item.hDC, item.rcItem, Model().Caption(), Model().Shortenable(), background);
     return true;
 }
 

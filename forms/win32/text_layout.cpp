@@ -1,6 +1,7 @@
 #include "forms/win32/text_layout.h"
 
 #include "base/win32/scoped_handle.h"
+#include "base/win32/wide.h"
 
 namespace forms::win32 {
 
@@ -34,6 +35,22 @@ void DrawStaticTextShowingItsEnd(HDC dc, const RECT& box, const std::wstring& te
     base::SavedDc state(dc);
     IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &drawn, kStaticTextFormat);
+}
+
+void DrawStaticTextShortened(HDC dc, const RECT& box, const std::string& caption, CaptionPart part, HBRUSH background) {
+    FillRect(dc, &box, background);
+    const auto fits = [&](const std::string& candidate) {
+        const std::wstring text = base::Wide(candidate);
+        RECT needed = box;
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, kStaticTextFormat | DT_CALCRECT);
+        // A word wider than the box widens what it needs rather than taking more lines.
+        return needed.bottom - needed.top <= box.bottom - box.top && needed.right - needed.left <= box.right - box.left;
+    };
+    const std::wstring shown = base::Wide(ShortenedToFit(caption, part, fits));
+    base::SavedDc state(dc);
+    IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
+    RECT drawn = box;
+    DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &drawn, kStaticTextFormat);
 }
 
 }  // namespace forms::win32

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "forms/shortened_caption.h"
+
 namespace forms::win32 {
 
 inline constexpr UINT kTextFormat = DT_LEFT | DT_TOP | DT_EXPANDTABS;
@@ -19,5 +21,10 @@ SIZE MeasureText(HFONT font, const std::wstring& text);
 // text that fits is drawn as the system's static text draws it; a taller one shows its last
 // lines, moved up by whole lines so that the top line is not cut, and nothing outside the box.
 void DrawStaticTextShowingItsEnd(HDC dc, const RECT& box, const std::wstring& text, HBRUSH background);
+
+// Draws a static text's box with the font, colours and background brush already chosen, as the
+// system's static text draws it; but a caption too tall or too wide for the box has its marked
+// part shortened in the middle until every line of it shows (ShortenedToFit).
+void DrawStaticTextShortened(HDC dc, const RECT& box, const std::string& caption, CaptionPart part, HBRUSH background);
 
 }  // namespace forms::win32

@@ -9,7 +9,8 @@ WindowlessPeer::WindowlessPeer(Control& control, PeerEnvironment& env, HWND host
     : control_(control), env_(env), host_(host) {}
 
 // A box sized to its content keeps its top-left corner and takes the content's size; any other
-// box keeps its design size. Pictures are drawn at their natural size, so their box follows it.
+// box keeps its design size. Pictures are drawn at their natural size grown with the window, so
+// their box follows it.
 void WindowlessPeer::Layout() {
     const Dpi& dpi = env_.Gdi().Scale();
     rect_ = ScaledBounds(dpi, control_);
@@ -67,13 +68,13 @@ PicturePeer::PicturePeer(Control& control, PeerEnvironment& env, HWND host) : Wi
 
 SIZE PicturePeer::NaturalSize() {
     BITMAP info = {};
-    GetObjectW(Env().Gdi().Bitmap(Model().DesignValues().picture), sizeof(info), &info);
+    GetObjectW(Env().Gdi().ScaledBitmap(Model().DesignValues().picture), sizeof(info), &info);
     return SIZE{info.bmWidth, info.bmHeight};
 }
 
 // https://learn.microsoft.com/windows/win32/api/wingdi/nf-wingdi-transparentblt
 void PicturePeer::Draw(HDC dc) {
-    HBITMAP bitmap = Env().Gdi().Bitmap(Model().DesignValues().picture);
+    HBITMAP bitmap = Env().Gdi().ScaledBitmap(Model().DesignValues().picture);
     base::MemoryDc source(dc);
     base::Selected selected(source.get(), bitmap);
     const RECT& box = Rect();

@@ -39,7 +39,7 @@ const char* StepName(app::StartupStep step) {
 void MakeFontsAndPictures(forms::win32::GdiCache& gdi, const forms::Control& control) {
     gdi.FontFor(control.EffectiveFont());
     if (control.Kind() == forms::ControlKind::kPicture)
-        gdi.Bitmap(control.DesignValues().picture);
+        gdi.ScaledBitmap(control.DesignValues().picture);
     for (const forms::Control* child : control.Children())
         MakeFontsAndPictures(gdi, *child);
 }

@@ -1,22 +1,31 @@
 """The screens a user sees, taken the same way for the visual comparison (test_appearance.py) and for
 making its reference pictures again on purpose (update_reference_pictures.py): the three pages
-after a normal walk, the shell's folder dialog and the standard error box, at each display
-setting of DPIS."""
+after a normal walk, the shell's folder dialog, the standard error box and page 2 after it, and
+page 2 naming the longest folder path, at each display setting of DPIS."""
 
 import contextlib
+import shutil
 from pathlib import Path
 
 import host
 import wizard
 
 REFERENCE = Path(__file__).resolve().parent / "reference"
-SCREENS = ("page1", "page2", "page3", "folder-dialog", "error-box")
+SCREENS = ("page1", "page2", "page3", "folder-dialog", "error-box", "page2-unreadable", "page2-long-path",
+           "page2-long-path-unusable")
 # The scalings a lab PC uses, 100 % to 200 %; the screens of REFERENCE_DPIS have reference pictures.
 DPIS = (96, 120, 144, 168, 192)
 REFERENCE_DPIS = (96, 144, 192)
 # At 200 % the window is wider than the usual virtual screen.
 LARGE_SCREEN_FROM_DPI, LARGE_SCREEN = 192, "1920x1080"
 HOST_DIR = r"C:\Sorvanik"
+# The longest folder path Windows allows, 259 characters, in the widest capitals: drawn whole, it takes
+# more lines than page 2 has room for at every scaling. With an ampersand (shown as one, never a
+# mnemonic), a Polish letter, and the host's own folder at its end.
+_WIDE_NAME = " ".join(["WMWMWMW"] * 7) + "W"
+LONG_PATH = "\\".join((r"C:\Program Files (x86)", "WMW & ŁMW" + _WIDE_NAME[9:], _WIDE_NAME, _WIDE_NAME, _WIDE_NAME,
+                       "Sorvanik"))
+assert len(LONG_PATH) == 259
 DESKTOP = r"HKCU\Control Panel\Desktop"
 IDOK, IDCANCEL = 1, 2
 
@@ -73,13 +82,24 @@ def _capture(session, exe, dpi):
             shots["folder-dialog"] = picture
             w.press_dialog_button(dialog, IDCANCEL)
 
-        # A value of another type: the standard error box.
+        # A value of another type: the standard error box, then page 2 saying what it means.
         host.set_location(session, "1", "REG_DWORD")
         with _running(session, exe) as w:
             w.click("BitBtn2")
             box = w.wait_dialog()
             shots["error-box"] = w.settled_picture(box["hwnd"])
             w.press_dialog_button(box, IDOK)
+            w.wait_page(1)
+            shots["page2-unreadable"] = w.settled_picture(w.form)
+
+        # The longest path in the registry: a host there, then none.
+        long_root = host.make_host(session, LONG_PATH)
+        host.set_location(session, LONG_PATH)
+        for name in ("page2-long-path", "page2-long-path-unusable"):
+            with _running(session, exe) as w:
+                w.next_to_page(1)
+                shots[name] = w.settled_picture(w.form)
+            shutil.rmtree(long_root, ignore_errors=True)
         host.clear_registry(session)
         return shots
     finally:
@@ -109,6 +129,16 @@ TEXT_AREAS = (
 )
 # The design character height of the page texts and the side panel's labels.
 TEXT_HEIGHT = 13
+
+
+def client_area(picture, dpi, box):
+    """The part of a screenshot of the whole window that shows a box of the client area, given in
+    design pixels (left, top, right, bottom). The frame is as wide on every side; the caption adds
+    to the top."""
+    frame = (picture.width - scaled(666, dpi)) // 2
+    top = picture.height - scaled(206, dpi) - frame
+    left, upper, right, lower = (scaled(v, dpi) for v in box)
+    return picture.crop(frame + left, top + upper, right - left, lower - upper)
 
 
 def text_line_heights(picture, dpi):

@@ -3,6 +3,10 @@ artifacts and reference pictures, and compares a screenshot with its reference.
 
 Pillow comes from Debian (python3-pil), so these modules run under /usr/bin/python3."""
 
+import subprocess
+import tempfile
+from pathlib import Path
+
 from PIL import Image, ImageChops
 
 # Pixels of this colour in a reference picture are not compared: they cover what differs from run
@@ -50,6 +54,22 @@ class Picture:
 
     def same_as(self, other):
         return self.image.size == other.image.size and self.image.tobytes() == other.image.tobytes()
+
+    def extent(self, background):
+        """(left, top, right, bottom) of the pixels of any colour but those of `background`, or None."""
+        mask = Image.new("1", self.image.size)
+        mask.putdata([0 if colour in background else 1 for colour in self.image.getdata()])
+        return mask.getbbox()
+
+    def read_text(self, scale=2):
+        """The text drawn in the picture, read by Tesseract OCR (Polish) from a copy scaled up, with the
+        runs of white space made single spaces."""
+        with tempfile.TemporaryDirectory() as folder:
+            png = Path(folder) / "text.png"
+            self.image.resize((self.width * scale, self.height * scale), Image.LANCZOS).save(png)
+            read = subprocess.run(["tesseract", str(png), "-", "-l", "pol", "--psm", "6"], capture_output=True,
+                                  text=True, check=True)
+        return " ".join(read.stdout.split())
 
     def masked(self, x, y, w, h):
         """A copy with a rectangle painted in the mask colour."""

@@ -41,6 +41,16 @@ def paste_fixture(name, left, top):
     return change
 
 
+def unscaled_image1(image, dpi):
+    """Image1 drawn at its 96-DPI size on the navy panel, as before the pictures grew with the window."""
+    small = pictures.read(appearance.reference_path("page1", 96)).image
+    sx, sy = client_origin(small, 96)
+    x0, y0 = client_origin(image, dpi)
+    left, size = appearance.scaled(8, dpi), appearance.scaled(32, dpi)
+    image.paste(NAVY, (x0 + left, y0 + left, x0 + left + size, y0 + left + size))
+    image.paste(small.crop((sx + 8, sy + 8, sx + 40, sy + 40)), (x0 + left, y0 + left))
+
+
 def stray_pixels(count):
     def change(image, dpi):
         chance = random.Random(count)
@@ -79,6 +89,14 @@ CASES = [
     # "instalatora" drawn as "lnstalatora" by the real program: two pixels at 96 DPI, four at 144.
     ("one letter changed", "page3", 96, paste_fixture("one-letter-changed-page3-96dpi.png", 486, 22), False),
     ("one letter changed", "page3", 144, paste_fixture("one-letter-changed-page3-144dpi.png", 732, 33), False),
+    ("Image1 at its 96-DPI size", "page1", 192, unscaled_image1, False),
+    # The last of six lines of the shortened path's page, "Naciśnij przycisk…", pushed out of the box.
+    ("the last line of page 2 out of view", "page2-long-path", 96,
+     recolour({(0, 0, 0): (245, 245, 245)}, 193, 112, 461, 16), False),
+    # Our own text with the misspelling it copied from the not-found text: "Sorvnik", drawn by the real
+    # program, one letter shorter.
+    ("Sorvanik misspelt in our own text", "page2-unreadable", 96,
+     paste_fixture("misspelt-name-page2-unreadable-96dpi.png", 193, 48), False),
 ]
 
 
