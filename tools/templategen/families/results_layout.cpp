@@ -151,6 +151,8 @@ void ValueRow(Writer& w,
               int width,
               const RowOptions& options) {
     std::vector<int> edges = Edges(columns, width);
+    const bool continues =
+        std::find(options.uses.begin(), options.uses.end(), CellUse::kMergeContinue) != options.uses.end();
     std::vector<Cell> cells;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         CellUse use = i < options.uses.size() ? options.uses[i] : CellUse::kValue;
@@ -160,8 +162,13 @@ void ValueRow(Writer& w,
             cell.borders.bottom = false;
         if (options.open_above)
             cell.borders.top = false;
-        if (options.hairline && use == CellUse::kEmpty)
+        if (options.hairline && use == CellUse::kEmpty) {
+            // Beside cells that run down from above, the row takes up what their taller text leaves over: its
+            // cells then carry the columns' lines on down, with no rule of their own under the row above, which
+            // would print a double rule; elsewhere it is 1 pt high and draws nothing.
             cell.borders = Borders::None();
+            cell.borders.left = cell.borders.right = continues;
+        }
         if (use == CellUse::kMergeFirst)
             cell.merge = Merge::kFirst;
         if (use == CellUse::kMergeContinue)

@@ -94,8 +94,8 @@ struct RowOptions {
     // print as a double rule where one group of rows begins.
     bool open_below = false;
     bool open_above = false;
-    // A row without text that ends a table or parts its groups of rows: 1 pt high, its empty cells without lines,
-    // so that it prints no empty box that a reader would take for a result left out.
+    // A row without text that ends a table or parts its groups of rows: 1 pt high and its empty cells without lines
+    // across, so that it prints no empty box that a reader would take for a result left out.
     bool hairline = false;
 };
 

@@ -360,6 +360,9 @@ void WholeTabela3(Writer& w, const TemplateRole& role, const Tabela3Family& f) {
             piece("3CZ");
     }
     w.NewLine().Raw(LegendCloser(f.legend));
+    // The legend's own closer ends at its line; the description rows below it keep a gap from it.
+    if (!f.legend.two_marks)
+        rtf::EmptyParagraph(w, rtf::Calibri(role, 12));
     Descriptions(w, role, d.assessment.descriptions);
 }
 
