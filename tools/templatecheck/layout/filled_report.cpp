@@ -12,6 +12,14 @@ bool IsBreak(char c) {
     return c == ' ' || c == '\t';
 }
 
+// A reader may end a line after a hyphen that a letter follows ("EKO-POMIAR"), not in a number ("41-200").
+bool HyphenBreaks(const std::string& text, std::size_t hyphen) {
+    if (hyphen + 1 >= text.size())
+        return false;
+    const unsigned char next = static_cast<unsigned char>(text[hyphen + 1]);
+    return (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') || next >= 0xC0;
+}
+
 class FilledCheck {
 public:
     FilledCheck(std::string_view name, std::string_view bytes, FontMetrics& metrics)
@@ -29,11 +37,10 @@ public:
                     int room = TextRoom(row, cell);
                     int lines = 0;
                     for (const TextRun& p : cell.paragraphs)
-                        lines += Lines(p, room, t, r);
-                    // A heading over the whole table is a title, and one that cites an act spells out the host's
-                    // legal basis, whatever its length; only a column's own heading must stay short.
-                    bool cites = cell.Text().find("Dz. U.") != std::string::npos;
-                    if (row.heading && row.cells.size() > 1 && !cites && lines > kMostHeadingLines)
+                        lines += Lines(p, room, t, r, table.in_header_or_footer);
+                    // A heading over the whole table is a title, whatever its length; a column's own heading must
+                    // stay short, and the legal basis of the norms, a whole act's title, belongs in such a title.
+                    if (row.heading && row.cells.size() > 1 && lines > kMostHeadingLines)
                         Fail("the heading \"" + cell.Text() + "\" runs to " + std::to_string(lines) +
                              " lines, more than " + std::to_string(kMostHeadingLines) + Where(t, r));
                 }
@@ -50,8 +57,10 @@ private:
         return RunWidth(p, from, to, layout_.fonts, metrics_).value_or(-1);
     }
 
-    // The lines a paragraph takes when wrapped at its spaces; reports each word wider than the cell.
-    int Lines(const TextRun& p, int room, std::size_t t, std::size_t r) {
+    // The lines a paragraph takes when wrapped at its spaces, or after the hyphen of a word that does not fit the
+    // rest of a line; reports each word wider than the cell, and in a page header or footer, where the lab's and
+    // the client's names stand, a name broken at its hyphen.
+    int Lines(const TextRun& p, int room, std::size_t t, std::size_t r, bool header_or_footer) {
         int lines = 1;
         double line = 0;
         std::size_t i = 0;
@@ -80,8 +89,20 @@ private:
             }
             double space = line > 0 ? Width(p, space_from, i) : 0;
             if (line > 0 && line + space + word > room) {
+                const double before = line + space;
                 ++lines;
                 line = word;
+                // The longest part up to a hyphen that still fits the line stays on it.
+                for (std::size_t hyphen = p.text.rfind('-', end - 1); hyphen != std::string::npos && hyphen > i;
+                     hyphen = p.text.rfind('-', hyphen - 1)) {
+                    if (!HyphenBreaks(p.text, hyphen) || before + Width(p, i, hyphen + 1) > room)
+                        continue;
+                    if (header_or_footer)
+                        Fail("\"" + p.text.substr(i, end - i) + "\" breaks at its hyphen in the page header or footer" +
+                             Where(t, r));
+                    line = Width(p, hyphen + 1, end);
+                    break;
+                }
             } else {
                 line += space + word;
             }

@@ -101,6 +101,7 @@ public:
                 if (row.heading)
                     CheckHeadingsDiffer(row, t, r);
                 CheckNoBlankBand(row, t, r);
+                CheckNoEmptyFrame(row, t, r);
                 CheckKeptWithRowsBelow(row, t, r);
             }
             if (headed)
@@ -206,6 +207,25 @@ private:
         if (runs_down && tallest > kBandHalfPoints)
             Fail("a row with text only in cells merged downwards prints an empty band " + Points(tallest) +
                  " high above the rows it heads" + Where(t, r));
+    }
+
+    // A row with no text in any cell of its own, framed and as tall as a line, prints an empty box across the
+    // table: to a reader a result left out. A row that only ends a table or parts groups of rows is drawn as a
+    // hairline without lines.
+    void CheckNoEmptyFrame(const TableRow& row, std::size_t t, std::size_t r) {
+        int tallest = 0;
+        bool framed = false;
+        for (const TableCell& cell : row.cells) {
+            if (cell.merge_continue)
+                continue;
+            if (!cell.Blank())
+                return;
+            framed = framed || cell.max_border > 0;
+            for (const TextRun& p : cell.paragraphs)
+                tallest = std::max(tallest, p.mark_half_points);
+        }
+        if (framed && tallest > kBandHalfPoints)
+            Fail("a framed row holds no text: it prints an empty box " + Points(tallest) + " high" + Where(t, r));
     }
 
     // A page break after the first row of a merge leaves the text that runs down from it cut in two, and one after

@@ -118,6 +118,14 @@ TEST(Layout, ReportsEachFault) {
          "does not keep with the next row"},
         {"same heading twice", Table({{{{4000, "{\\b Wydatek}"}, {9140, "{\\b Wydatek}"}}, "\\trhdr"}, kValues}),
          "two headings of a row are both \"Wydatek\""},
+        // A row that only ends a table: an empty framed box reads as a result left out; a hairline without lines not.
+        {"a framed row without text", Table({{{{4000, ""}, {9140, ""}}}}),
+         "a framed row holds no text: it prints an empty box 8 pt high (table 1, row 1)"},
+        {"a hairline without lines", Table({{{{4000, "\\fs2 ", 0}, {9140, "\\fs2 ", 0}}}}), ""},
+        {"a row whose only text runs down from above is no empty box",
+         Table({{{{2000, "<STANOWISKOH>", 10, "\\clvmgf"}, {9140, "a"}}, "", -70, "\\keepn"},
+                {{{2000, "", 10, "\\clvmrg"}, {9140, "b"}}}}),
+         ""},
     };
     for (const Case& c : cases) {
         std::string found = Check(c.source);
@@ -181,9 +189,12 @@ TEST(Layout, KeepsSignatureTablesAndNumberedItemsWhole) {
     }
 }
 
-// A filled report: a font table and the rows given.
-std::string FilledReport(const std::vector<RowSpec>& rows) {
-    return "{\\rtf1\\ansi{\\fonttbl{\\f16\\fswiss\\fcharset238 Calibri;}}" + Table(rows) + "}";
+// A filled report: a font table and the rows given, in the page header when `header` is set.
+std::string FilledReport(const std::vector<RowSpec>& rows, bool header = false) {
+    const std::string fonts = "{\\rtf1\\ansi{\\fonttbl{\\f16\\fswiss\\fcharset238 Calibri;}}";
+    if (header)
+        return fonts + "{\\header " + Table(rows) + "}\\pard {\\f16 Tekst\\par }}";
+    return fonts + Table(rows) + "}";
 }
 
 TEST(FilledReport, MeasuresValuesAndHeadingLines) {
@@ -201,6 +212,21 @@ TEST(FilledReport, MeasuresValuesAndHeadingLines) {
          "lines, more than 3"},
         {"the same text in a body row", FilledReport({{{{1000, long_heading}, {9140, "x"}}}}), ""},
         {"a heading across the table is a title", FilledReport({{{{9140, long_heading}}, "\\trhdr"}}), ""},
+        // The legal basis of the norms in a column's heading: a whole act's title.
+        {"a column heading that cites an act",
+         FilledReport(
+             {{{{1000, "{\\b Normatyw higieniczny (Dz. U. 2018 poz. 1286)}"}, {9140, "{\\b Wynik}"}}, "\\trhdr"}}),
+         "lines, more than 3"},
+        // "Laboratorium EKO-" at 8 pt is 1226 twips and the whole name 1771: a cell of 1420 twips breaks it at the
+        // hyphen, one of 1920 holds it.
+        {"a name broken at its hyphen in the header",
+         FilledReport({{{{1500, "Laboratorium EKO-POMIAR"}, {9140, ""}}}}, true),
+         "\"EKO-POMIAR\" breaks at its hyphen in the page header or footer (table 1, row 1)"},
+        {"a name whole in a wider header cell", FilledReport({{{{2000, "Laboratorium EKO-POMIAR"}, {9140, ""}}}}, true),
+         ""},
+        {"a postal code does not break at its hyphen",
+         FilledReport({{{{1000, "ul. D\\'b3uga 41-200"}, {9140, ""}}}}, true), ""},
+        {"a compound may break in the body", FilledReport({{{{1500, "Laboratorium EKO-POMIAR"}, {9140, ""}}}}), ""},
     };
     FontMetrics metrics;
     for (const Case& c : cases) {

@@ -95,10 +95,14 @@ BodyRule RuleFor(const templates::TemplateRole& role, const DomainRule& d) {
         rule.tokens = {"<NR>", "<STREFAOSWE>"};
         rule.min_rows = 1;
     } else if (suffix == "OCENA") {
-        rule.texts = {d.assessment, "Wskaźnik oceny"};
+        rule.texts = {d.assessment};
         if (d.assessment == "OCENA NARAŻENIA ZAWODOWEGO") {
-            rule.texts.push_back("Normatyw higieniczny");
-            rule.texts.push_back("<<<TabPodstawa>>>");
+            // The legal basis of the norms across the table under its heading, then the norms' own column.
+            for (std::string_view t :
+                 {"Normatyw higieniczny", "<<<TabPodstawa>>>", "Wskaźnik oceny", "Normatyw higieniczny"})
+                rule.texts.push_back(t);
+        } else {
+            rule.texts.push_back("Wskaźnik oceny");
         }
         for (std::string_view t : Split(d.indicators))
             rule.texts.push_back(t);

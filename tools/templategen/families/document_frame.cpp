@@ -91,7 +91,10 @@ std::string SectionBreak(const TemplateRole& role) {
     std::string_view suffix = role.name.substr(landscape ? 6 : 7);
     const bool header = suffix == "N" || suffix == "NIS";
     const bool footer = suffix == "S" || suffix == "NIS";
-    const int landscape_edges[3] = {3899, 11100, 14074};
+    // The landscape tables share the portrait ones' proportions: the lab's name, which the portrait header holds
+    // in two lines broken between words, then fits one line and is not broken at the hyphen of a name such as
+    // "EKO-POMIAR", as a first cell only a little wider than the portrait one breaks it.
+    const int landscape_edges[3] = {4827, 10922, 14074};
     const int portrait_edges[3] = {3119, 7088, 9140};
     const int(&edges)[3] = landscape ? landscape_edges : portrait_edges;
 

@@ -24,13 +24,23 @@ constexpr int kNumberEdge = 567;
 constexpr int kHeadingEdge = 3969;
 constexpr int kFullEdge = 9140;
 
+// Edges of the equipment table: the check results' column holds "Wynik sprawdzenia" and "przed / po pomiarach" on
+// a line each.
+constexpr int kEquipmentEdges[] = {567, 3119, 4536, 6237, 7938};
+
 RunStyle Style(int font, int half_points, bool bold = false, bool italic = false) {
     return RunStyle{.font = font, .half_points = half_points, .bold = bold, .italic = italic};
 }
 
-// Rows of the report's tables keep together on a page; the numbered items of free text may break.
-Row TableOf(int font, std::vector<Cell> cells, bool header = false, bool keep = true) {
-    return Row{.cells = std::move(cells), .header = header, .keep = keep, .fallback_font = font};
+// Rows of the report's tables keep together on a page; the numbered items of free text may break. Empty cells and
+// the row's mark take the size of the row's text: at the reader's default of 12 pt an empty cell would make its
+// row taller than its 8 pt figures need.
+Row TableOf(int font, std::vector<Cell> cells, bool header = false, bool keep = true, int half_points = kTableSize) {
+    return Row{.cells = std::move(cells),
+               .header = header,
+               .keep = keep,
+               .empty_half_points = half_points,
+               .fallback_font = font};
 }
 
 Cell Plain(int right, std::string_view text, int font, Merge merge = Merge::kNone, Align align = Align::kCenter) {
@@ -71,14 +81,16 @@ void ItemRow(Writer& w,
                         {TextCell(kNumberEdge, number, Style(font, kItemSize, true)),
                          TextCell(kHeadingEdge, heading, Style(font, kItemSize, true)),
                          Lines(kFullEdge, std::move(content), Style(font, kItemSize))},
-                        false, keep));
+                        false, keep, kItemSize));
 }
 
 // A lettered point of an item: the number cell stays empty and the heading cell holds the letter.
 void PointOfItem(Writer& w, int font, std::string_view heading, std::string_view content) {
-    TableRow(w, TableOf(font, {TextCell(kNumberEdge, "", Style(font, kItemSize)),
-                               TextCell(kHeadingEdge, heading, Style(font, kItemSize)),
-                               TextCell(kFullEdge, content, Style(font, kItemSize))}));
+    TableRow(w, TableOf(font,
+                        {TextCell(kNumberEdge, "", Style(font, kItemSize)),
+                         TextCell(kHeadingEdge, heading, Style(font, kItemSize)),
+                         TextCell(kFullEdge, content, Style(font, kItemSize))},
+                        false, true, kItemSize));
 }
 
 void TextParagraph(Writer& w, int font, std::string_view text, bool bold = false, Align align = Align::kJustify) {
@@ -288,30 +300,36 @@ void MethodAndEquipment(Writer& w, int font) {
 
 void EquipmentHead(Writer& w, int font) {
     TableRow(w, TableOf(font,
-                        {Head(567, "Lp.", font), Head(3402, "Identyfikacja wyposażenia pomiarowego", font),
-                         Head(4820, "Numer seryjny", font), Head(6521, "Data wzorcowania / numer świadectwa", font),
-                         Head(7938, "Wynik sprawdzenia przed / po pomiarach", font),
+                        {Head(kEquipmentEdges[0], "Lp.", font),
+                         Head(kEquipmentEdges[1], "Identyfikacja wyposażenia pomiarowego", font),
+                         Head(kEquipmentEdges[2], "Numer seryjny", font),
+                         Head(kEquipmentEdges[3], "Data wzorcowania / numer świadectwa", font),
+                         Head(kEquipmentEdges[4], "Wynik sprawdzenia przed / po pomiarach", font),
                          Head(kFullEdge, "Stan po pomiarach", font)},
                         true));
 }
 
 void EquipmentRow(Writer& w, int font) {
     const RunStyle style = Style(font, kTableSize);
-    TableRow(w, TableOf(font, {Plain(567, "<LP>", font), Plain(3402, "<WYPNAZWA>", font, Merge::kNone, Align::kLeft),
-                               Plain(4820, "<WYPNUMER>", font),
-                               Lines(6521, {"<WYPDATAWZ>", "<WYPNRSW>"}, style, Align::kCenter),
-                               Lines(7938, {"<WYPSPRPP>", "<WYPSPRPO>"}, style, Align::kCenter),
+    TableRow(w, TableOf(font, {Plain(kEquipmentEdges[0], "<LP>", font),
+                               Plain(kEquipmentEdges[1], "<WYPNAZWA>", font, Merge::kNone, Align::kLeft),
+                               Plain(kEquipmentEdges[2], "<WYPNUMER>", font),
+                               Lines(kEquipmentEdges[3], {"<WYPDATAWZ>", "<WYPNRSW>"}, style, Align::kCenter),
+                               Lines(kEquipmentEdges[4], {"<WYPSPRPP>", "<WYPSPRPO>"}, style, Align::kCenter),
                                Plain(kFullEdge, "<WYPSTANPO>", font)}));
 }
 
 void MeterAndWeather(Writer& w, int font) {
-    TableRow(w, TableOf(font, {TextCell(kNumberEdge, "", Style(font, kItemSize)),
-                               TextCell(kHeadingEdge, "Ustawienia przyrządów", Style(font, kItemSize, true)),
-                               Lines(kFullEdge,
-                                     {"stała czasowa F (Fast), charakterystyka częstotliwościowa A, pomiar "
-                                      "równoważnego poziomu dźwięku A",
-                                      "Sprawdzenie toru pomiarowego kalibratorem akustycznym: <OPISKALIBRACJI>"},
-                                     Style(font, kItemSize))}));
+    // The settings belong to the equipment of item 11; the number says so across the equipment table between them.
+    TableRow(w, TableOf(font,
+                        {TextCell(kNumberEdge, "11a.", Style(font, kItemSize, true)),
+                         TextCell(kHeadingEdge, "Ustawienia przyrządów", Style(font, kItemSize, true)),
+                         Lines(kFullEdge,
+                               {"stała czasowa F (Fast), charakterystyka częstotliwościowa A, pomiar "
+                                "równoważnego poziomu dźwięku A",
+                                "Sprawdzenie toru pomiarowego kalibratorem akustycznym: <OPISKALIBRACJI>"},
+                               Style(font, kItemSize))},
+                        false, true, kItemSize));
     ItemRow(w, font, "12.", "Warunki meteorologiczne podczas pomiarów", {"<WARUNKIMETEOOPIS>"}, Split::kLongText);
     EmptyParagraph(w, Style(font, kItemSize));
 }

@@ -284,13 +284,14 @@ std::vector<Domain> BuildDomains() {
         .title = "Wyniki pomiarów oświetlenia elektrycznego na stanowisku pracy.",
         .details = {{"Pomieszczenie:", "<BADANEPOMIESZCZENIE>"}, {"Rodzaj oświetlenia:", "<RODZAJOSW>"}},
         .lead = {kLp, {"Czynność / miejsce pomiaru", "<CZYNNOSCH>\n<MIEJSCEBADOSW>", 7}},
-        .cells = {{"Płaszczyzna pomiarowa", "<RODZAJPLAN>", 6},
+        // The requirements stand in one column that names the standard they come from, each value with its symbol:
+        // two columns of bare figures, one headed only "Wg PN", left the reader to guess which is which.
+        .cells = {{"Płaszczyzna pomiarowa", "<RODZAJPLAN>", 7},
                   {"Oświetlenie ogólne / miejscowe", "<OSWIETLENIEOGOLNE>\n<OSWOETLENIEMIEJSCOWE>", 4},
                   {"Eśr [lx]", "<ESR>\n<UESR>", 3},
                   {"Emin [lx]", "<EMIN>\n<UEMIN>", 3},
                   {"Uo", "<RSR>\n<URSR>", 3},
-                  {"Wymagane Em [lx] / Uo", "<ENDN>\n<RNDN>", 4},
-                  {"Wg PN Eśr / Emin [lx]", "<ESRPN>\n<EMINPN>", 3},
+                  {"Wymagania\nPN-EN 12464-1", "Em = <ENDN> lx\nUo = <RNDN>\nEśr = <ESRPN> lx\nEmin = <EMINPN> lx", 6},
                   {"Ocena Em / Uo", "<EOCENA>\n<ROCENA>", 3}},
         .has_assessment = false,
         .instruction_only = {"<EMAX>, <EPOMIAR> - natężenie maksymalne, wyniki pojedynczych pomiarów",
@@ -300,6 +301,10 @@ std::vector<Domain> BuildDomains() {
     d.push_back(Domain{
         .tab = "OSWEW",
         .title = "Wyniki pomiarów awaryjnego oświetlenia ewakuacyjnego.",
+        // The legend under this table explains "TAK" as the lighting table's does, but the host fills no verdict
+        // for a point of emergency lighting: none of its names holds one, and the lighting table's <EOCENA> would
+        // bring in a verdict on workplace lighting. So the table has no column for TAK or NIE; each result stands
+        // over its requirement ("wymagane: ..."), for the reader to compare.",
         .details = {{"Pomieszczenie:", "<BADANEPOMIESZCZENIE>"}},
         .lead = {kLp},
         .cells = {{"Punkt pomiarowy", "<PUNKTOE>", 8},
@@ -397,14 +402,16 @@ std::vector<Domain> BuildDomains() {
         .tab = "WEMT",
         .title = energy_title,
         .details = {{"Metoda:", "Metoda tablicowa według składowych pracy"}},
-        .lead = {kLp, {"Czynność", "<CZYNNOSCH>", 6}},
-        .cells = {{"Czas trwania czynności [min]", "<TIPOB>", 5},
-                  {"Pozycja ciała", "<POSTAWA>", 4},
-                  {"Wydatek dla pozycji [kJ/min]", "<MPI>", 4},
-                  {"Rodzaj pracy", "<MIESNIE>", 4},
-                  {"Wydatek dla rodzaju pracy [kJ/min]", "<MMI>", 5},
-                  {"Wydatek energetyczny brutto [kJ]", "<WEJB> <UWEJB>", 5},
-                  {"Wydatek energetyczny netto [kJ]", "<WEJN> <UWEJN>", 5}},
+        // An activity is described in a sentence: its column takes the room for it in two or three lines, the
+        // figures' columns what their headings need in three.
+        .lead = {kLp, {"Czynność", "<CZYNNOSCH>", 8}},
+        .cells = {{"Czas trwania czynności [min]", "<TIPOB>", 6},
+                  {"Pozycja ciała", "<POSTAWA>", 5},
+                  {"Wydatek dla pozycji [kJ/min]", "<MPI>", 5},
+                  {"Rodzaj pracy", "<MIESNIE>", 5},
+                  {"Wydatek dla rodzaju pracy [kJ/min]", "<MMI>", 6},
+                  {"Wydatek energetyczny brutto [kJ]", "<WEJB> <UWEJB>", 6},
+                  {"Wydatek energetyczny netto [kJ]", "<WEJN> <UWEJN>", 6}},
         .assessment = Heaviness({}),
     });
     d.push_back(Domain{

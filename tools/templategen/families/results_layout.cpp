@@ -124,11 +124,17 @@ void HeadingRows(Writer& w,
                  const TemplateRole& role,
                  std::string_view band,
                  const std::vector<Column>& columns,
-                 int width) {
+                 int width,
+                 std::string_view basis) {
     TableBreak(w, role);
     Row band_row = MakeRow(role, {LinesCell(width, band, TableText(role, true), Align::kCenter)}, true);
     band_row.header = true;
     rtf::TableRow(w, band_row);
+    if (!basis.empty()) {
+        Row basis_row = MakeRow(role, {LinesCell(width, basis, TableText(role), Align::kCenter)}, true);
+        basis_row.header = true;
+        rtf::TableRow(w, basis_row);
+    }
     std::vector<int> edges = Edges(columns, width);
     std::vector<Cell> cells;
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -145,6 +151,8 @@ void ValueRow(Writer& w,
               int width,
               const RowOptions& options) {
     std::vector<int> edges = Edges(columns, width);
+    const bool continues =
+        std::find(options.uses.begin(), options.uses.end(), CellUse::kMergeContinue) != options.uses.end();
     std::vector<Cell> cells;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         CellUse use = i < options.uses.size() ? options.uses[i] : CellUse::kValue;
@@ -154,6 +162,13 @@ void ValueRow(Writer& w,
             cell.borders.bottom = false;
         if (options.open_above)
             cell.borders.top = false;
+        if (options.hairline && use == CellUse::kEmpty) {
+            // Beside cells that run down from above, the row takes up what their taller text leaves over: its
+            // cells then carry the columns' lines on down, with no rule of their own under the row above, which
+            // would print a double rule; elsewhere it is 1 pt high and draws nothing.
+            cell.borders = Borders::None();
+            cell.borders.left = cell.borders.right = continues;
+        }
         if (use == CellUse::kMergeFirst)
             cell.merge = Merge::kFirst;
         if (use == CellUse::kMergeContinue)
@@ -161,7 +176,7 @@ void ValueRow(Writer& w,
         cells.push_back(std::move(cell));
     }
     Row row = MakeRow(role, std::move(cells), true);
-    if (options.low_empty_cells)
+    if (options.low_empty_cells || options.hairline)
         row.empty_half_points = 2;
     rtf::TableRow(w, row);
 }
@@ -186,14 +201,17 @@ void LabelRow(Writer& w,
 }
 
 void LegendParagraph(Writer& w, const TemplateRole& role) {
+    // Apart from the table above and from the description rows that follow it in the assessment block.
     rtf::Paragraph(
-        w, rtf::ParagraphStyle{.space_before = 60},
+        w, rtf::ParagraphStyle{.space_before = 60, .space_after = 120},
         {Span{"OBJAŚNIENIA: ", TableText(role, true)}, Span{"<WSPROZH>", rtf::Calibri(role, 16, false, true)}});
 }
 
 void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& a, int width) {
-    const std::string norm_head =
-        a.tab_podstawa ? std::string(a.norm_head) + "\n<<<TabPodstawa>>>" : std::string(a.norm_head);
+    const std::string norm_head(a.norm_head);
+    // The legal basis is a whole act's title: across the table under the heading it takes two lines, where in the
+    // norm's column it took eight.
+    const std::string basis = a.tab_podstawa ? std::string(a.norm_head) + ": <<<TabPodstawa>>>" : std::string();
     // A column that no indicator fills is left out, and a cell that does not apply to its indicator shows a dash:
     // a blank cell would look as if the value had been forgotten.
     std::vector<Column> columns = {{"Wskaźnik oceny", "", 3}};
@@ -204,7 +222,7 @@ void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& a, i
         columns.push_back({a.multiple_head, "", 2});
     // A paragraph of its own first: pasted after a results table's last row, the block must start a new table.
     rtf::EmptyParagraph(w, TableText(role));
-    HeadingRows(w, role, a.heading, columns, width);
+    HeadingRows(w, role, a.heading, columns, width, basis);
     for (const Indicator& i : a.indicators) {
         std::vector<Column> row = columns;
         std::size_t at = 0;

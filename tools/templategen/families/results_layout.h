@@ -71,11 +71,13 @@ void BandRow(Writer& w, const TemplateRole& role, std::string_view text, int wid
 // The heading rows of a table: a band such as "BADANE CZYNNOŚCI ZAWODOWE" and the column headings, each bold and
 // centred. They begin a table of their own (after a small paragraph that ends the table above), since Word repeats
 // heading rows on a new page only when they open their table.
+// `basis`, when given, is a row across the table under the band: what the columns' figures are compared with.
 void HeadingRows(Writer& w,
                  const TemplateRole& role,
                  std::string_view band,
                  const std::vector<Column>& columns,
-                 int width);
+                 int width,
+                 std::string_view basis = {});
 
 // What a value row does with each column's cell.
 enum class CellUse {
@@ -92,6 +94,9 @@ struct RowOptions {
     // print as a double rule where one group of rows begins.
     bool open_below = false;
     bool open_above = false;
+    // A row without text that ends a table or parts its groups of rows: 1 pt high and its empty cells without lines
+    // across, so that it prints no empty box that a reader would take for a result left out.
+    bool hairline = false;
 };
 
 void ValueRow(Writer& w,

@@ -78,7 +78,8 @@ void ScopeRow(Writer& w, const RunStyle& style, std::string_view scope, std::str
 
 // ---- equipment table ----
 
-constexpr int kEquipmentEdges[] = {567, 3402, 4820, 6804, 8222, 9140};
+// The check results' column holds "Wynik sprawdzenia" and "przed / po pomiarach" on a line each.
+constexpr int kEquipmentEdges[] = {567, 3119, 4536, 6237, 7938, 9140};
 
 void EquipmentHead(Writer& w, const RunStyle& head) {
     const char* titles[] = {"Lp.",
@@ -217,7 +218,14 @@ std::optional<std::string> WriteShortReport(const TemplateRole& role) {
                               [&](Writer& w) { ScopeRow(w, s.text, "", "<METODATAB>"); });
     }
     if (n == "ZAKRESIMETODAZERO") {
-        return MarkedDocument(role, ShortReportInstructions(role, {}), [&](Writer& w) { ScopeRow(w, s.text, "", ""); });
+        // The empty row that ends the table: 1 pt high and without lines, not an empty box.
+        return MarkedDocument(role, ShortReportInstructions(role, {}), [&](Writer& w) {
+            TableRow(w, Row{.cells = {TextCell(kScope, "", s.text, Align::kLeft, Borders::None()),
+                                      TextCell(kRight, "", s.text, Align::kLeft, Borders::None())},
+                            .keep = true,
+                            .empty_half_points = 2,
+                            .fallback_font = s.text.font});
+        });
     }
     if (n == "WYPNAG") {
         return MarkedDocument(role, EquipmentInstructions(role, {}),

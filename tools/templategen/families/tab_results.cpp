@@ -41,7 +41,8 @@ std::string LightingCloser(const TemplateRole& role, int half_points, std::strin
         rtf::Paragraph(w, rtf::ParagraphStyle{.space_before = 60},
                        {rtf::Span{"OBJAŚNIENIA: ", rtf::Calibri(role, half_points, true)},
                         rtf::Span{"<WSPROZH>", rtf::Calibri(role, half_points, false, true)}});
-        rtf::Paragraph(w, rtf::ParagraphStyle{}, rtf::Calibri(role, half_points), sentence);
+        // A gap under the legend: the signature table or the next section's table may follow at once.
+        rtf::Paragraph(w, rtf::ParagraphStyle{.space_after = 120}, rtf::Calibri(role, half_points), sentence);
     });
 }
 
@@ -100,7 +101,8 @@ void TabPieceBody(Writer& w, const TemplateRole& role, const Domain& d, std::str
     } else if (suffix == "WYNDSCH") {
         SummaryRows(w, role, d, width, {d.short_term});
     } else if (suffix == "WYZERO") {
-        ValueRow(w, role, columns, width, RowOptions{.uses = std::vector<CellUse>(columns.size(), CellUse::kEmpty)});
+        ValueRow(w, role, columns, width,
+                 RowOptions{.uses = std::vector<CellUse>(columns.size(), CellUse::kEmpty), .hairline = true});
     } else if (suffix == "WY") {
         ValueRow(w, role, columns, width);
     } else if (suffix == "WIDMONAG") {

@@ -172,12 +172,13 @@ void Tabela3Body(Writer& w, const TemplateRole& role, const Tabela3Family& f, st
         ValueRow(w, role, c.all, width,
                  RowOptions{.uses = Uses(c, kMergeContinue, kMergeContinue, kValue, kMergeContinue)});
     } else if (code == "3CCC" && f.prefix == "PylWl") {
-        ValueRow(w, role, c.all, width, RowOptions{.uses = Uses(c, kMergeContinue, kEmpty, kEmpty, kMergeContinue)});
+        ValueRow(w, role, c.all, width,
+                 RowOptions{.uses = Uses(c, kMergeContinue, kEmpty, kEmpty, kMergeContinue), .hairline = true});
     } else if (code == "3CCC") {
         ValueRow(w, role, c.all, width,
                  RowOptions{.uses = Uses(c, kMergeContinue, kMergeContinue, kValue, kMergeContinue)});
     } else if (code == "3CZ") {
-        ValueRow(w, role, c.all, width, RowOptions{.uses = Uses(c, kEmpty, kEmpty, kEmpty, kEmpty)});
+        ValueRow(w, role, c.all, width, RowOptions{.uses = Uses(c, kEmpty, kEmpty, kEmpty, kEmpty), .hairline = true});
     } else if (code == "3D" && f.prefix == "ChemiaGt") {
         Tabela3Summary(w, role, c, d.short_term);
     } else if (code == "3D") {
@@ -359,6 +360,9 @@ void WholeTabela3(Writer& w, const TemplateRole& role, const Tabela3Family& f) {
             piece("3CZ");
     }
     w.NewLine().Raw(LegendCloser(f.legend));
+    // The legend's own closer ends at its line; the description rows below it keep a gap from it.
+    if (!f.legend.two_marks)
+        rtf::EmptyParagraph(w, rtf::Calibri(role, 12));
     Descriptions(w, role, d.assessment.descriptions);
 }
 

@@ -64,7 +64,7 @@ const std::vector<std::string_view>& SymbolForms() {
         "m^{2}·K/W", "cm^{3}", "mm^{2}", "m^{3}", "m^{2}", "s^{2}",
         // noise
         "L_{EX,8h}", "L_{EX,W}", "L_{Aeq,Te}", "L_{AeqD}", "L_{AeqN}", "L_{Aeq}", "L_{Amax}", "L_{Cpeak}", "L_{Ak}",
-        "L_{Aek,i}", "L_{Aek}", "T_{e} [", "U_{95}",
+        "L_{Aek,i}", "L_{Aek}", "T_{e} [", "U_{95}", "t_{i}", "u_{B}",
         // vibration
         "a_{hwx}", "a_{hwy}", "a_{hwz}", "a_{hv}", "a_{wx}", "a_{wy}", "a_{wz}",
         // chemical agents and dust

@@ -29,6 +29,8 @@ TEST(Typography, RaisesAndLowersKnownUnitsAndSymbolsOnly) {
         {"Równoważny poziom dźwięku LAeq,Te [dB]", "Równoważny poziom dźwięku L_{Aeq,Te} [dB]"},
         {"Czas ekspozycji Te [min]", "Czas ekspozycji T_{e} [min]"},
         {"A(8) = 2,8 m/s2, Eśr / Emin", "A(8) = 2,8 m/s^{2}, E_{śr} / E_{min}"},
+        // the symbols of the environmental-noise formulas in the sentences before them
+        {"czasów pracy ti stanów, aparatury uB:", "czasów pracy t_{i} stanów, aparatury u_{B}:"},
         // tokens are never looked into, nor are longer words that begin like a symbol
         {"<CW> <UCW> <ULEX8> <<<TabPodstawa>>> <METSRkJ>", "<CW> <UCW> <ULEX8> <<<TabPodstawa>>> <METSRkJ>"},
         {"Cwiczenie LAmaxy Em3", "Cwiczenie LAmaxy Em3"},
