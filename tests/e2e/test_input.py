@@ -33,6 +33,7 @@ class InputTest(base.WizardTestCase):
         """A run started by a stray press would be under way within this time: page 3 shown and
         files written."""
         time.sleep(1.5)
+        self.assertIsNone(w.proc.poll(), f"{what}: the program has not been closed")
         wait_for(lambda: w.page() is not None and w.responsive(), 60, what="the program, idle")
         self.assertEqual((w.page(), w.buttons()), (1, (True, True, True)), what)
         self.assertEqual(self.written(root), 0, what)
@@ -59,7 +60,8 @@ class InputTest(base.WizardTestCase):
             ("double-click", double_click, click),
             ("Enter twice quickly", twice("ENTER"), lambda w: w.key("ENTER")),
             ("Space twice quickly", twice("SPACE"), lambda w: w.key("SPACE")),
-            ("Enter held down", lambda w: w.driver.call("key_hold", w.form, "ENTER", 1500),
+            # Windows' longest repeat delay: the first repeat comes well after the double-click time.
+            ("Enter held down", lambda w: w.driver.call("key_hold", w.form, "ENTER", 2000, 1000),
              lambda w: w.key("ENTER")),
         ]
         for what, first, deliberate in cases:

@@ -184,7 +184,8 @@ std::string KeyTwiceCommand(const Args& a) {
 }
 
 std::string KeyHold(const Args& a) {
-    const int repeats = HoldKey(HwndArg(a, 1), Arg(a, 2), static_cast<DWORD>(NumberArg(a, 3)));
+    const auto delay_ms = static_cast<DWORD>(a.size() > 4 ? NumberArg(a, 4) : 0);
+    const int repeats = HoldKey(HwndArg(a, 1), Arg(a, 2), static_cast<DWORD>(NumberArg(a, 3)), delay_ms);
     if (repeats < 0)
         return Fail("unknown key in " + Arg(a, 2));
     return OkObject().Add("repeats", repeats).Str();

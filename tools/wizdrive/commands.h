@@ -19,7 +19,8 @@
 //                                       HWND, the second comes once that window is hidden
 //                                       -> "between_ms", "double_click_ms", "saw_hidden"
 //   key_twice HWND KEYS [HIDDEN]        the same with a key pressed twice quickly
-//   key_hold HWND KEYS MS               a key held down MS milliseconds, auto-repeating -> "repeats"
+//   key_hold HWND KEYS MS [DELAY_MS]    a key held down MS milliseconds, auto-repeating after the
+//                                       keyboard's delay or DELAY_MS -> "repeats"
 //   tree_parent HWND                    select the parent of a tree view's selected item
 //   grab HWND FILE.bmp                  what the screen shows of the window
 //   attrib PATH / setattrib PATH N      DOS attributes of a file

@@ -120,7 +120,7 @@ bool KeyTwice(HWND target, const std::string& spec, HWND hidden, TwoPresses& don
 // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-systemparametersinfow
 // (SPI_GETKEYBOARDDELAY: 0 to 3, a quarter second more each; SPI_GETKEYBOARDSPEED: 0 to 31, about
 // 2.5 to 30 repeats a second).
-int HoldKey(HWND target, const std::string& spec, DWORD ms) {
+int HoldKey(HWND target, const std::string& spec, DWORD ms, DWORD delay_ms) {
     const auto keys = ParseKeys(spec);
     if (!keys || keys->empty())
         return -1;
@@ -128,7 +128,7 @@ int HoldKey(HWND target, const std::string& spec, DWORD ms) {
     DWORD speed = 31;
     SystemParametersInfoW(SPI_GETKEYBOARDDELAY, 0, &delay, 0);
     SystemParametersInfoW(SPI_GETKEYBOARDSPEED, 0, &speed, 0);
-    const DWORD first_repeat_ms = 250 * (delay + 1);
+    const DWORD first_repeat_ms = delay_ms ? delay_ms : 250 * (delay + 1);
     const DWORD repeat_ms = static_cast<DWORD>(1000.0 / (2.5 + speed * 27.5 / 31));
 
     if (target)

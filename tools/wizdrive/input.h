@@ -29,8 +29,8 @@ TwoPresses DoubleClickAt(int x, int y, HWND hidden);
 bool KeyTwice(HWND target, const std::string& spec, HWND hidden, TwoPresses& done);
 
 // Holds a key down for ms milliseconds: it goes down once and repeats, as a held key does, after
-// the keyboard's repeat delay and at its repeat rate, then comes up. Gives the number of repeats,
-// or -1 when spec names no key.
-int HoldKey(HWND target, const std::string& spec, DWORD ms);
+// the keyboard's repeat delay (or delay_ms, when not 0) and at its repeat rate, then comes up.
+// Gives the number of repeats, or -1 when spec names no key.
+int HoldKey(HWND target, const std::string& spec, DWORD ms, DWORD delay_ms);
 
 }  // namespace wizdrive
