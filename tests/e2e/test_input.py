@@ -13,6 +13,7 @@ import host
 from texts import SHOWN
 from winenv import wait_for
 
+IDCANCEL = 2
 TEMPLATES = len(host.manifest_names())
 # Longer than the system's double-click time (500 ms, the prefix keeps Windows' default): a user
 # who has read what a press has shown never presses again sooner. Two presses of a key closer than
@@ -114,6 +115,25 @@ class InputTest(base.WizardTestCase):
         wait_for(lambda: w.focus() == w.hwnd("BitBtn4"), what="the focus on Zamknij.")
         time.sleep(READING)
         self.assertClosesWithZero(w, lambda: w.key("ENTER"))
+
+    def test_after_the_error_box_of_page_2_the_focus_is_on_the_browse_button(self):
+        # A registry value of another type: the error box comes while page 2 is being shown, takes
+        # the activation, and gives it back once Enter has closed it.
+        host.set_location(self.session, "1", "REG_DWORD")
+        w = self.start()
+        w.key("ENTER")
+        box = w.wait_dialog()
+        time.sleep(READING)
+        w.driver.call("key", box["hwnd"], "ENTER")
+        w.driver.call("wait_gone", box["hwnd"], 10000)
+        w.wait_page(1)
+        wait_for(lambda: w.focus() == w.hwnd("BitBtn5"), what='the focus on "..."')
+        time.sleep(READING)
+        w.key("ENTER")
+        dialog = w.wait_dialog()
+        self.assertIn(SHOWN["kBrowsePrompt"], [c["text"] for c in w.dialog_children(dialog)], "the folder dialog")
+        w.press_dialog_button(dialog, IDCANCEL)
+        self.assertClosesWithZero(w, w.close_box)
 
     def choose_host_folder_with_keys(self, w, dialog):
         """Wine's dialog opens with the focus on OK and the program's own folder selected; Shift+Tab
