@@ -3,7 +3,8 @@ queue, never a message posted to a button. Page 1's Next and page 2's Next lie a
 and the focus stays on them, so a double-click, a second quick Enter or Space, or a held Enter on
 page 1 must press nothing on page 2, which says where the templates will go; a deliberate press
 there starts the run at once. And the keyboard alone leads from page 1 to a written SZABLONY, the
-folder chosen in the shell's dialog."""
+folder chosen in the shell's dialog, with the focus where each page leads on, also after the error
+box."""
 
 import time
 import unittest
@@ -104,7 +105,7 @@ class InputTest(base.WizardTestCase):
         w.driver.call("wait_gone", dialog["hwnd"], 10000)
         wait_for(w.responsive, what="the program after the dialog")
         self.assertEqual((w.text("Edit1"), w.enabled("BitBtn2")), (base.HOST_DIR, True))
-        self.assertEqual(w.focus(), w.hwnd("BitBtn5"), 'the focus back on "..."')
+        wait_for(lambda: w.focus() == w.hwnd("BitBtn5"), what='the focus back on "..."')
 
         for expected in ("BitBtn1", "BitBtn2"):
             w.key("TAB")
@@ -143,8 +144,7 @@ class InputTest(base.WizardTestCase):
         tree = [c for c in w.dialog_children(dialog) if c["class"] == "SysTreeView32"][0]
         keys("SHIFT+TAB")
         wait_for(lambda: w.driver.call("focus", dialog["hwnd"])["focus"] == tree["hwnd"], what="the focus on the tree")
-        for letter in base.HOST_DIR.rsplit("\\", 1)[1].upper():
-            keys(letter)
+        w.driver.call("type", dialog["hwnd"], base.HOST_DIR.rsplit("\\", 1)[1])
         keys("ENTER")
 
 

@@ -220,6 +220,10 @@ const std::map<std::string, std::function<std::string(const Args&)>>& Table() {
              ClickAt(static_cast<int>(NumberArg(a, 1)), static_cast<int>(NumberArg(a, 2)));
              return Ok();
          }},
+        {"type",
+         [](const Args& a) {
+             return TypeText(HwndArg(a, 1), base::Wide(Arg(a, 2))) ? Ok() : Fail("no key for a character of the text");
+         }},
         {"double_click_at", DoubleClick},
         {"key_twice", KeyTwiceCommand},
         {"key_hold", KeyHold},

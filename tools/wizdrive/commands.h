@@ -14,6 +14,7 @@
 //   text HWND                           the window text (UTF-8)
 //   click HWND / close HWND / sysclose HWND   posted BM_CLICK / WM_CLOSE / WM_SYSCOMMAND SC_CLOSE
 //   key HWND KEYS                       typed keys, e.g. TAB, CTRL+SHIFT+TAB, ALT+F4 (see input.h)
+//   type HWND TEXT                      the text typed a character after the other, in one go
 //   click_at X Y                        a left mouse click at a point of the screen
 //   double_click_at X Y [HWND]          two clicks there at the system's double-click speed; with
 //                                       HWND, the second comes once that window is hidden

@@ -97,6 +97,26 @@ bool SendKeys(HWND target, const std::string& spec) {
     return true;
 }
 
+bool TypeText(HWND target, const std::wstring& text) {
+    std::vector<INPUT> inputs;
+    for (wchar_t c : text) {
+        const SHORT scan = VkKeyScanW(c);
+        if (scan == -1)
+            return false;
+        const bool shift = (scan & 0x100) != 0;
+        if (shift)
+            inputs.push_back(Key(VK_SHIFT, false));
+        inputs.push_back(Key(static_cast<WORD>(scan & 0xff), false));
+        inputs.push_back(Key(static_cast<WORD>(scan & 0xff), true));
+        if (shift)
+            inputs.push_back(Key(VK_SHIFT, true));
+    }
+    if (target)
+        SetForegroundWindow(target);
+    Send(inputs);
+    return true;
+}
+
 void ClickAt(int x, int y) {
     SetCursorPos(x, y);
     Click();

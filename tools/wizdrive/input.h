@@ -12,6 +12,11 @@ namespace wizdrive {
 // Brings target to the foreground first (when not null). Returns false for an unknown key name.
 bool SendKeys(HWND target, const std::string& spec);
 
+// Types text a character after the other in one go, as a quick typist would: each character's
+// key is pressed and released before the next (with Shift where the keyboard needs it). False
+// when a character has no key on the keyboard.
+bool TypeText(HWND target, const std::wstring& text);
+
 // A left click at a point of the screen, as the mouse would give it.
 void ClickAt(int x, int y);
 
