@@ -43,6 +43,11 @@ void Form::MarkResultShown() {
         form_peer_->ResultShown();
 }
 
+void Form::MarkPageShown() {
+    if (form_peer_)
+        form_peer_->PageShown();
+}
+
 void Form::RunCreate() {
     if (OnCreate)
         application_.RunGuarded(OnCreate);

@@ -19,6 +19,9 @@ public:
     // The form's result is on screen now: keys typed before this moment may still move the
     // focus, but none may close the form or press a button.
     virtual void ResultShown() = 0;
+    // Another page is on screen now: what the user began to press before was meant for the
+    // page that was there.
+    virtual void PageShown() = 0;
 };
 
 class Form : public Control {
@@ -46,6 +49,8 @@ public:
     // typed blind while it ran are still read afterwards, but none of them may close the form or
     // press a button: the user has not seen what they would be answering.
     void MarkResultShown();
+    // Called by a page control once its new page is the active one, its events run.
+    void MarkPageShown();
 
     std::function<void()> OnCreate;
 

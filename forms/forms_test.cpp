@@ -48,14 +48,28 @@ TEST_F(PageControlTest, OnlyTheActivePageIsVisibleFromTheStart) {
     EXPECT_EQ(form.pages.PageCount(), 3);
 }
 
+// The form hears of the new page last, once it is the active one: input begun before then was
+// meant for the page that was there.
+struct PageShownLog : test_support::RecordingFormPeer {
+    PageShownLog(ThreePageForm& form, std::vector<std::string>& log) : form(form), log(log) {
+        form.AttachFormPeer(this);
+    }
+    ~PageShownLog() override { form.AttachFormPeer(nullptr); }
+    void PageShown() override { log.push_back("page shown, active " + std::to_string(form.pages.ActivePageIndex())); }
+    ThreePageForm& form;
+    std::vector<std::string>& log;
+};
+
 TEST_F(PageControlTest, NewPageShowsFirstThenOldPageHidesThenIndexChanges) {
     for (auto* p : {&form.one, &form.two, &form.three})
         Record(*p);
+    PageShownLog peer(form, log);
     form.MarkShown();
     form.pages.SetActivePageIndex(1);
+    form.pages.SetActivePageIndex(1);
     form.pages.SetActivePageIndex(0);
-    EXPECT_EQ(log, (std::vector<std::string>{"Two shown, active 0", "One hidden, active 0", "One shown, active 1",
-                                             "Two hidden, active 1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Two shown, active 0", "One hidden, active 0", "page shown, active 1",
+                                             "One shown, active 1", "Two hidden, active 1", "page shown, active 0"}));
     EXPECT_EQ(form.pages.ActivePageIndex(), 0);
     EXPECT_TRUE(form.one.Visible());
     EXPECT_FALSE(form.two.Visible());
@@ -63,6 +77,7 @@ TEST_F(PageControlTest, NewPageShowsFirstThenOldPageHidesThenIndexChanges) {
 
 TEST_F(PageControlTest, NoPageEventsBeforeTheFormIsOnScreen) {
     Record(form.two);
+    PageShownLog peer(form, log);
     form.pages.SetActivePageIndex(1);
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(form.two.Visible());
@@ -192,7 +207,7 @@ TEST_F(PageControlTest, WhileAModalBoxIsOpenNoClickRunsAndACloseOnlyBringsTheBox
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(form.Closed());
     EXPECT_FALSE(app.Terminated());
-    EXPECT_EQ(peer.calls, (std::vector<std::string>{"box to front", "box to front"}));
+    EXPECT_EQ(peer.calls, (std::vector<std::string>{"box to front", "box to front", "page shown"}));
     EXPECT_EQ(form.pages.ActivePageIndex(), 1) << "the page change completes";
 
     // Once the box has returned, the program acts again.

@@ -35,6 +35,8 @@ void PageControl::SetActivePageIndex(int index) {
     previous.SetVisible(false);
     FirePageEvent(previous.OnHide);
     active_ = index;
+    if (Form* form = OwningForm(); form && form->Showing())
+        form->MarkPageShown();
 }
 
 }  // namespace forms

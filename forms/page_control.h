@@ -30,7 +30,8 @@ public:
     // Synchronous, in this order: the new page is shown and its show event runs, then the old
     // page is hidden and its hide event runs, and only then does the active index change. So a
     // show handler still sees the old index. Page events fire only while the form is on screen;
-    // an error escaping one goes to the error box and the change still completes.
+    // an error escaping one goes to the error box and the change still completes. Last, the form
+    // is told that another page is on screen.
     void SetActivePageIndex(int index);
 
 private:

@@ -56,6 +56,7 @@ struct RecordingFormPeer : forms::FormPeer {
     void CloseRequested() override { calls.push_back("close"); }
     void ModalBoxToFront() override { calls.push_back("box to front"); }
     void ResultShown() override { calls.push_back("result shown"); }
+    void PageShown() override { calls.push_back("page shown"); }
 };
 
 }  // namespace test_support

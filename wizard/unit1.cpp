@@ -164,6 +164,7 @@ void TForm1::BitBtn2Click() {
         BitBtn2.SetEnabled(false);
         BitBtn3.SetEnabled(false);
     }
+    FocusTheWayOn();
 }
 
 void TForm1::BitBtn1Click() {
@@ -174,6 +175,29 @@ void TForm1::BitBtn1Click() {
     }
     if (PageControl1.ActivePageIndex() == 0)
         BitBtn1.SetEnabled(false);
+    FocusTheWayOn();
+}
+
+// A button that the page disables while it has the focus (Next on page 2 with no folder known,
+// all three on page 3, Back on page 1) leaves the keyboard with nowhere to act: Enter would do
+// nothing until a Tab. So each page puts the focus on the button it leads on with: page 1's Next,
+// page 2's "..." while a folder is still to be chosen, and "Zamknij." once a run has ended. After
+// a failed run too: the page's text sends the user to the seller, and the files that could not
+// be written stay so until something outside the wizard changes; Back is one Tab away.
+// Anywhere else the focus stays on the button just pressed, which is still usable.
+void TForm1::FocusTheWayOn() {
+    switch (PageControl1.ActivePageIndex()) {
+        case 0:
+            SetActiveControl(&BitBtn2);
+            break;
+        case 1:
+            if (!BitBtn2.Enabled() && BitBtn5.Visible())
+                SetActiveControl(&BitBtn5);
+            break;
+        default:
+            SetActiveControl(&BitBtn4);
+            break;
+    }
 }
 
 void TForm1::BitBtn3Click() {

@@ -59,6 +59,8 @@ public:
     void TabSheet3Show();
 
 private:
+    void FocusTheWayOn();
+
     Services& services_;
     std::string host_dir_;
     location::HostLocation host_location_;

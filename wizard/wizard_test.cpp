@@ -177,6 +177,50 @@ TEST_F(Wizard, AnErrorInAPageEventIsShownAndTheNavigationGoesOn) {
     EXPECT_EQ(Now(), (State{1, true, true, true}));
 }
 
+// Where the keyboard is after each step, as the window is told: the button the page leads on
+// with, wherever the pressed one has been disabled; no request where the pressed one is still usable.
+TEST(WizardFocus, EachPageFocusesTheButtonItLeadsOnWith) {
+    struct FocusLog : test_support::RecordingFormPeer {
+        void FocusRequested(forms::Control& control) override { calls.push_back(control.Name()); }
+        void ResultShown() override {}
+        void PageShown() override {}
+    };
+    enum Action { kNext, kBack };
+    struct Case {
+        const char* what;
+        bool registered;
+        const char* failing_path;
+        std::vector<Action> actions;
+        std::vector<std::string> focus;  // the focus requests of the last action
+    };
+    const Case cases[] = {
+        {"page 2 with the registry's folder: Next keeps it", true, nullptr, {kNext}, {}},
+        {"page 2 with a folder still to choose", false, nullptr, {kNext}, {"BitBtn5"}},
+        {"after a successful run", true, nullptr, {kNext, kNext}, {"BitBtn4"}},
+        {"after a failed run", true, "C:\\S\\SZABLONY\\AAA.rtf", {kNext, kNext}, {"BitBtn4"}},
+        {"Back from a failed run: Back keeps it", true, "C:\\S\\SZABLONY\\AAA.rtf", {kNext, kNext, kBack}, {}},
+        {"Back to page 1, where Back is disabled", true, nullptr, {kNext, kBack}, {"BitBtn2"}},
+        {"Back to page 1 from a page with no folder", false, nullptr, {kNext, kBack}, {"BitBtn2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WizardState w;
+        if (c.registered)
+            w.SetLocation("C:\\S");
+        if (c.failing_path)
+            w.targets.failing_path = c.failing_path;
+        w.Start();
+        FocusLog peer;
+        w.form->AttachFormPeer(&peer);
+        for (Action action : c.actions) {
+            peer.calls.clear();
+            (action == kNext ? w.form->BitBtn2 : w.form->BitBtn1).Click();
+        }
+        EXPECT_EQ(peer.calls, c.focus);
+        w.form->AttachFormPeer(nullptr);
+    }
+}
+
 // Keys typed blind during the run are dropped only if they came before this mark, so it must
 // come once per run, after the run has put its result on the page, and at no other time.
 TEST_F(Wizard, TheResultIsMarkedShownOnceEachRunHasPutItOnThePage) {

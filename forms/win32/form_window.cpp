@@ -1,6 +1,8 @@
 #include "forms/win32/form_window.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include "base/win32/wide.h"
@@ -104,6 +106,52 @@ bool ClosesOrPresses(const MSG& msg) {
         default:
             return false;
     }
+}
+
+// Every press and release of a key or mouse button, as the guard against presses begun for an
+// earlier page sees them: any of them may end a gesture.
+// https://learn.microsoft.com/windows/win32/inputdev/about-keyboard-input#keystroke-message-flags
+std::optional<InputEvent> InputOf(const MSG& msg) {
+    const auto time = static_cast<std::uint32_t>(msg.time);
+    const auto mouse = [&](InputEvent::Kind kind, int button) {
+        return InputEvent{.kind = kind, .source = button, .time = time, .x = msg.pt.x, .y = msg.pt.y};
+    };
+    const auto key = [&](InputEvent::Kind kind) {
+        return InputEvent{.kind = kind, .source = static_cast<int>(msg.wParam), .time = time};
+    };
+    switch (msg.message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            return mouse(InputEvent::Kind::kDown, VK_LBUTTON);
+        case WM_LBUTTONUP:
+            return mouse(InputEvent::Kind::kUp, VK_LBUTTON);
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+            return mouse(InputEvent::Kind::kDown, msg.message <= WM_RBUTTONDBLCLK ? VK_RBUTTON : VK_MBUTTON);
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            // Bit 30: the key was already down, so this is its auto-repeat.
+            return key((msg.lParam & (1 << 30)) ? InputEvent::Kind::kRepeat : InputEvent::Kind::kDown);
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            return key(InputEvent::Kind::kUp);
+        default:
+            return std::nullopt;
+    }
+}
+
+// The input that presses a button: the left mouse button, and Enter and Space on the focused one.
+bool Presses(const InputEvent& input) {
+    return input.source == VK_LBUTTON || input.source == VK_RETURN || input.source == VK_SPACE;
+}
+
+// The user's own double-click settings decide which presses make one gesture.
+GestureLimits SystemGestureLimits() {
+    return {.double_click_ms = GetDoubleClickTime(),
+            .double_click_width = GetSystemMetrics(SM_CXDOUBLECLK),
+            .double_click_height = GetSystemMetrics(SM_CYDOUBLECLK)};
 }
 
 // The window menu offers only what the frame allows: move and close.
@@ -248,6 +296,13 @@ bool FormWindow::TypedBeforeResult(const MSG& msg) const {
         return false;
     // The tick count wraps after 49 days; the difference of two readings does not.
     return static_cast<LONG>(msg.time - result_shown_at_) < 0;
+}
+
+bool FormWindow::PressBegunEarlier(const MSG& msg) {
+    if (msg.hwnd != Handle() && !IsChild(Handle(), msg.hwnd))
+        return false;
+    const std::optional<InputEvent> input = InputOf(msg);
+    return input && !press_guard_.MayAct(*input, SystemGestureLimits()) && Presses(*input);
 }
 
 bool FormWindow::HandleOwnMessage(UINT message, WPARAM wparam, LPARAM, LRESULT& result) {

@@ -10,6 +10,7 @@
 
 #include "base/win32/scoped_handle.h"
 #include "forms/form.h"
+#include "forms/press_guard.h"
 #include "forms/win32/container_window.h"
 #include "forms/win32/modal_win32.h"
 #include "forms/win32/window.h"
@@ -41,6 +42,11 @@ public:
     // button: the message loop drops them. Tab and the other keys still act.
     bool TypedBeforeResult(const MSG& msg) const;
 
+    // A click or an Enter or Space press that the user began before the page on screen was shown
+    // (the second click of a double-click, a second quick Enter, a held key's auto-repeat): the
+    // message loop drops it, so it presses nothing the user has not seen.
+    bool PressBegunEarlier(const MSG& msg);
+
 protected:
     bool HandleOwnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
 
@@ -57,6 +63,7 @@ private:
         void CloseRequested() override { window_.WakeLoop(); }
         void ModalBoxToFront() override { BringModalBoxToFront(); }
         void ResultShown() override { window_.MarkResultShown(); }
+        void PageShown() override { window_.press_guard_.Changed(GetTickCount()); }
 
     private:
         FormWindow& window_;
@@ -83,6 +90,7 @@ private:
     HWND saved_focus_ = nullptr;
     bool result_shown_ = false;
     DWORD result_shown_at_ = 0;  // GetTickCount, the clock of MSG::time
+    PressGuard press_guard_;
     // Last, so that it goes first: the windows go while their peers still exist.
     base::OwnedWindow window_;
 };

@@ -11,7 +11,8 @@ void RunMessageLoop(Application& app, FormWindow& main_form) {
         const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0 || got == -1)
             break;  // WM_QUIT, or no queue left to read
-        if (main_form.TypedBeforeResult(msg))
+        // The press guard goes first, as it must see every press to tell the gestures apart.
+        if (main_form.PressBegunEarlier(msg) || main_form.TypedBeforeResult(msg))
             continue;
         if (main_form.PressFocusedButtonOnEnter(msg))
             continue;

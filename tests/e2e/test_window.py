@@ -172,11 +172,12 @@ class WindowTest(base.WizardTestCase):
 
     def test_keys_typed_before_the_result_is_shown_never_close_the_window(self):
         # The user types ahead, faster than the handlers: the program is stopped while the keys
-        # are typed, so every key after the one that starts the run is read only once the run has
-        # ended, however fast it is. By then the focus has left the disabled Next for the form, and
-        # the Tab typed blind moves it on to a button: "Zamknij.", or Back after a failure. An
-        # Enter, Space or Alt+F4 typed before the result was shown must not press that button or
-        # close the window; the Tab itself is still read.
+        # are typed, so every key after the one that changes the page is read only once the new
+        # page is on screen, however fast it is. By then the focus is on the button the page leads
+        # on with ("Zamknij." after a run, "..." without a folder), and the Tab typed blind moves it
+        # on: to Back after a failure, when Back is enabled. An Enter, Space or Alt+F4 typed before
+        # the page was shown must not press a button or close the window, so a second Enter
+        # never starts the run; the Tab itself is still read.
         success, failure, not_found = SHOWN["kSuccess"], SHOWN["kFailure"], SHOWN["kNotFound"]
         cases = [
             # (what, host: registered / first target free, start page, keys, page, text that must show, focus then)
@@ -184,13 +185,14 @@ class WindowTest(base.WizardTestCase):
              "BitBtn4"),
             ("Space, Tab, Space on page 2", (True, True), 1, ["SPACE", "TAB", "SPACE"], 2, ("StaticText6", success),
              "BitBtn4"),
-            ("Enter four times from page 1, Tab, Enter", (True, True), 0, ["ENTER"] * 4 + ["TAB", "ENTER"], 2,
-             ("StaticText6", success), "BitBtn4"),
+            # The Tab moves the focus from Next to Cancel; page 2 says where the run would write.
+            ("Enter four times from page 1, Tab, Enter", (True, True), 0, ["ENTER"] * 4 + ["TAB", "ENTER"], 1,
+             ("StaticText3", SHOWN["kLocationPrefix"]), "BitBtn3"),
             ("Enter, Alt+F4, Tab on page 2", (True, True), 1, ["ENTER", "ALT+F4", "TAB"], 2, ("StaticText6", success),
              "BitBtn4"),
             ("Enter, Tab, Enter on page 2, the run fails", (True, False), 1, ["ENTER", "TAB", "ENTER"], 2,
              ("StaticText6", failure), "BitBtn1"),
-            # Page 2 shows its result at once; the second Enter finds the focus on the form.
+            # The second Enter would open the folder dialog from "...".
             ("Enter twice from page 1, no location, Tab", (False, True), 0, ["ENTER", "ENTER", "TAB"], 1,
              ("StaticText3", not_found), "BitBtn1"),
         ]
@@ -215,6 +217,7 @@ class WindowTest(base.WizardTestCase):
                 self.assertIn(text, w.text(name))
                 if page == 2:
                     self.assertEqual(w.text("StaticText6").count("W2QX"), 1, "one run only")
+                self.assertEqual(w.dialogs(), [])
                 self.assertClosesWithZero(w, w.close_box)
 
     def test_keys_typed_during_the_run_still_act_but_none_closes_or_presses(self):

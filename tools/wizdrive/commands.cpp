@@ -158,6 +158,39 @@ std::string Modules(const Args& a) {
     return OkObject().AddRaw("modules", names.Str()).Str();
 }
 
+std::string DescribeTwoPresses(const TwoPresses& done) {
+    return OkObject()
+        .Add("between_ms", static_cast<long long>(done.between_ms))
+        .Add("double_click_ms", static_cast<long long>(done.double_click_ms))
+        .AddBool("saw_hidden", done.saw_hidden)
+        .Str();
+}
+
+// The window that the second press waits to see hidden, if one is given at position i.
+HWND OptionalHwnd(const Args& a, size_t i) {
+    return a.size() > i ? HwndArg(a, i) : nullptr;
+}
+
+std::string DoubleClick(const Args& a) {
+    return DescribeTwoPresses(
+        DoubleClickAt(static_cast<int>(NumberArg(a, 1)), static_cast<int>(NumberArg(a, 2)), OptionalHwnd(a, 3)));
+}
+
+std::string KeyTwiceCommand(const Args& a) {
+    TwoPresses done;
+    if (!KeyTwice(HwndArg(a, 1), Arg(a, 2), OptionalHwnd(a, 3), done))
+        return Fail("unknown key in " + Arg(a, 2));
+    return DescribeTwoPresses(done);
+}
+
+std::string KeyHold(const Args& a) {
+    const auto delay_ms = static_cast<DWORD>(a.size() > 4 ? NumberArg(a, 4) : 0);
+    const int repeats = HoldKey(HwndArg(a, 1), Arg(a, 2), static_cast<DWORD>(NumberArg(a, 3)), delay_ms);
+    if (repeats < 0)
+        return Fail("unknown key in " + Arg(a, 2));
+    return OkObject().Add("repeats", repeats).Str();
+}
+
 std::string Dpi(const Args&) {
     const base::WindowDc screen(nullptr);
     const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
@@ -187,6 +220,13 @@ const std::map<std::string, std::function<std::string(const Args&)>>& Table() {
              ClickAt(static_cast<int>(NumberArg(a, 1)), static_cast<int>(NumberArg(a, 2)));
              return Ok();
          }},
+        {"type",
+         [](const Args& a) {
+             return TypeText(HwndArg(a, 1), base::Wide(Arg(a, 2))) ? Ok() : Fail("no key for a character of the text");
+         }},
+        {"double_click_at", DoubleClick},
+        {"key_twice", KeyTwiceCommand},
+        {"key_hold", KeyHold},
         {"grab",
          [](const Args& a) {
              return SaveWindowBitmap(HwndArg(a, 1), base::Wide(Arg(a, 2))) ? Ok() : Fail("capture failed");

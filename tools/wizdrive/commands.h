@@ -14,7 +14,14 @@
 //   text HWND                           the window text (UTF-8)
 //   click HWND / close HWND / sysclose HWND   posted BM_CLICK / WM_CLOSE / WM_SYSCOMMAND SC_CLOSE
 //   key HWND KEYS                       typed keys, e.g. TAB, CTRL+SHIFT+TAB, ALT+F4 (see input.h)
+//   type HWND TEXT                      the text typed a character after the other, in one go
 //   click_at X Y                        a left mouse click at a point of the screen
+//   double_click_at X Y [HWND]          two clicks there at the system's double-click speed; with
+//                                       HWND, the second comes once that window is hidden
+//                                       -> "between_ms", "double_click_ms", "saw_hidden"
+//   key_twice HWND KEYS [HIDDEN]        the same with a key pressed twice quickly
+//   key_hold HWND KEYS MS [DELAY_MS]    a key held down MS milliseconds, auto-repeating after the
+//                                       keyboard's delay or DELAY_MS -> "repeats"
 //   tree_parent HWND                    select the parent of a tree view's selected item
 //   grab HWND FILE.bmp                  what the screen shows of the window
 //   attrib PATH / setattrib PATH N      DOS attributes of a file
