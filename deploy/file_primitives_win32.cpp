@@ -11,8 +11,10 @@
 namespace deploy {
 namespace {
 
+// The run shows its one failure text whatever went wrong, so the failure carries no Windows error: only what failed
+// and where, for whoever reads the exception in a debugger.
 [[noreturn]] void Fail(const char* what, const std::string& path) {
-    throw std::runtime_error(std::string(what) + " " + path + " (error " + std::to_string(GetLastError()) + ")");
+    throw std::runtime_error(std::string(what) + " " + path);
 }
 
 }  // namespace
@@ -34,11 +36,9 @@ bool Win32FilePrimitives::WriteNew(const std::string& path, std::span<const std:
     base::FileHandle file(
         CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
-        const DWORD error = GetLastError();
         // A folder under the name may fail as "access denied" rather than "exists": ask.
         if (GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES)
             return false;
-        SetLastError(error);
         Fail("cannot create", path);
     }
     // Not flushed: the one-step replace already keeps a good template from being cut short by a
@@ -48,11 +48,8 @@ bool Win32FilePrimitives::WriteNew(const std::string& path, std::span<const std:
     // One write straight from the resource; a full disk may report success with fewer bytes.
     const bool ok = WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
                     written == bytes.size();
-    const DWORD error = ok ? ERROR_SUCCESS : GetLastError();
     if (!file.Close() || !ok) {
-        const DWORD reported = ok ? GetLastError() : error;
         DeleteFileW(wide.c_str());  // ours: it was just created new
-        SetLastError(reported);
         Fail(ok ? "cannot close" : "cannot write", path);
     }
     return true;
