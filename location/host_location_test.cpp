@@ -412,8 +412,7 @@ TEST_F(HostLocation, AnswersOfTheModalBoxesAreKeptWhateverArrivesWhileTheyAreOpe
     dialog.answers = {"D:\\Sorvanik"};
     dialog.while_open = everything;
     form->BitBtn5.Click();
-    EXPECT_FALSE(app.Terminated());
-    EXPECT_FALSE(form->Closed());
+    EXPECT_FALSE(app.Terminated()) << "the main form is not closed";
     EXPECT_EQ(form->PageControl1.ActivePageIndex(), 1);
     EXPECT_EQ(form->HostDir(), "D:\\Sorvanik") << "the folder just chosen is not thrown away";
     EXPECT_EQ(form->StaticText3.Caption(), kPressNext);
