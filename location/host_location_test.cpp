@@ -7,6 +7,7 @@
 
 #include "base/cp1250.h"
 #include "base/utf.h"
+#include "deploy/template_manifest.h"
 #include "location/host_folder.h"
 #include "test_support/recording_peer.h"
 #include "test_support/shown_texts.h"
@@ -315,7 +316,7 @@ TEST_F(HostLocation, EachShowingChecksTheFolderAgainWithoutReadingTheRegistry) {
         EXPECT_EQ(f.Edit1.Visible(), c.browse_shown);
         EXPECT_EQ(w.registry.reads, 1);
         if (c.page == 2) {
-            EXPECT_EQ(w.targets.written.size(), 432u);
+            EXPECT_EQ(w.targets.written.size(), deploy::TemplateManifest().size());
         }
     }
 }
@@ -390,7 +391,7 @@ TEST_F(HostLocation, AfterAnUnreadableValueEveryPathLeavesThePageConsistentAndTh
         EXPECT_EQ(w.error_box.shown.size(), 1u);
         EXPECT_EQ(w.registry.access_masks.size(), 1u);
         if (c.page == 2) {
-            EXPECT_EQ(w.targets.written.size(), 432u);
+            EXPECT_EQ(w.targets.written.size(), deploy::TemplateManifest().size());
         }
     }
 }
