@@ -1,56 +1,59 @@
 #include "app/startup_win32.h"
 
 #include "app/single_instance_win32.h"
-#include "app/win32_services.h"
-#include "forms/win32/application_window.h"
 #include "forms/win32/dpi.h"
-#include "forms/win32/error_box_win32.h"
 #include "forms/win32/message_loop.h"
 #include "wizard/window_ids.h"
 
 namespace app {
 
-void RunProgram(HINSTANCE instance, const AfterStartupStep& after_step) {
-    StartupProgress made;
-    const auto step_done = [&](StartupStep step) {
-        if (after_step)
-            after_step(step, made);
-    };
+// COM is not started here: only the folder dialog needs it, and it starts it when first opened.
+Startup::Startup(HINSTANCE instance) : instance_(instance), app_(error_box_) {
+    app_.SetTitle("Instalator");
+}
 
-    // COM is not started here: only the folder dialog needs it, and it starts it when first opened.
-    forms::win32::MessageErrorBox error_box;
-    // Before the application, which holds the form that refers to them.
-    Win32Services services;
-    forms::Application app(error_box);
-    made.app = &app;
-    app.SetTitle("Instalator");
-    forms::win32::ApplicationWindow app_window(app, instance);
-    // Message boxes shown for the program are owned by the application's window.
-    error_box.SetOwner(app_window.Handle());
-    step_done(StartupStep::kApplicationWindow);
+void Startup::MakeApplicationWindow() {
+    app_window_.emplace(app_, instance_);
+    error_box_.SetOwner(app_window_->Handle());
+}
 
-    // The form and its controls are built and its create event runs before any window exists.
-    made.form = &app.CreateForm<wizard::TForm1>(services.view);
-    step_done(StartupStep::kForm);
+void Startup::MakeForm() {
+    form_ = &app_.CreateForm<wizard::TForm1>(services_.view);
+}
 
-    forms::win32::GdiCache gdi(instance, forms::win32::Dpi::OfScreen());
-    made.gdi = &gdi;
-    step_done(StartupStep::kDrawingResources);
+void Startup::MakeDrawingResources() {
+    gdi_.emplace(instance_, forms::win32::Dpi::OfScreen());
+}
 
-    forms::win32::FormWindow window(*made.form, app_window.Handle(), gdi, wizard::kWindowIds);
-    made.window = &window;
+void Startup::MakeFormWindows() {
+    window_.emplace(*form_, app_window_->Handle(), *gdi_, wizard::kWindowIds);
     // The folder-browse dialog is owned by the wizard window.
-    services.folder_dialog.SetOwner(window.Handle());
-    step_done(StartupStep::kFormWindows);
+    services_.folder_dialog.SetOwner(window_->Handle());
+}
 
-    app_window.Show();
-    step_done(StartupStep::kTaskbarEntry);
-    window.Show();
+void Startup::ShowTaskbarEntry() {
+    app_window_->Show();
+}
+
+void Startup::ShowForm() {
+    window_->Show();
     // From now on a second start brings this window to the front.
-    SingleInstance::MarkWindow(window.Handle());
-    step_done(StartupStep::kShown);
+    SingleInstance::MarkWindow(window_->Handle());
+}
 
-    forms::win32::RunMessageLoop(app, window);
+void Startup::RunEventLoop() {
+    forms::win32::RunMessageLoop(app_, *window_);
+}
+
+void RunProgram(HINSTANCE instance) {
+    Startup startup(instance);
+    startup.MakeApplicationWindow();
+    startup.MakeForm();
+    startup.MakeDrawingResources();
+    startup.MakeFormWindows();
+    startup.ShowTaskbarEntry();
+    startup.ShowForm();
+    startup.RunEventLoop();
 }
 
 }  // namespace app

@@ -1,44 +1,66 @@
 #pragma once
-// The program's start-up, in one function for the program and for the probe that times where its
-// start-up goes: name the application, create the wizard form, show it and run the event loop
-// until the form is closed.
+// The program's start-up, step by step: name the application, create the wizard form, show it and
+// run the event loop until the form is closed. The program runs the steps in one go; the probe
+// that times where start-up goes (tests/bench) runs the same steps one at a time.
 
 #include <windows.h>
 
-#include <functional>
+#include <optional>
 
+#include "app/win32_services.h"
 #include "forms/application.h"
+#include "forms/win32/application_window.h"
+#include "forms/win32/error_box_win32.h"
 #include "forms/win32/form_window.h"
 #include "forms/win32/gdi_cache.h"
 #include "wizard/unit1.h"
 
 namespace app {
 
-// The steps of start-up, in their order.
-enum class StartupStep {
-    kApplicationWindow,  // the error box, the wizard's services, the application and its window
-    kForm,               // the form and its controls built, and its create event run
-    kDrawingResources,   // the cache of fonts, brushes and pictures for the screen's DPI
-    kFormWindows,        // the windows of the form and its controls
-    kTaskbarEntry,       // the application's window shown
-    kShown,              // the form shown, centred and focused, and painted
+// Each step makes what the next one needs; call them in their order, each once. What is made
+// lives until this object goes, and goes in the reverse order. A step throws when what it makes
+// cannot be made (a window or a resource); errors of the event handlers go to the application's
+// error box.
+class Startup {
+public:
+    // The error box, the wizard's services and the application.
+    explicit Startup(HINSTANCE instance);
+    Startup(const Startup&) = delete;
+    Startup& operator=(const Startup&) = delete;
+
+    // The application's window, which owns the message boxes shown for the program.
+    void MakeApplicationWindow();
+    // The form and its controls built, and its create event run, before any window exists.
+    void MakeForm();
+    // The cache of fonts, brushes and pictures for the screen's DPI.
+    void MakeDrawingResources();
+    // The windows of the form and its controls.
+    void MakeFormWindows();
+    // The application's window shown: the taskbar entry.
+    void ShowTaskbarEntry();
+    // The form shown, centred and focused, and painted.
+    void ShowForm();
+    // Runs the event loop until the main form is closed.
+    void RunEventLoop();
+
+    wizard::TForm1& Form() const { return *form_; }
+    forms::win32::GdiCache& Gdi() { return *gdi_; }
+    forms::win32::FormWindow& Window() { return *window_; }
+
+private:
+    HINSTANCE instance_;
+    forms::win32::MessageErrorBox error_box_;
+    // Before the application, which holds the form that refers to them.
+    Win32Services services_;
+    forms::Application app_;
+    std::optional<forms::win32::ApplicationWindow> app_window_;
+    wizard::TForm1* form_ = nullptr;  // held by the application
+    std::optional<forms::win32::GdiCache> gdi_;
+    std::optional<forms::win32::FormWindow> window_;
 };
 
-// What start-up has made by the end of a step; null what is not made yet.
-struct StartupProgress {
-    forms::Application* app = nullptr;
-    wizard::TForm1* form = nullptr;
-    forms::win32::GdiCache* gdi = nullptr;
-    forms::win32::FormWindow* window = nullptr;
-};
-
-// Called at the end of each step. Terminating the application there ends the program after
-// start-up without reading any input.
-using AfterStartupStep = std::function<void(StartupStep, const StartupProgress&)>;
-
-// Starts the program, runs the event loop until the main form is closed, then destroys
-// everything in the reverse order. Throws when start-up itself fails (a window or a resource
-// cannot be made); errors of the event handlers go to the application's error box.
-void RunProgram(HINSTANCE instance, const AfterStartupStep& after_step = {});
+// Every step of start-up, then the event loop; everything made is destroyed in the reverse order
+// when it returns or throws.
+void RunProgram(HINSTANCE instance);
 
 }  // namespace app

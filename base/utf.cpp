@@ -75,7 +75,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 }
 
 [[noreturn]] void Malformed(std::size_t offset) {
-    throw EncodingError("malformed UTF-8 at byte " + std::to_string(offset), offset);
+    throw EncodingError("malformed UTF-8 at byte " + std::to_string(offset));
 }
 
 // Calls `each` with every character of the text in order, or throws at the first malformed one.
@@ -146,7 +146,7 @@ std::string FromUtf32(std::u32string_view code_points) {
     for (std::size_t i = 0; i < code_points.size(); ++i) {
         const char32_t c = code_points[i];
         if (IsSurrogate(c) || c > kMaxCodePoint)
-            throw EncodingError("not a Unicode character at position " + std::to_string(i), i);
+            throw EncodingError("not a Unicode character at position " + std::to_string(i));
         AppendUtf8(out, c);
     }
     return out;

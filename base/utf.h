@@ -23,14 +23,10 @@
 
 namespace base {
 
-// Text that does not follow the contract above; `offset` is the byte (or unit) where it goes wrong.
+// Text that does not follow the contract above; the message says where it goes wrong.
 class EncodingError : public std::invalid_argument {
 public:
-    EncodingError(const std::string& what, std::size_t offset) : std::invalid_argument(what), offset_(offset) {}
-    std::size_t offset() const { return offset_; }
-
-private:
-    std::size_t offset_;
+    using std::invalid_argument::invalid_argument;
 };
 
 std::u16string ToUtf16(std::string_view utf8);

@@ -11,8 +11,10 @@
 namespace deploy {
 namespace {
 
+// The run shows its one failure text whatever went wrong, so the failure carries no Windows error: only what failed
+// and where, for whoever reads the exception in a debugger.
 [[noreturn]] void Fail(const char* what, const std::string& path) {
-    throw std::runtime_error(std::string(what) + " " + path + " (error " + std::to_string(GetLastError()) + ")");
+    throw std::runtime_error(std::string(what) + " " + path);
 }
 
 // https://learn.microsoft.com/windows/win32/api/winbase/nf-winbase-setfileinformationbyhandle
@@ -62,11 +64,9 @@ bool Win32FilePrimitives::WriteNew(const std::string& path, std::span<const std:
     base::FileHandle file(CreateFileW(wide.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE,
                                       nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
-        const DWORD error = GetLastError();
         // A folder under the name may fail as "access denied" rather than "exists": ask.
         if (GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES)
             return false;
-        SetLastError(error);
         Fail("cannot create", path);
     }
     // Not flushed: the one-step replace already keeps a good template from being cut short by a
@@ -76,7 +76,6 @@ bool Win32FilePrimitives::WriteNew(const std::string& path, std::span<const std:
     // One write straight from the resource; a full disk may report success with fewer bytes.
     const bool ok = WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
                     written == bytes.size();
-    DWORD error = ok ? ERROR_SUCCESS : GetLastError();
     // Held from here by a second handle, so that the close of the written one, where a full disk
     // may show at last, is checked before the file replaces anything. It shares everything, for
     // the replace by name.
@@ -85,18 +84,13 @@ bool Win32FilePrimitives::WriteNew(const std::string& path, std::span<const std:
         hold.reset(CreateFileW(wide.c_str(), GENERIC_READ | DELETE,
                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!hold)
-            error = GetLastError();
     }
     if (!hold) {
         DeleteThroughHandle(file.get());  // ours: it was just created new
-        SetLastError(error);
         Fail(ok ? "cannot hold" : "cannot write", path);
     }
     if (!file.Close()) {
-        error = GetLastError();
         DeleteThroughHandle(hold.get());
-        SetLastError(error);
         Fail("cannot close", path);
     }
     held_path_ = path;

@@ -1,5 +1,7 @@
 #include "forms/application.h"
 
+#include <exception>
+
 #include "base/utf.h"
 
 namespace forms {
@@ -21,23 +23,16 @@ void Application::RunGuarded(const std::function<void()>& work) {
     try {
         work();
     } catch (const std::exception& e) {
-        ShowException(e);
+        ShowError(e.what());
     } catch (...) {
-        ShowUnknownException();
+        ShowError(kUnknownErrorMessage);
     }
 }
 
-void Application::ShowException(const std::exception& e) noexcept {
+void Application::ShowError(const char* message) noexcept {
     try {
-        const std::string message = ErrorBoxMessage(e.what());
-        RunModal([&] { error_box_.Show(title_, message); });
-    } catch (...) {
-    }
-}
-
-void Application::ShowUnknownException() noexcept {
-    try {
-        RunModal([&] { error_box_.Show(title_, ErrorBoxMessage(kUnknownErrorMessage)); });
+        const std::string shown = ErrorBoxMessage(message);
+        RunModal([&] { error_box_.Show(title_, shown); });
     } catch (...) {
     }
 }

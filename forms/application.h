@@ -2,7 +2,6 @@
 // The application object: its title (the taskbar entry and the caption of every message box
 // shown for the program), its forms, and the error box for errors that no handler catches.
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,12 +56,6 @@ public:
     // goes on, and no C++ exception crosses a Win32 callback.
     void RunGuarded(const std::function<void()>& work);
 
-    // Showing an error never throws: they run where an error is already being dealt with, and
-    // often inside a window procedure, which no exception may leave. If the box itself fails,
-    // nothing more can be said.
-    void ShowException(const std::exception& e) noexcept;
-    void ShowUnknownException() noexcept;
-
     // Runs a modal box (the error box, the folder dialog). It runs a message loop of its own while
     // every window of the program is disabled, so nothing of ours may act until it returns: no
     // click handler runs and a close request only brings the box to the front.
@@ -73,6 +66,11 @@ public:
     void Terminate() { terminated_ = true; }
 
 private:
+    // Shows the error box; never throws: it runs where an error is already being dealt with, and
+    // often inside a window procedure, which no exception may leave. If the box itself fails,
+    // nothing more can be said.
+    void ShowError(const char* message) noexcept;
+
     ErrorBox& error_box_;
     std::string title_;
     std::vector<std::unique_ptr<Form>> forms_;

@@ -41,7 +41,6 @@ public:
     // disabled, and like any window disabled by a modal box it does not close: the box comes
     // to the front and nothing else happens, so the box's answer is not thrown away.
     void Close();
-    bool Closed() const { return closed_; }
 
     void AttachFormPeer(FormPeer* peer);
 

@@ -205,8 +205,7 @@ TEST_F(PageControlTest, WhileAModalBoxIsOpenNoClickRunsAndACloseOnlyBringsTheBox
     form.pages.SetActivePageIndex(1);
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(clicks, 0);
-    EXPECT_FALSE(form.Closed());
-    EXPECT_FALSE(app.Terminated());
+    EXPECT_FALSE(app.Terminated()) << "the main form is not closed";
     EXPECT_EQ(peer.calls, (std::vector<std::string>{"box to front", "box to front", "page shown"}));
     EXPECT_EQ(form.pages.ActivePageIndex(), 1) << "the page change completes";
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "forms/win32/com_apartment.h"
+#include "base/win32/com_apartment.h"
 #include "location/host_services.h"
 
 namespace location {
@@ -34,7 +34,7 @@ public:
 private:
     HWND owner_ = nullptr;
     // Declared first, so that COM outlives the shell's library and everything the shell keeps.
-    std::optional<forms::win32::ComApartment> com_;
+    std::optional<base::ComApartment> com_;
     std::unique_ptr<ShellLibrary> shell_;
 };
 

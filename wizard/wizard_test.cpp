@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/utf.h"
+#include "deploy/template_manifest.h"
 #include "test_support/recording_peer.h"
 #include "test_support/shown_texts.h"
 #include "test_support/wizard_fixture.h"
@@ -136,7 +137,7 @@ TEST_F(Wizard, NextOnPage2RunsTheDeploymentBeforeThePageIsHiddenAndTheButtonsCha
     form->BitBtn2.Click();
     EXPECT_EQ(seen, std::vector<std::string>{"page 3 shown while active index is 1"});
     EXPECT_EQ(form->PageControl1.ActivePageIndex(), 2);
-    EXPECT_EQ(targets.written.size(), 432u);
+    EXPECT_EQ(targets.written.size(), deploy::TemplateManifest().size());
     // Page 3 shown and the whole run done (Back off first), then page 2 hidden, then Next and
     // Cancel off. (Back was already on, so enabling it again changes nothing.)
     ASSERT_GE(log.entries.size(), 5u);

@@ -13,16 +13,7 @@ constexpr wchar_t kClassName[] = L"TApplication";
 
 ApplicationWindow::ApplicationWindow(Application& app, HINSTANCE instance) : MessageTarget(app), app_(app) {
     const HICON icon = LoadIconW(instance, L"MAINICON");
-    WNDCLASSEXW cls = {};
-    cls.cbSize = sizeof(cls);
-    cls.lpfnWndProc = &MessageTarget::Procedure;
-    cls.hInstance = instance;
-    cls.hIcon = icon;
-    cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    cls.lpszClassName = kClassName;
-    if (!RegisterClassExW(&cls) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-        throw std::runtime_error("Nie można zarejestrować klasy okna aplikacji");
-    }
+    RegisterWindowClass(instance, kClassName, 0, icon);
     // No minimise box: the taskbar entry must not be able to minimise (and so hide) the form.
     const int left = GetSystemMetrics(SM_CXSCREEN) / 2;
     const int top = GetSystemMetrics(SM_CYSCREEN) / 2;

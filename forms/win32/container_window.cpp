@@ -1,6 +1,5 @@
 #include "forms/win32/container_window.h"
 
-#include <set>
 #include <stdexcept>
 
 #include "base/win32/wide.h"
@@ -20,22 +19,9 @@ const wchar_t* ContainerClassName(ControlKind kind) {
     }
 }
 
-// https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-registerclassexw
-void RegisterContainerClass(HINSTANCE instance, const std::wstring& name) {
-    static std::set<std::wstring> registered;
-    if (registered.count(name))
-        return;
-    WNDCLASSEXW cls = {};
-    cls.cbSize = sizeof(cls);
+void RegisterContainerClass(HINSTANCE instance, const wchar_t* name) {
     // No CS_HREDRAW/CS_VREDRAW: nothing is resized, and a full repaint on every move would flicker.
-    cls.style = CS_DBLCLKS;
-    cls.lpfnWndProc = MessageTarget::Procedure;
-    cls.hInstance = instance;
-    cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    cls.lpszClassName = name.c_str();
-    if (!RegisterClassExW(&cls))
-        throw std::runtime_error("Nie można zarejestrować klasy okna " + base::Narrow(name));
-    registered.insert(name);
+    RegisterWindowClass(instance, name, CS_DBLCLKS);
 }
 
 void ContainerWindow::AddWindowless(std::unique_ptr<WindowlessPeer> peer) {

@@ -71,7 +71,7 @@ protected:
 // program look for; empty for kinds that are not containers.
 const wchar_t* ContainerClassName(ControlKind kind);
 
-// Registers a container window class once per process.
-void RegisterContainerClass(HINSTANCE instance, const std::wstring& name);
+// Registers a container window class, or keeps it when it is registered already.
+void RegisterContainerClass(HINSTANCE instance, const wchar_t* name);
 
 }  // namespace forms::win32

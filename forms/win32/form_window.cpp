@@ -177,7 +177,7 @@ FormWindow::FormWindow(Form& form, HWND owner, GdiCache& gdi, std::span<const Wi
     const HINSTANCE instance = gdi.Instance();
     const std::wstring class_name = L"T" + base::Wide(form.Name());
     // No icon of its own: a dialog frame shows none, and the taskbar shows the application's.
-    RegisterContainerClass(instance, class_name);
+    RegisterContainerClass(instance, class_name.c_str());
 
     const Dpi& dpi = gdi.Scale();
     const Bounds& bounds = form.DesignValues().bounds;

@@ -1,6 +1,24 @@
 #include "forms/win32/message_target.h"
 
+#include <stdexcept>
+
+#include "base/win32/wide.h"
+
 namespace forms::win32 {
+
+// https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-registerclassexw
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, UINT style, HICON icon) {
+    WNDCLASSEXW cls = {};
+    cls.cbSize = sizeof(cls);
+    cls.style = style;
+    cls.lpfnWndProc = &MessageTarget::Procedure;
+    cls.hInstance = instance;
+    cls.hIcon = icon;
+    cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    cls.lpszClassName = name;
+    if (!RegisterClassExW(&cls) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw std::runtime_error("Nie można zarejestrować klasy okna " + base::Narrow(name));
+}
 
 // An object that goes before its window (its owner destroys the window later, or a parent
 // destroys its children) leaves messages of that window to the default handling.

@@ -36,4 +36,8 @@ private:
     HWND hwnd_ = nullptr;
 };
 
+// Registers a window class of ours, whose procedure is MessageTarget::Procedure, with the arrow
+// cursor. A class that is registered already (for an earlier window of its kind) stays as it is.
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, UINT style, HICON icon = nullptr);
+
 }  // namespace forms::win32

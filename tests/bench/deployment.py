@@ -100,7 +100,7 @@ def wine_copy(session):
     started = time.monotonic()
     session.wine("cmd", "/c", "copy", "/y", source + "\\*.rtf", BENCH_HOST + "\\SZABLONY\\")
     elapsed = time.monotonic() - started
-    assert len(list(target.iterdir())) == 432
+    assert len(list(target.iterdir())) == len(host.manifest_names())
     return elapsed
 
 

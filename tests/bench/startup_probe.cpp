@@ -10,29 +10,10 @@
 #include <cstdio>
 
 #include "app/startup_win32.h"
-#include "forms/win32/com_apartment.h"
+#include "base/win32/com_apartment.h"
 #include "tests/bench/startup_clock.h"
 
 namespace {
-
-const char* StepName(app::StartupStep step) {
-    using app::StartupStep;
-    switch (step) {
-        case StartupStep::kApplicationWindow:
-            return "application window";
-        case StartupStep::kForm:
-            return "form model and its create event";
-        case StartupStep::kDrawingResources:
-            return "fonts and pictures";
-        case StartupStep::kFormWindows:
-            return "windows of the form and its controls";
-        case StartupStep::kTaskbarEntry:
-            return "taskbar entry (application window shown)";
-        case StartupStep::kShown:
-            return "show and first paint";
-    }
-    return "?";
-}
 
 // The fonts and pictures the form's controls ask for, made before the windows so that making
 // the windows is timed on its own.
@@ -54,33 +35,26 @@ bool ComStarted() {
 
 class StartupTimer {
 public:
-    void AfterStep(app::StartupStep step, const app::StartupProgress& made) {
-        if (step == app::StartupStep::kDrawingResources)
-            MakeFontsAndPictures(*made.gdi, *made.form);
-        if (step == app::StartupStep::kShown)
-            GdiFlush();
-        clock_.Step(StepName(step));
+    // Prints the time since the step before and notes whether COM has started by now.
+    void Step(const char* name) {
+        clock_.Step(name);
         if (!com_started_in_ && ComStarted())
-            com_started_in_ = StepName(step);
-        if (step == app::StartupStep::kShown) {
-            Afterwards(*made.window);
-            made.app->Terminate();
-        }
+            com_started_in_ = name;
     }
 
-    const char* ComStartedIn() const { return com_started_in_ ? com_started_in_ : "none"; }
-
-private:
     // Not part of the start-up: how much of the last step is painting alone, and what the first
     // folder dialog adds by starting COM.
     void Afterwards(const forms::win32::FormWindow& window) {
         RedrawWindow(window.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         GdiFlush();
         clock_.Step("(afterwards: painting the whole form once more)");
-        const forms::win32::ComApartment com;
+        const base::ComApartment com;
         clock_.Step("(afterwards: COM, as the first folder dialog starts it)");
     }
 
+    const char* ComStartedIn() const { return com_started_in_ ? com_started_in_ : "none"; }
+
+private:
     bench::StepClock clock_;
     const char* com_started_in_ = nullptr;
 };
@@ -89,8 +63,25 @@ private:
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     StartupTimer timer;
-    app::RunProgram(instance,
-                    [&timer](app::StartupStep step, const app::StartupProgress& made) { timer.AfterStep(step, made); });
+    {
+        // The program's steps, in its order; the event loop is never entered, so no input is read.
+        app::Startup startup(instance);
+        startup.MakeApplicationWindow();
+        timer.Step("application window");
+        startup.MakeForm();
+        timer.Step("form model and its create event");
+        startup.MakeDrawingResources();
+        MakeFontsAndPictures(startup.Gdi(), startup.Form());
+        timer.Step("fonts and pictures");
+        startup.MakeFormWindows();
+        timer.Step("windows of the form and its controls");
+        startup.ShowTaskbarEntry();
+        timer.Step("taskbar entry (application window shown)");
+        startup.ShowForm();
+        GdiFlush();
+        timer.Step("show and first paint");
+        timer.Afterwards(startup.Window());
+    }
     std::printf("COM started in: %s\n", timer.ComStartedIn());
     return 0;
 }

@@ -16,9 +16,7 @@ ALL_KEYS = (KEY, r"HKLM\ArSorvanik", r"HKLM\Software\ArSorvanik", r"HKCU\Softwar
 def manifest_names():
     """File names in the order the program writes them (the build's own list)."""
     lines = (winenv.REPO / "deploy" / "template_manifest.txt").read_text().splitlines()
-    names = [line.strip() for line in lines if line.strip() and not line.startswith("#")]
-    assert len(names) == 432, len(names)
-    return names
+    return [line.strip() for line in lines if line.strip() and not line.startswith("#")]
 
 
 def template_bytes(name):

@@ -14,9 +14,9 @@ from winenv import wait_for
 
 
 
-def read_window_ids(path=winenv.REPO / "wizard" / "window_ids.inc"):
-    """The window IDs of the windowed controls, from the data file the program is built with."""
-    entries = re.findall(r'^\{"(\w+)", (\d+)\},$', path.read_text(encoding="utf-8"), re.MULTILINE)
+def read_window_ids(path=winenv.REPO / "wizard" / "controls.inc"):
+    """The window IDs of the windowed controls, from the list of controls the program is built with."""
+    entries = re.findall(r"^WINDOWED_CONTROL\(\w+, (\w+), (\d+)\)", path.read_text(encoding="utf-8"), re.MULTILINE)
     if not entries:
         raise RuntimeError(f"no window IDs in {path}")
     return {name: int(cid) for name, cid in entries}

@@ -155,15 +155,15 @@ class ReleaseNotesTest(unittest.TestCase):
         self.assertRegex(self.notes, rf"\nCommit: {head}( |\n)")
         self.assertIn(f"before any signature: SHA-256 {sha256(BUILT)}\n", self.notes)
         total = sum(len(host.template_bytes(n)) for n in NAMES)
-        self.assertIn(f"\nTemplates carried by the program: 432 documents, {total} bytes\n", self.notes)
+        self.assertIn(f"\nTemplates carried by the program: {len(NAMES)} documents, {total} bytes\n", self.notes)
         kinds = re.findall(r"^ +(\d+) [^,\n]+, (\d+) bytes$", self.notes, re.MULTILINE)
         self.assertEqual(len(kinds), 4, "four kinds")
-        self.assertEqual(sum(int(count) for count, _ in kinds), 432)
+        self.assertEqual(sum(int(count) for count, _ in kinds), len(NAMES))
         self.assertEqual(sum(int(size) for _, size in kinds), total)
 
     def test_template_lines_check_a_templates_folder(self):
         lines = TEMPLATE_LINE.findall(self.notes)
-        self.assertEqual(len(lines), 432)
+        self.assertEqual(len(lines), len(NAMES))
         (RELEASE_TEST / "templates.sha256").write_text("\n".join(lines) + "\n")
         folder = RELEASE_TEST / "SZABLONY"
         shutil.rmtree(folder, ignore_errors=True)

@@ -1,8 +1,6 @@
 #include "tools/templatecheck/checks.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -569,11 +567,6 @@ private:
     int body_rows_ = 0;
 };
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 std::vector<std::string> CheckTemplate(const TemplateRole& role, std::string_view bytes) {
@@ -589,7 +582,7 @@ const std::map<std::string_view, std::string_view> kExactPieces = {
     {"ZAKRESIMETODAEND", "\\pard \\nowidctlpar\\widctlpar\\adjustright\r\n{\\f16 \\par }"},
 };
 
-std::vector<std::string> CheckSetRules(const std::map<std::string, std::string, std::less<>>& files) {
+std::vector<std::string> CheckSetRules(const TemplateFiles& files) {
     std::vector<std::string> problems;
     for (const templates::IdenticalGroup& group : templates::IdenticalGroups()) {
         auto first = files.end();
@@ -618,24 +611,20 @@ std::vector<std::string> CheckSetRules(const std::map<std::string, std::string, 
     return problems;
 }
 
-std::vector<std::string> CheckFolder(const std::filesystem::path& folder) {
+std::vector<std::string> CheckFolder(const TemplateFolder& folder) {
     std::vector<std::string> problems;
-    const templates::SetDifference difference = templates::CompareWithSet(templates::TemplateFilesIn(folder));
-    for (const std::string& name : difference.missing)
+    for (const std::string& name : folder.missing)
         problems.push_back(name + ".rtf: missing");
-    std::map<std::string, std::string, std::less<>> files;
     for (const TemplateRole& role : templates::AllRoles()) {
-        const std::filesystem::path path = folder / (std::string(role.name) + ".rtf");
-        if (!std::filesystem::exists(path))
+        auto it = folder.templates.find(role.name);
+        if (it == folder.templates.end())
             continue;
-        std::string bytes = ReadFile(path);
-        auto found = CheckTemplate(role, bytes);
+        auto found = CheckTemplate(role, it->second);
         problems.insert(problems.end(), found.begin(), found.end());
-        files.emplace(std::string(role.name), std::move(bytes));
     }
-    auto set_problems = CheckSetRules(files);
+    auto set_problems = CheckSetRules(folder.templates);
     problems.insert(problems.end(), set_problems.begin(), set_problems.end());
-    for (const std::string& name : difference.stray)
+    for (const auto& [name, bytes] : folder.others)
         problems.push_back(name + ".rtf: not a template of the set");
     return problems;
 }

@@ -16,8 +16,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::vector<std::string> found = templatecheck::CheckFolder(argv[1]);
-        std::vector<std::string> layout = templatecheck::layout::CheckFolderLayout(argv[1]);
+        const templatecheck::TemplateFolder folder = templatecheck::LoadTemplateFolder(argv[1]);
+        std::vector<std::string> found = templatecheck::CheckFolder(folder);
+        std::vector<std::string> layout = templatecheck::layout::CheckFolderLayout(folder.templates);
         found.insert(found.end(), layout.begin(), layout.end());
         for (const std::string& p : found)
             std::cerr << p << "\n";

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "tools/templatecheck/template_folder.h"
 
 // What holds only for the complete set of 432 templates, as opposed to each template on its own: how many of each
 // envelope kind there are, the families' sizes, the placeholder vocabulary, which templates share their bytes, the
@@ -15,8 +15,6 @@ struct Proof {
     std::vector<std::string> failures;  // empty when the claim holds; otherwise what differs, one line each
     std::vector<std::string> figures;   // what was counted, for the log
 };
-
-using TemplateFiles = std::map<std::string, std::string, std::less<>>;  // file name without ".rtf" -> bytes
 
 std::vector<Proof> ProveWholeSet(const TemplateFiles& files);
 

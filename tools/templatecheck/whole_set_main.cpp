@@ -5,11 +5,9 @@
 //
 // Prints each claim with what was counted, every failed claim with what differs, and exits 1 when any fails.
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
+#include "tools/templatecheck/template_folder.h"
 #include "tools/templatecheck/whole_set.h"
 
 int main(int argc, char** argv) {
@@ -17,14 +15,10 @@ int main(int argc, char** argv) {
         std::cerr << "usage: templatecheck_whole_set <folder>\n";
         return 2;
     }
-    templatecheck::TemplateFiles files;
-    for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
-        if (entry.path().extension() != ".rtf")
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        files.emplace(entry.path().stem().string(),
-                      std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    }
+    // Every .rtf file counts, the set's templates and any other, so that a provisional document left there fails.
+    templatecheck::TemplateFolder folder = templatecheck::LoadTemplateFolder(argv[1]);
+    templatecheck::TemplateFiles files = std::move(folder.templates);
+    files.merge(folder.others);
     int failed = 0;
     for (const templatecheck::Proof& proof : templatecheck::ProveWholeSet(files)) {
         std::cout << (proof.failures.empty() ? "ok    " : "FAIL  ") << proof.claim << "\n";

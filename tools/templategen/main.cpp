@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
+#include "tools/common/whole_file.h"
 #include "tools/templategen/families/families.h"
 #include "tools/templategen/roles/roles.h"
 #include "tools/templategen/roles/set_facts.h"
@@ -18,11 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 int Run(const fs::path& folder, bool verify) {
     if (!verify)
@@ -33,7 +28,7 @@ int Run(const fs::path& folder, bool verify) {
         const fs::path path = folder / (std::string(role.name) + ".rtf");
         const std::string bytes = templates::families::BuildTemplate(role);
         if (verify) {
-            if (fs::exists(path) && ReadFile(path) != bytes) {
+            if (fs::exists(path) && tools::ReadWholeFile(path) != bytes) {
                 std::cerr << path.string() << ": differs from the generator's output\n";
                 ++differences;
             }

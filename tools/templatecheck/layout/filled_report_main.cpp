@@ -5,10 +5,9 @@
 //
 // Prints every finding and exits 1 when there is any.
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "tools/common/whole_file.h"
 #include "tools/templatecheck/layout/filled_report.h"
 
 int main(int argc, char** argv) {
@@ -19,14 +18,12 @@ int main(int argc, char** argv) {
     templatecheck::layout::FontMetrics metrics;
     std::size_t findings = 0;
     for (int i = 1; i < argc; ++i) {
-        std::ifstream in(argv[i], std::ios::binary);
-        if (!in) {
+        const std::optional<std::string> bytes = tools::ReadWholeFile(argv[i]);
+        if (!bytes) {
             std::cerr << argv[i] << ": cannot be read\n";
             return 2;
         }
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        for (const std::string& f : templatecheck::layout::CheckFilledReport(argv[i], bytes.str(), metrics)) {
+        for (const std::string& f : templatecheck::layout::CheckFilledReport(argv[i], *bytes, metrics)) {
             std::cerr << f << "\n";
             ++findings;
         }

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "tools/templatecheck/layout/kept_rows.h"
 #include "tools/templatecheck/layout/measures.h"
@@ -285,13 +283,6 @@ private:
     std::vector<std::string> problems_;
 };
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 }  // namespace
 
 std::vector<std::string> CheckLayout(const TemplateRole& role,
@@ -304,15 +295,16 @@ std::vector<std::string> CheckLayout(const TemplateRole& role,
     return problems;
 }
 
-std::vector<std::string> CheckFolderLayout(const std::filesystem::path& folder) {
+std::vector<std::string> CheckFolderLayout(const TemplateFiles& files) {
     FontMetrics metrics;
-    std::map<int, std::string> opening_fonts = ReadFontTable(ReadFile(folder / "START.rtf"));
+    auto start = files.find("START");
+    std::map<int, std::string> opening_fonts = ReadFontTable(start == files.end() ? "" : start->second);
     std::vector<std::string> problems;
     for (const TemplateRole& role : templates::AllRoles()) {
-        std::filesystem::path path = folder / (std::string(role.name) + ".rtf");
-        if (!std::filesystem::exists(path))
+        auto it = files.find(role.name);
+        if (it == files.end())
             continue;  // the convention checks report the missing file
-        auto found = CheckLayout(role, ReadFile(path), opening_fonts, metrics);
+        auto found = CheckLayout(role, it->second, opening_fonts, metrics);
         problems.insert(problems.end(), found.begin(), found.end());
     }
     return problems;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tools/templatecheck/layout/font_metrics.h"
+#include "tools/templatecheck/template_folder.h"
 #include "tools/templategen/roles/roles.h"
 
 // How the tables of a template will look once the host has filled it, judged from the RTF itself:
@@ -24,7 +24,7 @@ std::vector<std::string> CheckLayout(const templates::TemplateRole& role,
                                      const std::map<int, std::string>& opening_fonts,
                                      FontMetrics& metrics);
 
-// Every template of the roles table in `folder`; the opening fonts are those of START.rtf there.
-std::vector<std::string> CheckFolderLayout(const std::filesystem::path& folder);
+// Every template of the roles table among `files`; the opening fonts are those of START.
+std::vector<std::string> CheckFolderLayout(const TemplateFiles& files);
 
 }  // namespace templatecheck::layout

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tools/templatecheck/rtf_reader.h"
+#include "tools/templatecheck/template_folder.h"
 
 // Checks of what the templates say and how it is set, as a reader of the filled report sees it: units and symbols
 // with their exponents and indices raised or lowered, fonts that survive the pasting of a piece into an opening
@@ -14,7 +13,7 @@
 // cited as in force and the same way throughout a report.
 namespace templatecheck::text {
 
-using Files = std::map<std::string, std::string, std::less<>>;  // template name (no ".rtf") to its bytes
+using Files = TemplateFiles;
 
 // The report text of a template: the body between the markers of a marked document, everything of any other kind.
 // Instruction paragraphs speak to the person editing the template and keep their own "token - meaning" lines.

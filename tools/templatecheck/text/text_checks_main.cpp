@@ -5,36 +5,33 @@
 //
 // Prints every finding and exits 1 when there is any.
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
+#include "tools/templatecheck/template_folder.h"
 #include "tools/templatecheck/text/text_checks.h"
-#include "tools/templategen/roles/roles.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: templatecheck_text <folder>\n";
         return 2;
     }
-    templatecheck::text::Files files;
-    for (const templates::TemplateRole& role : templates::AllRoles()) {
-        std::ifstream in(std::filesystem::path(argv[1]) / (std::string(role.name) + ".rtf"), std::ios::binary);
-        if (!in) {
-            std::cerr << role.name << ".rtf: missing\n";
+    try {
+        const templatecheck::TemplateFolder folder = templatecheck::LoadTemplateFolder(argv[1]);
+        if (!folder.missing.empty()) {
+            std::cerr << folder.missing.front() << ".rtf: missing\n";
             return 1;
         }
-        files.emplace(std::string(role.name),
-                      std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    }
-    std::vector<std::string> findings = templatecheck::text::CheckTexts(files);
-    for (const std::string& f : findings)
-        std::cerr << f << "\n";
-    if (!findings.empty()) {
-        std::cerr << findings.size() << " finding(s)\n";
+        std::vector<std::string> findings = templatecheck::text::CheckTexts(folder.templates);
+        for (const std::string& f : findings)
+            std::cerr << f << "\n";
+        if (!findings.empty()) {
+            std::cerr << findings.size() << " finding(s)\n";
+            return 1;
+        }
+        std::cout << "templatecheck_text: no findings in " << folder.templates.size() << " templates\n";
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "templatecheck_text: " << e.what() << "\n";
         return 1;
     }
-    std::cout << "templatecheck_text: no findings in " << files.size() << " templates\n";
-    return 0;
 }

@@ -6,7 +6,7 @@
 
 #include <objbase.h>
 
-namespace forms::win32 {
+namespace base {
 
 // https://learn.microsoft.com/windows/win32/api/combaseapi/nf-combaseapi-coinitializeex
 class ComApartment {
@@ -25,4 +25,4 @@ private:
     HRESULT result_;
 };
 
-}  // namespace forms::win32
+}  // namespace base
