@@ -23,6 +23,8 @@ ensure_packages "${WINE_PACKAGES[@]}" libgtest-dev libreoffice-writer-nogui libr
     python3-olefile python3-pefile libfreetype-dev fonts-crosextra-carlito fonts-liberation clang-format \
     tesseract-ocr tesseract-ocr-pol osslsigncode openssl
 ensure_polish_locale
+# One end-to-end test runs the program as on a German Windows (ANSI code page 1252).
+ensure_locale de_DE.UTF-8
 
 step "Format"
 # Every C++ file of the tree follows .clang-format.

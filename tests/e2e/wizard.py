@@ -51,16 +51,16 @@ def install(session, exe=None, windows_dir=INSTALL_DIR):
 class Wizard:
     """One running instance of the program."""
 
-    def __init__(self, session, windows_exe):
+    def __init__(self, session, windows_exe, start_timeout=20, env=None):
         self.session = session
         self.driver = session.driver
         leftover = self.driver.call("find", "TForm1", "", 0, "any", check=False)
         if leftover["ok"]:
             raise RuntimeError("a wizard from an earlier test is still running")
         self.started = time.monotonic()
-        self.proc = subprocess.Popen(["wine", windows_exe], env=session.env, stdin=subprocess.DEVNULL,
+        self.proc = subprocess.Popen(["wine", windows_exe], env=env or session.env, stdin=subprocess.DEVNULL,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        found = self.driver.call("find", "TForm1", "", 20000)["window"]
+        found = self.driver.call("find", "TForm1", "", int(start_timeout * 1000))["window"]
         self.form = found["hwnd"]
         self.pid = found["pid"]
         self._handles = {}
