@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The one command that runs every test: installs what is missing, builds natively with
 # AddressSanitizer and UBSan and runs ctest there, cross-builds the 32- and 64-bit program and the
-# automation program, runs the end-to-end tests under Xvfb + Wine, checks a signed release, then prints the
-# benchmarks.
+# automation program, runs the end-to-end tests under Xvfb + Wine (and, where the kernel starts no 32-bit program,
+# walks the shipped 32-bit program through qemu), checks a signed release, then prints the benchmarks.
 # Any failing test makes it exit non-zero.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,8 +21,10 @@ check() {
 step "Packages"
 ensure_packages "${WINE_PACKAGES[@]}" libgtest-dev libreoffice-writer-nogui libreoffice-math-nogui poppler-utils \
     python3-olefile python3-pefile libfreetype-dev fonts-crosextra-carlito fonts-liberation clang-format \
-    tesseract-ocr tesseract-ocr-pol osslsigncode openssl
+    tesseract-ocr tesseract-ocr-pol osslsigncode openssl qemu-user-static
 ensure_polish_locale
+# One end-to-end test runs the program as on a German Windows (ANSI code page 1252).
+ensure_locale de_DE.UTF-8
 
 step "Format"
 # Every C++ file of the tree follows .clang-format.
@@ -56,6 +58,21 @@ export INSTALATOR_BUILD_WIN32=$PWD/build-win32 INSTALATOR_BUILD_WIN64=$PWD/build
 export INSTALATOR_ASSEMBLED_RTF=$PWD/build-asan/gallery
 check "end-to-end tests" /usr/bin/python3 -m unittest discover -s tests/e2e -t tests/e2e -v
 
+step "The shipped 32-bit program under Wine, through qemu"
+# Where the kernel starts no 32-bit program, the tests above ran the 64-bit build; the shipped 32-bit
+# program is then walked through qemu in a namespace of its own (tools/with_qemu_i386.sh).
+if machine_runs_32bit_programs; then
+    echo "The end-to-end tests above ran the shipped 32-bit build itself."
+else
+    code=0
+    tools/with_qemu_i386.sh /usr/bin/python3 -m unittest discover -s tests/e2e_i386 -t tests/e2e_i386 -v || code=$?
+    if [ $code = 125 ]; then
+        echo "NOTE: the shipped 32-bit program cannot be started here (see above); only the 64-bit build ran under Wine"
+    elif [ $code != 0 ]; then
+        failed+=("32-bit walk")
+    fi
+fi
+
 export INSTALATOR_E2E_REUSE_PREFIX=1
 
 step "Release: a second build in another folder, signed with a throwaway certificate"
@@ -66,6 +83,7 @@ check "release" /usr/bin/python3 -m unittest discover -s tests/release -t tests/
 step "Benchmarks"
 check "start-up benchmark" /usr/bin/python3 tests/bench/startup.py
 check "deployment benchmark" /usr/bin/python3 tests/bench/deployment.py
+check "32-bit walk benchmark" /usr/bin/python3 tests/bench/walk_i386.py
 
 if [ ${#failed[@]} -gt 0 ]; then
     step "FAILED: ${failed[*]}"

@@ -20,14 +20,19 @@ ensure_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Wine must run with a Polish locale, as the laboratory PCs do (ANSI code page 1250).
-ensure_polish_locale() {
-    if ! locale -a 2>/dev/null | grep -qix 'pl_PL.utf8'; then
-        as_root sed -i 's/^# *\(pl_PL.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-        grep -q '^pl_PL.UTF-8 UTF-8' /etc/locale.gen ||
-            echo 'pl_PL.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+# Generates a UTF-8 locale of the system once: ensure_locale pl_PL.UTF-8
+ensure_locale() {
+    local name=$1
+    if ! locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}"; then
+        as_root sed -i "s/^# *\($name UTF-8\)/\1/" /etc/locale.gen
+        grep -q "^$name UTF-8" /etc/locale.gen || echo "$name UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
         as_root locale-gen >/dev/null
     fi
+}
+
+# Wine must run with a Polish locale, as the laboratory PCs do (ANSI code page 1250).
+ensure_polish_locale() {
+    ensure_locale pl_PL.UTF-8
 }
 
 # What building and running the program under Wine needs.

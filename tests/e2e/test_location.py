@@ -15,6 +15,7 @@ PRESS_NEXT, NOT_FOUND, UNREADABLE = SHOWN["kPressNext"], SHOWN["kNotFound"], SHO
 IDOK, IDCANCEL = 1, 2
 MESSAGE_TEXT_ID, MESSAGE_ICON_ID = 0xFFFF, 0x440  # the static texts of the platform's message box
 SS_NOPREFIX = 0x80
+WM_ACTIVATE, WA_ACTIVE = 0x0006, 1
 
 
 def found_text(folder):
@@ -28,8 +29,9 @@ def reg_sz_hex(text):
 
 
 def assertModalOverEveryWindow(test, w, box):
-    """While a modal box is open, both windows of the program are disabled, and a close asked of
-    either (WM_CLOSE, or the taskbar's close, WM_SYSCOMMAND) only brings the box to the front."""
+    """While a modal box is open, both windows of the program are disabled, a close asked of either
+    (WM_CLOSE, or the taskbar's close, WM_SYSCOMMAND) only brings the box to the front, and so does a
+    click on the taskbar button."""
     app = w.window()["owner"]
     for hwnd, name in ((w.form, "the form"), (app, "the taskbar entry's window")):
         test.assertFalse(w.driver.call("info", hwnd)["window"]["enabled"], f"{name} is disabled")
@@ -40,6 +42,20 @@ def assertModalOverEveryWindow(test, w, box):
     # next, so what they did shows once the box has returned.
     winenv.wait_for(lambda: w.driver.call("focus", box["hwnd"])["active"] == box["hwnd"], what="the box in front")
     test.assertEqual([d["hwnd"] for d in w.dialogs()], [box["hwnd"]])
+
+    # Another program comes to the front, then the user clicks the program's taskbar button: Windows
+    # activates the taskbar entry's window, which must hand the activation on to the box, or the user
+    # faces a program that answers no click. Wine's own activation of that window records the window
+    # as its own last active popup, so the activation message is sent here as Windows sends it.
+    def active():
+        return w.driver.call("focus", box["hwnd"])["active"]
+
+    taskbar = next(t for t in w.driver.call("toplevel", 0)["windows"] if t["class"] == "Shell_TrayWnd")
+    w.driver.call("activate", taskbar["hwnd"])
+    winenv.wait_for(lambda: active() == 0, what="another program in front")
+    w.driver.call("post", app, WM_ACTIVATE, WA_ACTIVE, 0)
+    winenv.wait_for(lambda: active() == box["hwnd"], what="the box active after a click on the taskbar button")
+    w.driver.call("activate", box["hwnd"])
 
 
 class RegistryTest(base.WizardTestCase):

@@ -39,7 +39,11 @@ def _machine_runs_32bit_programs():
         return False
 
 
-RUNS_32BIT = _machine_runs_32bit_programs()
+# Inside tools/with_qemu_i386.sh a 32-bit program runs, but only through the emulator: there the
+# tools and Wine's own programs stay 64-bit, as outside, and only the shipped 32-bit program that a
+# test starts on purpose runs emulated (tests/e2e_i386).
+THROUGH_QEMU = os.environ.get("INSTALATOR_I386_THROUGH_QEMU") == "1"
+RUNS_32BIT = not THROUGH_QEMU and _machine_runs_32bit_programs()
 # The build whose programs (the wizard, wizdrive, the readers and benchmarks) the tests run.
 DRIVEN_BUILD = BUILD_WIN32 if RUNS_32BIT else BUILD_WIN64
 
@@ -48,9 +52,6 @@ INSTALATOR_EXE_64 = BUILD_WIN64 / "app" / "Instalator.exe"
 INSTALATOR_EXE = DRIVEN_BUILD / "app" / "Instalator.exe"
 WIZDRIVE_EXE = DRIVEN_BUILD / "tools" / "wizdrive" / "wizdrive.exe"
 MINIMAL_EXE = DRIVEN_BUILD / "tests" / "bench" / "minimal_window.exe"
-if not RUNS_32BIT:
-    print("NOTE: this machine cannot start 32-bit Linux programs (Wine's 32-bit loader); the end-to-end "
-          f"tests run the 64-bit build in {BUILD_WIN64}", file=sys.stderr)
 
 
 # R: holds a copy of the program at a drive's root; X: is where a small tmpfs gets mounted.
@@ -276,6 +277,9 @@ _session = None
 def session():
     global _session
     if _session is None:
+        if not RUNS_32BIT and not THROUGH_QEMU:
+            print("NOTE: this machine cannot start 32-bit Linux programs (Wine's 32-bit loader); the end-to-end "
+                  f"tests run the 64-bit build in {BUILD_WIN64}", file=sys.stderr)
         ARTIFACTS.mkdir(parents=True, exist_ok=True)
         _session = Session(BUILD_WIN32 / "e2e", display=os.environ.get("INSTALATOR_E2E_DISPLAY"),
                            reuse=os.environ.get("INSTALATOR_E2E_REUSE_PREFIX") == "1")

@@ -48,17 +48,18 @@ def install(session, exe=None, windows_dir=INSTALL_DIR):
     return windows_dir.rstrip("\\") + "\\Instalator.exe"
 
 
-def start(session, windows_exe):
-    """Starts the program and returns its process at once."""
-    return subprocess.Popen(["wine", windows_exe], env=session.env, stdin=subprocess.DEVNULL,
+def start(session, windows_exe, env=None):
+    """Starts the program (in `env`, the session's own unless given) and returns its process at once."""
+    return subprocess.Popen(["wine", windows_exe], env=env or session.env, stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 class Wizard:
     """One running instance of the program."""
 
-    def __init__(self, session, windows_exe, proc=None):
-        """Starts the program, or takes on one already started as `proc`."""
+    def __init__(self, session, windows_exe, proc=None, start_timeout=20, env=None):
+        """Starts the program (in `env`, the session's own unless given), or takes on one already
+        started as `proc`."""
         self.session = session
         self.driver = session.driver
         self.started = time.monotonic()
@@ -66,9 +67,9 @@ class Wizard:
             leftover = self.driver.call("find", "TForm1", "", 0, "any", check=False)
             if leftover["ok"]:
                 raise RuntimeError("a wizard from an earlier test is still running")
-            proc = start(session, windows_exe)
+            proc = start(session, windows_exe, env)
         self.proc = proc
-        found = self.driver.call("find", "TForm1", "", 20000)["window"]
+        found = self.driver.call("find", "TForm1", "", int(start_timeout * 1000))["window"]
         self.form = found["hwnd"]
         self.pid = found["pid"]
         self._handles = {}

@@ -6,13 +6,15 @@
 - The signature verifies against the throwaway certificate and no other; SHA256SUMS names the signed file.
 - The signed program keeps its manifest, version resource and templates, and under Wine writes all 432 templates
   byte for byte. (Where the machine cannot start Wine's 32-bit loader, the 64-bit build of the same sources is
-  signed the same way and run instead, as the end-to-end tests do.)
+  signed the same way and run as the end-to-end tests do, and the signed 32-bit program is walked once through
+  qemu, as tests/e2e_i386 walks the shipped one.)
 - The notes give the version and figures the program carries, and their template lines check a SZABLONY folder.
 
 Run after the cross build: /usr/bin/python3 -m unittest discover -s tests/release -t tests/release -v
 """
 
 import hashlib
+import json
 import os
 import re
 import shutil
@@ -207,6 +209,23 @@ class SignedProgramUnderWineTest(base.WizardTestCase):
         wrong = [n for n in NAMES if (folder / (n + ".rtf")).read_bytes() != host.template_bytes(n)]
         self.assertEqual(wrong, [])
         self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
+
+
+class SignedShippedProgramThroughQemuTest(unittest.TestCase):
+    """Where the kernel starts no 32-bit program, the signed 32-bit program itself, once, through qemu
+    (tools/with_qemu_i386.sh), in the session of the 32-bit walk (tests/e2e_i386)."""
+
+    def test_whole_walk_of_the_signed_32bit_program_writes_every_template(self):
+        if winenv.RUNS_32BIT:
+            self.skipTest("the kernel runs 32-bit programs: SignedProgramUnderWineTest ran the signed program itself")
+        done = run(winenv.REPO / "tools" / "with_qemu_i386.sh", "/usr/bin/python3",
+                   winenv.REPO / "tests" / "e2e_i386" / "walk.py", SIGNED)
+        if done.returncode == 125:
+            self.skipTest("NOTE: the signed 32-bit program cannot be started here: " + done.stdout.strip())
+        self.assertEqual(done.returncode, 0, done.stdout)
+        found = json.loads(done.stdout.strip().splitlines()[-1])
+        self.assertEqual((found["page3"][0], found["wrong"], found["extra"], found["exit_code"]),
+                         (test_deploy.SUCCESS_TEXT, [], [], 0))
 
 
 if __name__ == "__main__":

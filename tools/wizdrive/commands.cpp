@@ -213,6 +213,13 @@ const std::map<std::string, std::function<std::string(const Args&)>>& Table() {
         {"click", [](const Args& a) { return Post(HwndArg(a, 1), BM_CLICK, 0, 0); }},
         {"close", [](const Args& a) { return Post(HwndArg(a, 1), WM_CLOSE, 0, 0); }},
         {"sysclose", [](const Args& a) { return Post(HwndArg(a, 1), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"activate",
+         [](const Args& a) { return SetForegroundWindow(HwndArg(a, 1)) ? Ok() : Fail("SetForegroundWindow failed"); }},
+        {"post",
+         [](const Args& a) {
+             return Post(HwndArg(a, 1), static_cast<UINT>(NumberArg(a, 2)), static_cast<WPARAM>(NumberArg(a, 3)),
+                         static_cast<LPARAM>(NumberArg(a, 4)));
+         }},
         {"key",
          [](const Args& a) { return SendKeys(HwndArg(a, 1), Arg(a, 2)) ? Ok() : Fail("unknown key in " + Arg(a, 2)); }},
         {"click_at",

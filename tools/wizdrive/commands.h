@@ -13,6 +13,7 @@
 //   focus HWND                          focus and active window of HWND's thread, the foreground
 //   text HWND                           the window text (UTF-8)
 //   click HWND / close HWND / sysclose HWND   posted BM_CLICK / WM_CLOSE / WM_SYSCOMMAND SC_CLOSE
+//   post HWND MESSAGE WPARAM LPARAM     a posted message, numbers only
 //   key HWND KEYS                       typed keys, e.g. TAB, CTRL+SHIFT+TAB, ALT+F4 (see input.h)
 //   type HWND TEXT                      the text typed a character after the other, in one go
 //   click_at X Y                        a left mouse click at a point of the screen

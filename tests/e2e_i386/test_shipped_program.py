@@ -1,0 +1,117 @@
+"""The shipped 32-bit Instalator.exe itself, started under Wine, where the kernel starts no 32-bit
+program and the end-to-end tests run the 64-bit build: what only a 32-bit build can get wrong (a
+structure's size or packing, a value cut to 32 bits, code for 32 bits only, the 32-bit toolchain's
+exceptions, a resource or manifest of its link) shows on these paths.
+
+- The whole walk from the registry's folder: page 2 names it, all 432 templates byte for byte,
+  page 3's texts, the closing button, exit code 0; each page pixel for pixel as its 96-DPI
+  reference picture.
+- A run that fails (the host's SZABLONY gone after page 2): the failure text, nothing written; back
+  to page 2, "..." and the shell's folder dialog (as its reference picture) choose a folder, and
+  the run writes there.
+
+Run through qemu, from the repository:
+  tools/with_qemu_i386.sh /usr/bin/python3 -m unittest discover -s tests/e2e_i386 -t tests/e2e_i386 -v
+(the test command does so where the kernel starts no 32-bit program)."""
+
+import unittest
+
+import shipped  # first: it puts tests/e2e on the path
+import appearance
+import host
+import pictures
+import test_location
+import winenv
+import wizard
+
+IDOK = 1
+OUT = winenv.ARTIFACTS / "i386"
+
+
+class ShippedProgramTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        reason = shipped.available()
+        if reason:
+            raise unittest.SkipTest(reason)
+        cls.session = shipped.session()
+        cls.exe = wizard.install(cls.session, winenv.INSTALATOR_EXE_32)
+        OUT.mkdir(parents=True, exist_ok=True)
+
+    def setUp(self):
+        host.clear_registry(self.session)
+        self.wizards = []
+
+    def tearDown(self):
+        for w in self.wizards:
+            w.kill()
+
+    def start(self):
+        w = shipped.start(self.session, self.exe)
+        self.wizards.append(w)
+        return w
+
+    def assertLooksLikeItsReference(self, name, picture):
+        comparison = pictures.Comparison(pictures.read(appearance.reference_path(name, 96)), picture)
+        picture.save_png(OUT / f"{name}-96dpi.png")
+        if not comparison.passes:
+            comparison.save_difference(OUT / f"{name}-96dpi-difference.png")
+        self.assertTrue(comparison.passes, f"{name}: {comparison.describe()}; see {OUT}/{name}-96dpi-difference.png")
+
+    def test_whole_walk_writes_every_template_and_draws_each_page_as_its_reference(self):
+        shots = {}
+        figures = shipped.whole_walk(self.session, self.exe, shots)
+        shipped.record(figures)
+        print(f"\nshipped 32-bit program through qemu: window after {figures['to_window']:.1f} s, whole walk"
+              f" {figures['seconds']:.1f} s")
+        self.assertEqual(figures["page2"], test_location.found_text(shipped.HOST_DIR))
+        self.assertEqual(figures["page3"], (shipped.SUCCESS_TEXT, "", (False, False, False)))
+        self.assertEqual((figures["wrong"], figures["extra"]), ([], []))
+        self.assertEqual(figures["exit_code"], 0)
+        for name in ("page1", "page2", "page3"):
+            with self.subTest(screen=name):
+                self.assertLooksLikeItsReference(name, shots[name])
+
+    def test_failed_run_then_a_folder_chosen_in_the_dialog_is_written(self):
+        root = host.make_host(self.session, shipped.HOST_DIR)
+        host.set_location(self.session, shipped.HOST_DIR)
+        chosen = self.session.unix_path(wizard.INSTALL_DIR) / "SZABLONY"
+        chosen.mkdir(exist_ok=True)
+        for old in chosen.iterdir():
+            old.unlink()
+        w = self.start()
+        w.next_to_page(1, timeout=shipped.STEP)
+        (root / "SZABLONY").rmdir()
+        w.next_to_page(2, timeout=shipped.STEP)
+        self.assertEqual(w.text("StaticText6"), shipped.FAILURE_TEXT)
+        self.assertEqual(w.buttons(), (True, False, False))
+        self.assertEqual(list(root.iterdir()), [], "no folder made, nothing written")
+
+        # Back on page 2 the folder is checked again: it holds no SZABLONY now, so "..." is offered.
+        w.click("BitBtn1")
+        w.wait_page(1, timeout=shipped.STEP)
+        self.assertFalse(w.enabled("BitBtn2"))
+        w.click("BitBtn5")
+        dialog = w.wait_dialog(timeout=shipped.STEP)
+        picture = w.settled_picture(dialog["hwnd"])
+        info = w.driver.call("info", dialog["hwnd"])["window"]
+        dx = info["client_rect"]["x"] - info["window_rect"]["x"]
+        dy = info["client_rect"]["y"] - info["window_rect"]["y"]
+        for tree in (c for c in w.dialog_children(dialog) if c["class"] == "SysTreeView32"):
+            r = tree["rect"]
+            picture = picture.masked(r["x"] + dx, r["y"] + dy, r["w"], r["h"])
+        # OK at once takes the folder the dialog starts at: the program's own.
+        w.press_dialog_button(dialog, IDOK)
+        winenv.wait_for(w.responsive, timeout=shipped.STEP, what="the program after the dialog")
+        self.assertEqual((w.text("Edit1"), w.enabled("BitBtn2")), (wizard.INSTALL_DIR, True))
+        w.next_to_page(2, timeout=shipped.STEP)
+        self.assertEqual(w.text("StaticText6"), shipped.FAILURE_TEXT + shipped.SUCCESS_TEXT)
+        self.assertEqual(shipped.written_wrong(chosen), ([], []))
+        self.assertEqual(list(root.iterdir()), [])
+        w.click("BitBtn4")
+        self.assertEqual(w.wait_exit(timeout=shipped.STEP), 0)
+        self.assertLooksLikeItsReference("folder-dialog", picture)
+
+
+if __name__ == "__main__":
+    unittest.main()
