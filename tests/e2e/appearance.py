@@ -72,14 +72,7 @@ def _capture(session, exe, dpi):
             w.next_to_page(1)
             w.click("BitBtn5")
             dialog = w.wait_dialog()
-            picture = w.settled_picture(dialog["hwnd"])
-            info = w.driver.call("info", dialog["hwnd"])["window"]
-            dx = info["client_rect"]["x"] - info["window_rect"]["x"]
-            dy = info["client_rect"]["y"] - info["window_rect"]["y"]
-            for tree in (c for c in w.dialog_children(dialog) if c["class"] == "SysTreeView32"):
-                r = tree["rect"]
-                picture = picture.masked(r["x"] + dx, r["y"] + dy, r["w"], r["h"])
-            shots["folder-dialog"] = picture
+            shots["folder-dialog"] = folder_dialog_picture(w, dialog)
             w.press_dialog_button(dialog, IDCANCEL)
 
         # A value of another type: the standard error box, then page 2 saying what it means.
@@ -104,6 +97,18 @@ def _capture(session, exe, dpi):
         return shots
     finally:
         set_dpi(session, 96)
+
+
+def folder_dialog_picture(w, dialog):
+    """The folder dialog as drawn, its folder tree masked: the tree lists the machine's own folders."""
+    picture = w.settled_picture(dialog["hwnd"])
+    info = w.driver.call("info", dialog["hwnd"])["window"]
+    dx = info["client_rect"]["x"] - info["window_rect"]["x"]
+    dy = info["client_rect"]["y"] - info["window_rect"]["y"]
+    for tree in (c for c in w.dialog_children(dialog) if c["class"] == "SysTreeView32"):
+        r = tree["rect"]
+        picture = picture.masked(r["x"] + dx, r["y"] + dy, r["w"], r["h"])
+    return picture
 
 
 @contextlib.contextmanager
