@@ -72,9 +72,9 @@ class ShippedProgramTest(unittest.TestCase):
             with self.subTest(screen=name):
                 self.assertLooksLikeItsReference(name, shots[name])
 
-    def test_failed_run_writes_nothing_and_offers_the_folder_button(self):
-        root = host.make_host(self.session, shipped.HOST_DIR)
-        host.set_location(self.session, shipped.HOST_DIR)
+    def failed_run_then_back_to_page2(self, root):
+        """The registry's host loses its SZABLONY after page 2: the run fails and writes nothing, and
+        back on page 2, where the folder is checked again, Next stays disabled; returns the running program."""
         w = self.start()
         w.next_to_page(1, timeout=shipped.STEP)
         (root / "SZABLONY").rmdir()
@@ -90,6 +90,12 @@ class ShippedProgramTest(unittest.TestCase):
         # showing it, and a click posted meanwhile is not one a person could make.
         winenv.wait_for(w.responsive, timeout=shipped.STEP, what="page 2 shown whole")
         self.assertFalse(w.enabled("BitBtn2"))
+        return w
+
+    def test_failed_run_writes_nothing_and_offers_the_folder_button(self):
+        root = host.make_host(self.session, shipped.HOST_DIR)
+        host.set_location(self.session, shipped.HOST_DIR)
+        w = self.failed_run_then_back_to_page2(root)
         self.assertTrue(w.visible("BitBtn5"))
         w.click("BitBtn3")
         self.assertEqual(w.wait_exit(timeout=shipped.STEP), 0)
@@ -106,21 +112,7 @@ class ShippedProgramTest(unittest.TestCase):
         chosen.mkdir(exist_ok=True)
         for old in chosen.iterdir():
             old.unlink()
-        w = self.start()
-        w.next_to_page(1, timeout=shipped.STEP)
-        (root / "SZABLONY").rmdir()
-        w.next_to_page(2, timeout=shipped.STEP)
-        self.assertEqual(w.text("StaticText6"), shipped.FAILURE_TEXT)
-        self.assertEqual(w.buttons(), (True, False, False))
-        self.assertEqual(list(root.iterdir()), [], "no folder made, nothing written")
-
-        # Back on page 2 the folder is checked again: it holds no SZABLONY now, so "..." is offered.
-        w.click("BitBtn1")
-        w.wait_page(1, timeout=shipped.STEP)
-        # As a user reads the page before choosing: the emulated program takes seconds to finish
-        # showing it, and a click posted meanwhile is not one a person could make.
-        winenv.wait_for(w.responsive, timeout=shipped.STEP, what="page 2 shown whole")
-        self.assertFalse(w.enabled("BitBtn2"))
+        w = self.failed_run_then_back_to_page2(root)
         w.click("BitBtn5")
         dialog = w.wait_dialog(timeout=shipped.STEP)
         picture = appearance.folder_dialog_picture(w, dialog)
