@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <stdexcept>
 #include <system_error>
 #include <vector>
 
+#include "deploy/failure.h"
 #include "deploy/file_primitives_std.h"
 
 namespace deploy {
@@ -69,13 +69,13 @@ bool StdFilePrimitives::WriteNew(const std::string& path, std::span<const std::b
     if (fd < 0) {
         if (errno == EEXIST)
             return false;
-        throw std::runtime_error("cannot create " + path + ": " + std::strerror(errno));
+        Fail("cannot create", path);
     }
     const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     if (!locked || !WriteAll(fd, bytes)) {
         ::unlink(native.c_str());
         ::close(fd);
-        throw std::runtime_error("cannot write " + path);
+        Fail("cannot write", path);
     }
     held_ = fd;
     held_path_ = path;

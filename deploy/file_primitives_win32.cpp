@@ -1,21 +1,15 @@
 #include <windows.h>
 
 #include <cstring>
-#include <stdexcept>
 #include <string>
 
 #include "base/win32/scoped_handle.h"
 #include "base/win32/wide.h"
+#include "deploy/failure.h"
 #include "deploy/file_primitives_win32.h"
 
 namespace deploy {
 namespace {
-
-// The run shows its one failure text whatever went wrong, so the failure carries no Windows error: only what failed
-// and where, for whoever reads the exception in a debugger.
-[[noreturn]] void Fail(const char* what, const std::string& path) {
-    throw std::runtime_error(std::string(what) + " " + path);
-}
 
 // https://learn.microsoft.com/windows/win32/api/winbase/nf-winbase-setfileinformationbyhandle
 bool DeleteThroughHandle(HANDLE file) {

@@ -1,9 +1,9 @@
 #include "deploy/safe_target_files.h"
 
-#include <stdexcept>
 #include <string_view>
 
 #include "base/utf.h"
+#include "deploy/failure.h"
 
 namespace deploy {
 
@@ -38,7 +38,7 @@ std::string SafeTargetFiles::WriteTemporary(const std::string& target, std::span
         if (files_.RemoveLeftover(temp, bytes) && files_.WriteNew(temp, bytes))
             return temp;
     }
-    throw std::runtime_error("every temporary name is taken beside " + target);
+    Fail("every temporary name is taken beside", target);
 }
 
 void SafeTargetFiles::Write(const std::string& path, std::span<const std::byte> bytes) {

@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "base/win32/wide.h"
+#include "deploy/failure.h"
 
 namespace deploy {
 namespace {
@@ -29,14 +29,14 @@ std::unique_ptr<TemplateStream> Win32ResourceTemplates::Open(std::string_view re
     HMODULE module = GetModuleHandleW(nullptr);
     HRSRC info = FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
     if (!info)
-        throw std::runtime_error("resource not found: " + std::string(resource_name));
+        Fail("resource not found:", resource_name);
     // No template is empty: a size of 0 is SizeofResource's failure, and writing it would put an
     // empty template in place of a good one and report success.
     const DWORD size = SizeofResource(module, info);
     HGLOBAL loaded = size ? LoadResource(module, info) : nullptr;
     const void* data = loaded ? LockResource(loaded) : nullptr;
     if (!data)
-        throw std::runtime_error("resource cannot be loaded: " + std::string(resource_name));
+        Fail("resource cannot be loaded:", resource_name);
     return std::make_unique<ResourceStream>(data, size);
 }
 

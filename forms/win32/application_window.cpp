@@ -11,7 +11,8 @@ constexpr wchar_t kClassName[] = L"TApplication";
 
 }  // namespace
 
-ApplicationWindow::ApplicationWindow(Application& app, HINSTANCE instance) : MessageTarget(app), app_(app) {
+ApplicationWindow::ApplicationWindow(Application& app, HINSTANCE instance)
+    : MessageTarget(app, WindowOwner::kObject), app_(app) {
     const HICON icon = LoadIconW(instance, L"MAINICON");
     RegisterWindowClass(instance, kClassName, 0, icon);
     // No minimise box: the taskbar entry must not be able to minimise (and so hide) the form.
@@ -22,7 +23,6 @@ ApplicationWindow::ApplicationWindow(Application& app, HINSTANCE instance) : Mes
                                 instance, static_cast<MessageTarget*>(this));
     if (!hwnd)
         throw std::runtime_error("Nie można utworzyć okna aplikacji");
-    window_.reset(hwnd);
     SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
@@ -43,8 +43,8 @@ bool ApplicationWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM, LRESU
             // Activated from the taskbar: the form (or a box it has open) is what the user wants.
             if (LOWORD(wparam) == WA_INACTIVE)
                 return false;
-            const HWND popup = GetLastActivePopup(AttachedWindow());
-            if (popup && popup != AttachedWindow() && IsWindowVisible(popup) && IsWindowEnabled(popup)) {
+            const HWND popup = GetLastActivePopup(Handle());
+            if (popup && popup != Handle() && IsWindowVisible(popup) && IsWindowEnabled(popup)) {
                 SetActiveWindow(popup);
                 result = 0;
                 return true;

@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include "base/win32/scoped_handle.h"
 #include "forms/application.h"
 #include "forms/win32/message_target.h"
 
@@ -15,7 +14,6 @@ class ApplicationWindow : public MessageTarget {
 public:
     ApplicationWindow(Application& app, HINSTANCE instance);
 
-    HWND Handle() const { return window_.get(); }
     // Puts the entry on the taskbar; the window itself stays without size.
     void Show();
 
@@ -23,7 +21,6 @@ private:
     bool HandleMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
 
     Application& app_;
-    base::OwnedWindow window_;
 };
 
 }  // namespace forms::win32

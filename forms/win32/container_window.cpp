@@ -28,16 +28,15 @@ void ContainerWindow::AddWindowless(std::unique_ptr<WindowlessPeer> peer) {
     windowless_.push_back(std::move(peer));
 }
 
-HWND ContainerWindow::Create(const ContainerArgs& args) {
+void ContainerWindow::Create(const ContainerArgs& args) {
     const int width = args.rect.right - args.rect.left;
     const int height = args.rect.bottom - args.rect.top;
-    HWND hwnd = CreateWindowExW(args.ex_style, args.class_name, base::Wide(Model().Caption()).c_str(), args.style,
-                                args.rect.left, args.rect.top, width, height, args.parent,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), Env().Gdi().Instance(),
-                                static_cast<MessageTarget*>(this));
+    const HWND hwnd = CreateWindowExW(args.ex_style, args.class_name, base::Wide(Model().Caption()).c_str(), args.style,
+                                      args.rect.left, args.rect.top, width, height, args.parent,
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), Env().Gdi().Instance(),
+                                      static_cast<MessageTarget*>(this));
     if (!hwnd)
         throw std::runtime_error("Nie można utworzyć okna " + Model().Name());
-    return hwnd;
 }
 
 bool ContainerWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "forms/win32/message_target.h"
 #include "forms/win32/window.h"
 #include "forms/win32/windowless.h"
 
@@ -25,16 +24,17 @@ struct ContainerArgs {
     int id = 0;
 };
 
-class ContainerWindow : public Window, public MessageTarget {
+class ContainerWindow : public Window {
 public:
-    ContainerWindow(Control& control, PeerEnvironment& env) : Window(control, env), MessageTarget(env.App()) {}
+    ContainerWindow(Control& control, PeerEnvironment& env, WindowOwner owner = WindowOwner::kParent)
+        : Window(control, env, owner) {}
 
     // Windowless controls, painted in the order they are added.
     void AddWindowless(std::unique_ptr<WindowlessPeer> peer);
 
 protected:
-    // Returns the window, which its parent destroys (or, for the form, its owner).
-    HWND Create(const ContainerArgs& args);
+    // Makes the window, which Handle() then gives.
+    void Create(const ContainerArgs& args);
     // Messages a kind of container handles before the common ones; false: not handled.
     virtual bool HandleOwnMessage(UINT /*message*/, WPARAM /*wparam*/, LPARAM /*lparam*/, LRESULT& /*result*/) {
         return false;
@@ -44,8 +44,6 @@ protected:
 
 private:
     bool HandleMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) final;
-    void Attached(HWND hwnd) final { Bind(hwnd); }
-    void Detached() final { Unbind(); }
     bool HandleCommon(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
     void Paint();
 

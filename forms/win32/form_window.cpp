@@ -173,7 +173,8 @@ int Within(int centred, int extent, int work_start, int work_end) {
 }  // namespace
 
 FormWindow::FormWindow(Form& form, HWND owner, GdiCache& gdi, std::span<const WindowId> ids)
-    : EnvironmentHolder(form.App(), gdi), ContainerWindow(form, env), form_(form), ids_(ids) {
+    : EnvironmentHolder(form.App(), gdi), ContainerWindow(form, env, WindowOwner::kObject), form_(form), ids_(ids) {
+    env.SetForm(*this);
     const HINSTANCE instance = gdi.Instance();
     const std::wstring class_name = L"T" + base::Wide(form.Name());
     // No icon of its own: a dialog frame shows none, and the taskbar shows the application's.
@@ -185,12 +186,11 @@ FormWindow::FormWindow(Form& form, HWND owner, GdiCache& gdi, std::span<const Wi
     const int client_height = dpi.Scale(bounds.height);
     RECT frame{0, 0, client_width, client_height};
     AdjustWindowRectEx(&frame, kFormStyle, FALSE, kFormExStyle);
-    window_.reset(Create({.class_name = class_name.c_str(),
-                          .parent = owner,
-                          .rect = {0, 0, frame.right - frame.left, frame.bottom - frame.top},
-                          .style = kFormStyle,
-                          .ex_style = kFormExStyle}));
-    env.SetFormHandle(Handle());
+    Create({.class_name = class_name.c_str(),
+            .parent = owner,
+            .rect = {0, 0, frame.right - frame.left, frame.bottom - frame.top},
+            .style = kFormStyle,
+            .ex_style = kFormExStyle});
     TrimSystemMenu(Handle());
 
     // The frame's metrics may differ from what AdjustWindowRectEx assumed: the client area is

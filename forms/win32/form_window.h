@@ -8,7 +8,6 @@
 #include <span>
 #include <vector>
 
-#include "base/win32/scoped_handle.h"
 #include "forms/form.h"
 #include "forms/press_guard.h"
 #include "forms/win32/container_window.h"
@@ -69,8 +68,9 @@ private:
         FormWindow& window_;
     };
 
-    // Every control of the form with its peer. A windowed control's window is owned here; a
-    // windowless control's peer is owned by the container that paints it.
+    // Every control of the form with its peer. A windowed control's peer is owned here; a
+    // windowless control's peer is owned by the container that paints it. The peers go before
+    // the form's window, which takes their windows with it.
     struct Peer {
         Control* control = nullptr;
         std::unique_ptr<Window> window;  // null for a windowless control
@@ -91,8 +91,6 @@ private:
     bool result_shown_ = false;
     DWORD result_shown_at_ = 0;  // GetTickCount, the clock of MSG::time
     PressGuard press_guard_;
-    // Last, so that it goes first: the windows go while their peers still exist.
-    base::OwnedWindow window_;
 };
 
 }  // namespace forms::win32

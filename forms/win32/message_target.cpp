@@ -20,28 +20,36 @@ void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, UINT style, HI
         throw std::runtime_error("Nie można zarejestrować klasy okna " + base::Narrow(name));
 }
 
-// An object that goes before its window (its owner destroys the window later, or a parent
-// destroys its children) leaves messages of that window to the default handling.
+// An object that goes before its window (a child's, whose parent destroys it later) leaves the
+// window's messages to the default handling.
 MessageTarget::~MessageTarget() {
-    if (hwnd_)
+    if (!hwnd_)
+        return;
+    if (Of(hwnd_) == this)
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    if (owner_ == WindowOwner::kObject)
+        DestroyWindow(hwnd_);
+}
+
+MessageTarget* MessageTarget::Of(HWND hwnd) {
+    return reinterpret_cast<MessageTarget*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+void MessageTarget::Adopt(HWND hwnd) {
+    hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 // https://learn.microsoft.com/windows/win32/learnwin32/managing-application-state-
 LRESULT CALLBACK MessageTarget::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCCREATE) {
-        auto* created = static_cast<MessageTarget*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-        created->hwnd_ = hwnd;
-        created->Attached(hwnd);
-    }
-    auto* self = reinterpret_cast<MessageTarget*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (message == WM_NCCREATE)
+        static_cast<MessageTarget*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams)->Adopt(hwnd);
+    MessageTarget* self = Of(hwnd);
     if (!self)
         return DefWindowProcW(hwnd, message, wparam, lparam);
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         self->hwnd_ = nullptr;
-        self->Detached();
         return DefWindowProcW(hwnd, message, wparam, lparam);
     }
     LRESULT result = 0;

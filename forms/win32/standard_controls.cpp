@@ -22,7 +22,7 @@ void StandardControlPeer::Create(const wchar_t* class_name, DWORD style, DWORD e
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), Env().Gdi().Instance(), nullptr);
     if (!hwnd)
         throw std::runtime_error("Nie można utworzyć kontrolki " + model.Name());
-    Bind(hwnd);
+    Adopt(hwnd);
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Env().Gdi().FontFor(model.EffectiveFont())), FALSE);
 }
 

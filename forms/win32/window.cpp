@@ -20,9 +20,16 @@ RECT ScaledBounds(const Dpi& dpi, const Control& control) {
                 dpi.Scale(left + b.width) - dpi.Scale(origin_left), dpi.Scale(top + b.height) - dpi.Scale(origin_top)};
 }
 
+HWND PeerEnvironment::FormHandle() const {
+    return form_ ? form_->Handle() : nullptr;
+}
+
+// Every window in the form is a peer's: the form holds no window made by anyone else.
 Window* PeerEnvironment::Find(HWND hwnd) const {
-    auto it = windows_.find(hwnd);
-    return it == windows_.end() ? nullptr : it->second;
+    const HWND form = FormHandle();
+    if (!hwnd || !form || (hwnd != form && !IsChild(form, hwnd)))
+        return nullptr;
+    return static_cast<Window*>(MessageTarget::Of(hwnd));
 }
 
 // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-redrawwindow
@@ -32,57 +39,42 @@ void PeerEnvironment::PaintPendingNow() const {
     // skipped stays invalid, so the next frame, or the message loop after the handler, paints
     // the latest text.
     const auto now = std::chrono::steady_clock::now();
-    if (!form_ || now - last_paint_ < kFrame)
+    const HWND form = FormHandle();
+    if (!form || now - last_paint_ < kFrame)
         return;
     last_paint_ = now;
-    RedrawWindow(form_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-
-Window::~Window() {
-    Unbind();
-}
-
-void Window::Bind(HWND hwnd) {
-    hwnd_ = hwnd;
-    env_.Register(hwnd, this);
-}
-
-void Window::Unbind() {
-    if (!hwnd_)
-        return;
-    env_.Unregister(hwnd_);
-    hwnd_ = nullptr;
+    RedrawWindow(form, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void Window::ApplyCaption() {
-    if (!hwnd_)
+    if (!Handle())
         return;
-    SetWindowTextW(hwnd_, base::Wide(control_.Caption()).c_str());
+    SetWindowTextW(Handle(), base::Wide(control_.Caption()).c_str());
 }
 
 // Through the default handling, the text is stored and nothing is painted: a static control
 // paints itself at once on WM_SETTEXT, which costs more than the write of a template when the
 // progress line changes for every one. Keep the text the same as ApplyCaption's.
 void Window::StoreCaption() {
-    if (!hwnd_)
+    if (!Handle())
         return;
-    DefWindowProcW(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(base::Wide(control_.Caption()).c_str()));
+    DefWindowProcW(Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(base::Wide(control_.Caption()).c_str()));
 }
 
 void Window::ApplyEnabled() {
-    if (!hwnd_)
+    if (!Handle())
         return;
     if (!control_.Enabled())
         GiveAwayFocus();
-    EnableWindow(hwnd_, control_.Enabled());
+    EnableWindow(Handle(), control_.Enabled());
 }
 
 void Window::ApplyVisible() {
-    if (!hwnd_)
+    if (!Handle())
         return;
     if (!control_.Visible())
         GiveAwayFocus();
-    ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(Handle(), control_.Visible() ? SW_SHOWNA : SW_HIDE);
 }
 
 // The focus goes to the form itself, never on to the next control: keys typed for this control
@@ -92,7 +84,7 @@ void Window::ApplyVisible() {
 void Window::GiveAwayFocus() {
     const HWND focus = GetFocus();
     const HWND form = env_.FormHandle();
-    if (!focus || !form || (focus != hwnd_ && !IsChild(hwnd_, focus)))
+    if (!focus || !form || (focus != Handle() && !IsChild(Handle(), focus)))
         return;
     SetFocus(form);
 }

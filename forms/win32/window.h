@@ -1,16 +1,16 @@
 #pragma once
-// The Win32 half of a windowed control: it owns no HWND (the parent destroys its children),
-// mirrors the model's caption, Enabled and Visible into its window, and turns the window's
-// notifications back into model events.
+// The Win32 half of a windowed control: it mirrors the model's caption, Enabled and Visible into
+// its window and turns the window's notifications back into model events. The window goes with
+// its parent; only the form's goes with the form's object.
 
 #include <windows.h>
 
 #include <chrono>
-#include <map>
 
 #include "forms/application.h"
 #include "forms/control.h"
 #include "forms/win32/gdi_cache.h"
+#include "forms/win32/message_target.h"
 
 namespace forms::win32 {
 
@@ -29,12 +29,11 @@ public:
 
     Application& App() const { return app_; }
     GdiCache& Gdi() const { return gdi_; }
-    HWND FormHandle() const { return form_; }
-    void SetFormHandle(HWND form) { form_ = form; }
+    // The form's own window, null until it is made.
+    HWND FormHandle() const;
+    void SetForm(const Window& form) { form_ = &form; }
 
-    void Register(HWND hwnd, Window* window) { windows_[hwnd] = window; }
-    void Unregister(HWND hwnd) { windows_.erase(hwnd); }
-    // One of this form's windows, or null for any other (a shell dialog's, say).
+    // The peer of one of this form's windows, or null for any other (a shell dialog's, say).
     Window* Find(HWND hwnd) const;
 
     // Paints every window of the form that waits for it, now, without reading input: a handler
@@ -44,20 +43,16 @@ public:
 private:
     Application& app_;
     GdiCache& gdi_;
-    HWND form_ = nullptr;
-    std::map<HWND, Window*> windows_;
+    const Window* form_ = nullptr;
     static constexpr std::chrono::milliseconds kFrame{16};
     mutable std::chrono::steady_clock::time_point last_paint_{};
 };
 
-class Window {
+class Window : public MessageTarget {
 public:
-    Window(Control& control, PeerEnvironment& env) : control_(control), env_(env) {}
-    virtual ~Window();
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
+    Window(Control& control, PeerEnvironment& env, WindowOwner owner = WindowOwner::kParent)
+        : MessageTarget(env.App(), owner), control_(control), env_(env) {}
 
-    HWND Handle() const { return hwnd_; }
     Control& Model() const { return control_; }
 
     // A WM_COMMAND notification that the parent received from this window.
@@ -78,8 +73,6 @@ public:
 
 protected:
     PeerEnvironment& Env() const { return env_; }
-    void Bind(HWND hwnd);
-    void Unbind();
     // Before this window is disabled or hidden: a window that cannot be used must not keep the
     // focus, so the form takes it.
     void GiveAwayFocus();
@@ -87,7 +80,6 @@ protected:
 private:
     Control& control_;
     PeerEnvironment& env_;
-    HWND hwnd_ = nullptr;
 };
 
 }  // namespace forms::win32

@@ -10,13 +10,10 @@ import wizard
 HOST_DIR = r"C:\Sorvanik"
 
 
-class WizardTestCase(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        if not winenv.INSTALATOR_EXE.exists():
-            raise unittest.SkipTest(f"{winenv.INSTALATOR_EXE} is not built")
-        cls.session = winenv.session()
-        cls.exe = wizard.install(cls.session)
+class SessionTestCase(unittest.TestCase):
+    """Each test starts with the session's registry cleared and ends with every wizard it put in `self.wizards`
+    killed. The class's setUpClass sets `session`: the shared Wine session here, the emulated 32-bit one for the
+    shipped program."""
 
     def setUp(self):
         host.clear_registry(self.session)
@@ -25,6 +22,15 @@ class WizardTestCase(unittest.TestCase):
     def tearDown(self):
         for w in self.wizards:
             w.kill()
+
+
+class WizardTestCase(SessionTestCase):
+    @classmethod
+    def setUpClass(cls):
+        if not winenv.INSTALATOR_EXE.exists():
+            raise unittest.SkipTest(f"{winenv.INSTALATOR_EXE} is not built")
+        cls.session = winenv.session()
+        cls.exe = wizard.install(cls.session)
 
     def start(self, exe=None):
         w = wizard.Wizard(self.session, exe or self.exe)

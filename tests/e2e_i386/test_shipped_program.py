@@ -18,6 +18,7 @@ import unittest
 
 import shipped  # first: it puts tests/e2e on the path
 import appearance
+import base
 import host
 import pictures
 import test_location
@@ -28,7 +29,7 @@ IDOK = 1
 OUT = winenv.ARTIFACTS / "i386"
 
 
-class ShippedProgramTest(unittest.TestCase):
+class ShippedProgramTest(base.SessionTestCase):
     @classmethod
     def setUpClass(cls):
         reason = shipped.available()
@@ -37,14 +38,6 @@ class ShippedProgramTest(unittest.TestCase):
         cls.session = shipped.session()
         cls.exe = wizard.install(cls.session, winenv.INSTALATOR_EXE_32)
         OUT.mkdir(parents=True, exist_ok=True)
-
-    def setUp(self):
-        host.clear_registry(self.session)
-        self.wizards = []
-
-    def tearDown(self):
-        for w in self.wizards:
-            w.kill()
 
     def start(self):
         w = shipped.start(self.session, self.exe)
