@@ -166,6 +166,10 @@ void Tabela3Body(Writer& w, const TemplateRole& role, const Tabela3Family& f, st
                             .open_below = true});
     } else if (code == "3C") {
         // Every row above an activity's first row draws its line below, so this row needs none of its own.
+        // It does not keep with the next row: the host repeats it unchanged, so the group's last one would keep with
+        // the next workstation's row as well and chain the whole table, which LibreOffice then moves whole to a new
+        // page and still breaks; and only a paragraph between two tables ends such a chain, which would leave the
+        // heading rows in a table of their own, repeated on no later page.
         ValueRow(w, role, c.all, width,
                  RowOptions{.uses = Uses(c, kMergeContinue, merged ? kMergeFirst : kValue, kValue, kMergeContinue),
                             .open_above = true});
