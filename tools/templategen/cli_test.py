@@ -3,6 +3,7 @@
 - `--verify` fails (exit 1) and names the file for each kind of difference between a folder and the set: a
   template missing, one with other bytes, a file that is no template of the set; a folder that holds the set
   passes.
+- an option it does not know ("--help", "--where" without a name) prints the usage, exits 2 and writes nothing.
 - `--where NAME` gives the exact lines (numbered from 1, as an editor shows them) of the roles table and of the
   family's writer.
 
@@ -19,7 +20,8 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 REPO = HERE.parents[1]
-TEMPLATEGEN = os.environ.get("TEMPLATEGEN", str(REPO / "build-asan" / "tools" / "templategen" / "templategen"))
+TEMPLATEGEN = str(Path(os.environ.get("TEMPLATEGEN", REPO / "build-asan" / "tools" / "templategen" / "templategen"))
+                  .resolve())
 
 
 def run(*args):
@@ -53,6 +55,17 @@ class VerifyTest(unittest.TestCase):
                     self.assertIn(f"{folder / line}\n", done.stderr)
                 else:
                     self.assertEqual(done.stderr, "")
+
+
+class UsageTest(unittest.TestCase):
+    def test_an_option_it_does_not_know_writes_nothing(self):
+        for args in [("--help",), ("--where",), ("--verify",), ("-h", "--verify")]:
+            with self.subTest(args), tempfile.TemporaryDirectory() as tmp:
+                done = subprocess.run([TEMPLATEGEN, *args], cwd=tmp, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                      text=True)
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertIn("usage: templategen", done.stderr)
+                self.assertEqual(list(Path(tmp).iterdir()), [])
 
 
 class WhereTest(unittest.TestCase):

@@ -66,7 +66,10 @@ int main(int argc, char** argv) {
         templates::PrintWhere(*role, TEMPLATEGEN_SOURCE_DIR, std::cout);
         return 0;
     }
-    if (argc < 2 || argc > 3 || (argc == 3 && std::string(argv[2]) != "--verify")) {
+    // A folder named like an option ("--help", "--where" without a name) is a mistyped command, not a place to
+    // write 432 files into.
+    if (argc < 2 || argc > 3 || std::string(argv[1]).starts_with("-") ||
+        (argc == 3 && std::string(argv[2]) != "--verify")) {
         std::cerr << "usage: templategen <folder> [--verify] | templategen --where NAME\n";
         return 2;
     }

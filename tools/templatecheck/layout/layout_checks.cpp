@@ -101,9 +101,14 @@ public:
                 CheckNoBlankBand(row, t, r);
                 CheckNoEmptyFrame(row, t, r);
                 CheckKeptWithRowsBelow(row, t, r);
+                if (r > 0)
+                    CheckMergeRunsOn(table.rows[r - 1], row, t, r);
             }
             if (headed)
                 CheckNoBlankColumn(table, t);
+            // Only a whole table ends where its document ends; a piece's last row is followed by the host's next.
+            if (role_.kind == templates::Kind::kWholeLayout && !table.in_header_or_footer && !table.rows.empty())
+                CheckClosedBelow(table.rows.back(), t, table.rows.size() - 1);
         }
         return std::move(problems_);
     }
@@ -238,6 +243,42 @@ private:
         for (const TableCell& cell : row.cells)
             if (cell.merge_first) {
                 Fail("a row whose text runs down into the rows below does not keep with the next row (\\keepn)" +
+                     Where(t, r));
+                return;
+            }
+    }
+
+    // A cell that runs on down from the row above needs a merged cell with its edges there. A row that spans
+    // across such a column instead (a summary under an activity, across the workstation's cells) ends the merged text
+    // at its top: what does not fit above it is cut off.
+    void CheckMergeRunsOn(const TableRow& above, const TableRow& row, std::size_t t, std::size_t r) {
+        for (const TableCell& cell : row.cells) {
+            if (!cell.merge_continues_above)
+                continue;
+            bool runs_on = false;
+            for (const TableCell& over : above.cells)
+                runs_on = runs_on || (over.left == cell.left && over.right == cell.right &&
+                                      (over.merge_first || over.merge_continues_above));
+            if (!runs_on) {
+                Fail("the row above cuts through the cell merged down from " + std::to_string(cell.left) + " to " +
+                     std::to_string(cell.right) + " twips" + Where(t, r));
+                return;
+            }
+        }
+    }
+
+    // The last row of a table draws the table's bottom line in every cell: a cell without one, beside cells that
+    // have it, leaves the table standing open at its foot.
+    void CheckClosedBelow(const TableRow& row, std::size_t t, std::size_t r) {
+        bool any = false;
+        for (const TableCell& cell : row.cells)
+            any = any || cell.line_below;
+        if (!any)
+            return;
+        for (const TableCell& cell : row.cells)
+            if (!cell.line_below) {
+                Fail("the table ends with a row whose cell from " + std::to_string(cell.left) + " to " +
+                     std::to_string(cell.right) + " twips has no line below: the table stands open at its foot" +
                      Where(t, r));
                 return;
             }

@@ -136,6 +136,37 @@ TEST(Layout, ReportsEachFault) {
     }
 }
 
+// A workstation's cells run down beside its activities; a summary row spanning across them cuts their text off. The
+// last row of a whole table closes it below; a piece's last row is followed by the host's next piece.
+TEST(Layout, MergedCellsRunOnAndWholeTablesCloseBelow) {
+    const RowSpec workstation{{{2000, "<STANOWISKOH>", 10, "\\clvmgf"}, {9140, "a"}}, "", -70, "\\keepn"};
+    const RowSpec activity{{{2000, "", 10, "\\clvmrg"}, {9140, "b"}}};
+    const RowSpec summary_across{{{9140, "Suma"}}};
+    const RowSpec summary_beside{{{2000, "", 10, "\\clvmrg"}, {9140, "Suma"}}};
+    const RowSpec open_foot{{{2000, "", 10, "\\clvmrg"}, {9140, "\\fs2 ", 0}}};
+    const templates::TemplateRole& whole = *templates::FindRole("HalasTabela");
+    struct Case {
+        const char* what;
+        std::string source;
+        const templates::TemplateRole& role;
+        const char* expected;  // empty: no finding
+    } cases[] = {
+        {"a summary across the merged cells", Table({workstation, activity, summary_across, activity}), whole,
+         "the row above cuts through the cell merged down from -70 to 2000 twips (table 1, row 4)"},
+        {"a summary beside them", Table({workstation, activity, summary_beside, activity}), whole, ""},
+        {"a whole table open at its foot", Table({workstation, activity, open_foot}), whole,
+         "the table ends with a row whose cell from 2000 to 9140 twips has no line below"},
+        {"a piece ends where the host goes on", Table({workstation, activity, open_foot}), Portrait(), ""},
+    };
+    for (const Case& c : cases) {
+        std::string found = Check(c.source, c.role);
+        if (std::string(c.expected).empty())
+            EXPECT_EQ(found, "") << c.what;
+        else
+            EXPECT_NE(found.find(c.expected), std::string::npos) << c.what << ":\n" << found;
+    }
+}
+
 // The page setup's \headery and \footery are no page header: the body's tables stay apart from the header's.
 TEST(Layout, ReaderTellsThePageHeaderFromTheBody) {
     const std::string row = "\\trowd\\cellx1000\\pard\\intbl a\\cell\\row ";

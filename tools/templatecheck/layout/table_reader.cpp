@@ -80,14 +80,17 @@ private:
             definition_.keep = true;
         } else if (IsBorderSide(w)) {
             border_side_ = true;
+            bottom_side_ = w == "clbrdrb";
         } else if (w == "brdrw" && border_side_) {
             cell_definition_.max_border = std::max(cell_definition_.max_border, param);
+            cell_definition_.line_below = cell_definition_.line_below || (bottom_side_ && param > 0);
         } else if (w.starts_with("trbrdr")) {
             border_side_ = false;
         } else if (w == "clvmgf") {
             cell_definition_.merge_first = true;
         } else if (w == "clvmrg" || w == "clmrg") {
             cell_definition_.merge_continue = true;
+            cell_definition_.merge_continues_above = cell_definition_.merge_continues_above || w == "clvmrg";
         } else if (w == "trpaddl") {
             definition_.pad_left = param;
         } else if (w == "trpaddr") {
@@ -191,6 +194,7 @@ private:
     TableRow definition_;
     TableCell cell_definition_;
     bool border_side_ = false;  // the last \clbrdrX still takes its \brdrw
+    bool bottom_side_ = false;  // and that was \clbrdrb
     TableRow filling_;
     std::size_t cell_index_ = 0;
     TextRun paragraph_;

@@ -19,16 +19,18 @@ struct TextRun {
 };
 
 struct TableCell {
-    int left = 0;                     // twips from the left margin: the previous cell's edge, or the row's left edge
-    int right = 0;                    // \cellx
-    int pad_left = -1;                // \clpadl when given (twips), else -1: the row's padding applies
-    int pad_right = -1;               // \clpadr
-    int max_border = 0;               // widest border of the cell in twips; 0 when it has none
-    bool merge_first = false;         // \clvmgf: the text runs down into the rows below
-    bool merge_continue = false;      // \clvmrg or \clmrg: the text belongs to the cell it continues
-    std::vector<TextRun> paragraphs;  // with the paragraph's indents folded into the cell below
-    int indent_left = 0;              // \li of the cell's widest-indented paragraph
-    int indent_right = 0;             // \ri
+    int left = 0;                        // twips from the left margin: the previous cell's edge, or the row's left edge
+    int right = 0;                       // \cellx
+    int pad_left = -1;                   // \clpadl when given (twips), else -1: the row's padding applies
+    int pad_right = -1;                  // \clpadr
+    int max_border = 0;                  // widest border of the cell in twips; 0 when it has none
+    bool merge_first = false;            // \clvmgf: the text runs down into the rows below
+    bool merge_continue = false;         // \clvmrg or \clmrg: the text belongs to the cell it continues
+    bool merge_continues_above = false;  // \clvmrg: the cell it continues is the one above
+    bool line_below = false;             // \clbrdrb with a width
+    std::vector<TextRun> paragraphs;     // with the paragraph's indents folded into the cell below
+    int indent_left = 0;                 // \li of the cell's widest-indented paragraph
+    int indent_right = 0;                // \ri
 
     bool Blank() const;
     std::string Text() const;  // paragraphs joined by '\n'

@@ -163,11 +163,12 @@ void ValueRow(Writer& w,
         if (options.open_above)
             cell.borders.top = false;
         if (options.hairline && use == CellUse::kEmpty) {
-            // Beside cells that run down from above, the row takes up what their taller text leaves over: its
-            // cells then carry the columns' lines on down, with no rule of their own under the row above, which
-            // would print a double rule; elsewhere it is 1 pt high and draws nothing.
+            // Beside cells that run down from above, the row takes up what their taller text leaves over: it is
+            // then a blank band under the last results, with no column lines that would frame empty boxes, closed
+            // by its rule below (at the table's end nothing else closes it). Elsewhere it is 1 pt high and draws
+            // nothing.
             cell.borders = Borders::None();
-            cell.borders.left = cell.borders.right = continues;
+            cell.borders.bottom = continues;
         }
         if (use == CellUse::kMergeFirst)
             cell.merge = Merge::kFirst;

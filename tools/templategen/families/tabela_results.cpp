@@ -127,23 +127,24 @@ std::vector<CellUse> Uses(const Tabela3Columns& c,
     return uses;
 }
 
-// A summary row of the workstation block: the label over the columns up to the values it sums up, the values
-// under their columns, and the workstation's merged cells continuing at the end.
+// A summary row of the workstation block: the workstation's merged cells running on down beside it, the label over
+// the activity's columns up to the values it sums up, the values under their columns, and the workstation's results
+// running on at the end. A label across the workstation's cells would cut its text off where the label begins.
 void Tabela3Summary(Writer& w, const TemplateRole& role, const Tabela3Columns& c, const Summary& s) {
     const std::size_t value_end = c.workstation + c.activity + c.values;
     const std::size_t label_end = value_end - s.values.size();
-    std::vector<Column> columns;
+    std::vector<Column> columns(c.all.begin(), c.all.begin() + static_cast<long>(c.workstation));
     Column label{"", s.label, 0};
-    for (std::size_t i = 0; i < label_end; ++i)
+    for (std::size_t i = c.workstation; i < label_end; ++i)
         label.weight += c.all[i].weight;
     columns.push_back(label);
     for (std::size_t i = label_end; i < value_end; ++i)
         columns.push_back({"", s.values[i - label_end], c.all[i].weight});
     for (std::size_t i = value_end; i < c.all.size(); ++i)
         columns.push_back(c.all[i]);
-    std::vector<CellUse> uses(columns.size(), CellUse::kValue);
-    for (std::size_t i = 1 + s.values.size(); i < uses.size(); ++i)
-        uses[i] = CellUse::kMergeContinue;
+    std::vector<CellUse> uses(columns.size(), CellUse::kMergeContinue);
+    for (std::size_t i = 0; i <= s.values.size(); ++i)
+        uses[c.workstation + i] = CellUse::kValue;
     ValueRow(w, role, columns, kLandscapeWidth, RowOptions{.uses = uses});
 }
 
@@ -165,6 +166,10 @@ void Tabela3Body(Writer& w, const TemplateRole& role, const Tabela3Family& f, st
                             .open_below = true});
     } else if (code == "3C") {
         // Every row above an activity's first row draws its line below, so this row needs none of its own.
+        // It does not keep with the next row: the host repeats it unchanged, so the group's last one would keep with
+        // the next workstation's row as well and chain the whole table, which LibreOffice then moves whole to a new
+        // page and still breaks; and only a paragraph between two tables ends such a chain, which would leave the
+        // heading rows in a table of their own, repeated on no later page.
         ValueRow(w, role, c.all, width,
                  RowOptions{.uses = Uses(c, kMergeContinue, merged ? kMergeFirst : kValue, kValue, kMergeContinue),
                             .open_above = true});
