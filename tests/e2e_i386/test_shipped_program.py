@@ -9,11 +9,14 @@ exceptions, a resource or manifest of its link) shows on these paths.
 - A run that fails (the host's SZABLONY gone after page 2): the failure text, nothing written; back
   to page 2, "..." and the shell's folder dialog (as its reference picture) choose a folder, and
   the run writes there.
+- Real input on the shipped file: two copies started at once leave one wizard; a double-click on
+  page 1's Next stops on page 2; the keyboard alone runs and closes.
 
 Run through qemu, from the repository:
   tools/with_qemu_i386.sh /usr/bin/python3 -m unittest discover -s tests/e2e_i386 -t tests/e2e_i386 -v
 (the test command does so where the kernel starts no 32-bit program)."""
 
+import time
 import unittest
 
 import shipped  # first: it puts tests/e2e on the path
@@ -93,11 +96,6 @@ class ShippedProgramTest(base.SessionTestCase):
         w.click("BitBtn3")
         self.assertEqual(w.wait_exit(timeout=shipped.STEP), 0)
 
-    # Under qemu the emulated 32-bit Wine dies in the shell's folder dialog ("qemu: uncaught target
-    # signal 11") when the dialog's start folder holds a subfolder, though the dialog's code is the
-    # one the 64-bit walks pass with. Until a machine that starts 32-bit programs natively tells the
-    # emulator's fault from the program's, this case is not run.
-    @unittest.skip("the shell's folder dialog crashes the emulated 32-bit Wine under qemu")
     def test_failed_run_then_a_folder_chosen_in_the_dialog_is_written(self):
         root = host.make_host(self.session, shipped.HOST_DIR)
         host.set_location(self.session, shipped.HOST_DIR)
@@ -120,6 +118,51 @@ class ShippedProgramTest(base.SessionTestCase):
         w.click("BitBtn4")
         self.assertEqual(w.wait_exit(timeout=shipped.STEP), 0)
         self.assertLooksLikeItsReference("folder-dialog", picture)
+
+
+    def test_two_copies_at_once_then_a_double_click_and_the_keyboard_alone_write_every_template(self):
+        root = host.make_host(self.session, shipped.HOST_DIR)
+        host.set_location(self.session, shipped.HOST_DIR)
+        # Two copies started at the same instant, as a double-click on the program's icon with a
+        # slow start does: one ends with 0 and leaves the other's window alone on the screen.
+        copies = [wizard.start(self.session, self.exe) for _ in range(2)]
+        try:
+            ended = winenv.wait_for(lambda: [c for c in copies if c.poll() is not None], timeout=shipped.START,
+                                    what="one copy to end")
+            self.assertEqual([c.returncode for c in ended], [0])
+            w = wizard.Wizard(self.session, self.exe, proc=next(c for c in copies if c not in ended),
+                              start_timeout=shipped.START)
+            self.wizards.append(w)
+        finally:
+            for c in copies:
+                if c.poll() is None and not self.wizards:
+                    c.kill()
+                    c.wait()
+        forms = [t for t in self.session.driver.call("toplevel", 0)["windows"] if t["class"] == "TForm1"]
+        self.assertEqual(len(forms), 1)
+        winenv.wait_for(w.responsive, timeout=shipped.STEP, what="page 1 shown whole")
+
+        # A double-click on page 1's Next: page 2, which says where the templates go, stays; the
+        # emulated program may take both presses before it has drawn page 2, and still only the
+        # first one acts.
+        r = w.control("BitBtn2")["window_rect"]
+        w.driver.call("double_click_at", r["x"] + r["w"] // 2, r["y"] + r["h"] // 2, w.hwnd("TabSheet1"))
+        winenv.wait_for(lambda: w.page() not in (None, 0), timeout=shipped.STEP, what="page 1 gone")
+        time.sleep(5)  # a run started by the second press would be under way by now
+        winenv.wait_for(w.responsive, timeout=shipped.STEP, what="the program, idle")
+        self.assertEqual((w.page(), w.buttons()), (1, (True, True, True)))
+        self.assertEqual(list((root / "SZABLONY").iterdir()), [])
+
+        # The keyboard alone from here: Enter on the focused Next runs, Enter on "Zamknij." closes.
+        winenv.wait_for(lambda: w.focus() == w.hwnd("BitBtn2"), timeout=shipped.STEP, what="the focus on Next")
+        w.key("ENTER")
+        w.wait_page(2, timeout=shipped.STEP)
+        self.assertEqual(w.text("StaticText6"), shipped.SUCCESS_TEXT)
+        self.assertEqual(shipped.written_wrong(root / "SZABLONY"), ([], []))
+        winenv.wait_for(lambda: w.focus() == w.hwnd("BitBtn4"), timeout=shipped.STEP, what="the focus on Zamknij.")
+        time.sleep(1)  # past the double-click time: a press of its own, not the end of the last one
+        w.key("ENTER")
+        self.assertEqual(w.wait_exit(timeout=shipped.STEP), 0)
 
 
 if __name__ == "__main__":
