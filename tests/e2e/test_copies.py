@@ -27,9 +27,6 @@ def windows_path(path):
 
 
 class OneSessionTest(base.WizardTestCase):
-    def wizards_on_screen(self):
-        return [w for w in self.session.driver.call("toplevel", 0)["windows"] if w["class"] == "TForm1"]
-
     def foreground(self, w):
         return self.session.driver.call("focus", w.form)["foreground"]
 
@@ -37,14 +34,10 @@ class OneSessionTest(base.WizardTestCase):
         root = self.make_host()
         for round_number in range(ROUNDS):
             with self.subTest(round=round_number):
-                copies = [wizard.start(self.session, self.exe) for _ in range(2)]
+                codes, w = wizard.start_two_at_once(self.session, self.exe)
                 try:
-                    ended = winenv.wait_for(lambda: [c for c in copies if c.poll() is not None], timeout=30,
-                                            what="one copy to end")
-                    self.assertEqual([c.returncode for c in ended], [0])
-                    w = wizard.Wizard(self.session, self.exe, proc=next(c for c in copies if c not in ended))
-                    self.wizards.append(w)
-                    self.assertEqual(len(self.wizards_on_screen()), 1)
+                    self.assertEqual(codes, [0])
+                    self.assertEqual(len(wizard.forms_on_screen(self.session)), 1)
                     if round_number == ROUNDS - 1:
                         w.next_to_page(1)
                         w.next_to_page(2, timeout=120)
@@ -55,10 +48,8 @@ class OneSessionTest(base.WizardTestCase):
                     else:
                         self.assertClosesWithZero(w, lambda: w.click("BitBtn3"))
                 finally:
-                    for c in copies:
-                        if c.poll() is None:
-                            c.kill()
-                            c.wait()
+                    if w:
+                        w.kill()
 
     def test_a_second_start_brings_the_first_window_to_the_front_and_ends(self):
         self.make_host()
@@ -74,7 +65,7 @@ class OneSessionTest(base.WizardTestCase):
         second = wizard.start(self.session, self.exe)
         self.assertEqual(second.wait(timeout=30), 0)
         winenv.wait_for(lambda: self.foreground(w) == w.form, what="the first wizard in front")
-        self.assertEqual(len(self.wizards_on_screen()), 1)
+        self.assertEqual(len(wizard.forms_on_screen(self.session)), 1)
         self.assertEqual(w.page(), 1, "the first copy goes on where it was")
         self.assertClosesWithZero(w, lambda: w.click("BitBtn3"))
 

@@ -54,6 +54,29 @@ def start(session, windows_exe, env=None):
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def start_two_at_once(session, windows_exe, timeout=30, start_timeout=20):
+    """Two copies started at the same instant, as a double-click on a slow start's icon does. Waits
+    for one of them to end and returns the exit codes of those that ended and the other as a Wizard
+    (None when both ended); ends both where that fails."""
+    copies = [start(session, windows_exe) for _ in range(2)]
+    try:
+        ended = wait_for(lambda: [c for c in copies if c.poll() is not None], timeout, what="one copy to end")
+        stays = [c for c in copies if c not in ended]
+        w = Wizard(session, windows_exe, proc=stays[0], start_timeout=start_timeout) if stays else None
+        return [c.returncode for c in ended], w
+    except BaseException:
+        for c in copies:
+            if c.poll() is None:
+                c.kill()
+                c.wait()
+        raise
+
+
+def forms_on_screen(session):
+    """The wizard windows on the screen, of any copy."""
+    return [w for w in session.driver.call("toplevel", 0)["windows"] if w["class"] == "TForm1"]
+
+
 class Wizard:
     """One running instance of the program."""
 

@@ -125,21 +125,12 @@ class ShippedProgramTest(base.SessionTestCase):
         host.set_location(self.session, shipped.HOST_DIR)
         # Two copies started at the same instant, as a double-click on the program's icon with a
         # slow start does: one ends with 0 and leaves the other's window alone on the screen.
-        copies = [wizard.start(self.session, self.exe) for _ in range(2)]
-        try:
-            ended = winenv.wait_for(lambda: [c for c in copies if c.poll() is not None], timeout=shipped.START,
-                                    what="one copy to end")
-            self.assertEqual([c.returncode for c in ended], [0])
-            w = wizard.Wizard(self.session, self.exe, proc=next(c for c in copies if c not in ended),
-                              start_timeout=shipped.START)
+        codes, w = wizard.start_two_at_once(self.session, self.exe, timeout=shipped.START,
+                                            start_timeout=shipped.START)
+        if w:
             self.wizards.append(w)
-        finally:
-            for c in copies:
-                if c.poll() is None and not self.wizards:
-                    c.kill()
-                    c.wait()
-        forms = [t for t in self.session.driver.call("toplevel", 0)["windows"] if t["class"] == "TForm1"]
-        self.assertEqual(len(forms), 1)
+        self.assertEqual(codes, [0])
+        self.assertEqual(len(wizard.forms_on_screen(self.session)), 1)
         winenv.wait_for(w.responsive, timeout=shipped.STEP, what="page 1 shown whole")
 
         # A double-click on page 1's Next: page 2, which says where the templates go, stays; the
