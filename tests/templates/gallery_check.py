@@ -8,7 +8,10 @@ Checked from the PDF text, page by page:
   which the table goes on shows the column heading again, as a reader of a long table needs it (checked where the
   reader repeats marked heading rows at all: LibreOffice 7.4 drops the mark when it reads RTF, so there the
   template checker's rule that heading rows begin their table stands in for it);
-- no results row is cut by a page break: each row's text stands whole on one page.
+- no results row is cut by a page break: each row's text stands whole on one page;
+- where the sample names a group token (`"groups"`, such as a workstation whose texts run down beside its
+  activities), each group's rows stand on one page with the group's name: a break inside a group would leave rows
+  that name no workstation.
 
 usage: gallery_check.py <output folder>
 """
@@ -88,6 +91,18 @@ def row_values(items, token):
     return found
 
 
+def groups_of(items, group_token, row_token):
+    """[(group value, [row values])]: a piece that gives `group_token` a value opens a group, and the rows of the
+    pieces after it, up to the next such piece, are its rows."""
+    groups = []
+    for item in items:
+        if isinstance(item, dict) and group_token in item.get("values", {}):
+            groups.append((item["values"][group_token], []))
+        elif groups:
+            groups[-1][1].extend(row_values([item], row_token))
+    return groups
+
+
 def long_table(heading_row_marked):
     """A document whose table runs over several pages; its first row is the column heading."""
     row = ("\\trowd\\trgaph70{}\\clbrdrt\\brdrs\\cellx3000\\clbrdrt\\brdrs\\cellx6000 "
@@ -138,6 +153,12 @@ def check(name, sample, pages, headings_repeat=True):
         if heading not in squeezed_pages[number - 1]:
             problems.append(f"{name}: the results table goes on on page {number} without its column heading "
                             f"{sample['check']['heading']!r}")
+    group_token = sample["check"].get("groups")
+    for group, members in groups_of(sample["pieces"], group_token, rows) if group_token else []:
+        group_keys = {row_key(group)} | {row_key(v) for v in members}
+        if not any(all(k in page for k in group_keys) for page in squeezed_pages):
+            problems.append(f"{name}: the rows of {group!r} do not stand on one page with it (a page break parts "
+                            "the group)")
     page_words = [long_words(p) for p in pages]
     for value, key in zip(values, keys):
         on = [n for n in table_pages if key in squeezed_pages[n - 1]]

@@ -138,6 +138,32 @@ class PageCheckTest(unittest.TestCase):
                     self.assertIn(part, problem)
 
 
+    def test_groups(self):
+        sample = {"check": {"heading": "Czynność", "rows": "CZYNNOSCH", "groups": "STANOWISKOH"},
+                  "pieces": [{"piece": "B", "values": {"STANOWISKOH": "Spawacz MAG"}},
+                             {"repeat": [{"CZYNNOSCH": "Spawanie konstrukcji"}, {"CZYNNOSCH": "Przerwy socjalne"}],
+                              "pieces": ["C"]},
+                             {"piece": "B", "values": {"STANOWISKOH": "Operator suwnicy"}},
+                             {"repeat": [{"CZYNNOSCH": "Obsługa suwnicy"}, {"CZYNNOSCH": "Przerwy socjalne"}],
+                              "pieces": ["C"]}]}
+        heading = "Lp.\nCzynność\n"
+        cases = [
+            ("groups whole", [heading + "Spawacz MAG\nSpawanie konstrukcji\nPrzerwy socjalne\n",
+                              heading + "Operator suwnicy\nObsługa suwnicy\nPrzerwy socjalne\n"], []),
+            # The second page holds a row of the same text as the parted group's last one: it is not that row.
+            ("group parted by the break", [heading + "Spawacz MAG\nSpawanie konstrukcji\n",
+                                           heading + "Przerwy socjalne\nOperator suwnicy\nObsługa suwnicy\n"
+                                           "Przerwy socjalne\n"],
+             ["'Spawacz MAG' do not stand on one page"]),
+        ]
+        for label, pages, expected in cases:
+            with self.subTest(label):
+                problems = gallery_check.check("sample", sample, pages)
+                self.assertEqual(len(problems), len(expected), problems)
+                for problem, part in zip(problems, expected):
+                    self.assertIn(part, problem)
+
+
 @unittest.skipIf(shutil.which("soffice") is None, "LibreOffice not installed")
 class RealReaderTest(unittest.TestCase):
     """The page check on what LibreOffice prints: a long table whose heading row is not repeated fails it; one whose

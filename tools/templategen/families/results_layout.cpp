@@ -116,8 +116,25 @@ void DetailRows(Writer& w, const TemplateRole& role, const std::vector<Detail>& 
         w, MakeRow(role, {LinesCell(width, "<PODWYKONASTWOH>", TableText(role), Align::kLeft, Borders::None())}));
 }
 
-void BandRow(Writer& w, const TemplateRole& role, std::string_view text, int width, bool bold) {
-    rtf::TableRow(w, MakeRow(role, {LinesCell(width, text, TableText(role, bold), Align::kCenter)}, true));
+void BandRow(Writer& w, const TemplateRole& role, std::string_view text, int width, bool bold, bool keep_next) {
+    Row row = MakeRow(role, {LinesCell(width, text, TableText(role, bold), Align::kCenter)}, true);
+    row.keep_next = keep_next;
+    rtf::TableRow(w, row);
+}
+
+void GroupBreakRow(Writer& w, const TemplateRole& role, const std::vector<Column>& columns, int width) {
+    std::vector<int> edges = Edges(columns, width);
+    std::vector<Cell> cells;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        Borders sides = Borders::None();
+        sides.left = i == 0;
+        sides.right = i + 1 == edges.size();
+        cells.push_back(LinesCell(edges[i], "", TableText(role), Align::kCenter, sides));
+    }
+    Row row = MakeRow(role, std::move(cells), true);
+    row.empty_half_points = 2;
+    row.height = -2;  // exactly 2 twips: the empty paragraph mark is cut off, not the row grown to hold it
+    rtf::TableRow(w, row);
 }
 
 void HeadingRows(Writer& w,
@@ -179,6 +196,7 @@ void ValueRow(Writer& w,
     Row row = MakeRow(role, std::move(cells), true);
     if (options.low_empty_cells || options.hairline)
         row.empty_half_points = 2;
+    row.keep_next = options.keep_next;
     rtf::TableRow(w, row);
 }
 

@@ -65,8 +65,21 @@ void DetailRows(Writer& w,
                 int width,
                 bool workstation = true);
 
-// A row of one cell across the whole table, e.g. a zone "Strefa nr <NR>: <STREFAOSWE>".
-void BandRow(Writer& w, const TemplateRole& role, std::string_view text, int width, bool bold = true);
+// A row of one cell across the whole table, e.g. a zone "Strefa nr <NR>: <STREFAOSWE>". A band that heads the rows
+// below it keeps with them (`keep_next`): alone at the foot of a page it would head nothing.
+void BandRow(Writer& w,
+             const TemplateRole& role,
+             std::string_view text,
+             int width,
+             bool bold = true,
+             bool keep_next = false);
+
+// The one place between two groups of rows where a page may break. The host repeats each row template unchanged, so
+// a group's last row cannot know that it is the last and keeps with the next row like the others; this row, put
+// before a group's first row, keeps with nothing and ends that chain. It is a tenth of a point high and draws only
+// the table's sides: the rule above the next group then prints over the one below the last group, as one line.
+// Its cells keep the columns' edges, as every row of the table does.
+void GroupBreakRow(Writer& w, const TemplateRole& role, const std::vector<Column>& columns, int width);
 
 // The heading rows of a table: a band such as "BADANE CZYNNOŚCI ZAWODOWE" and the column headings, each bold and
 // centred. They begin a table of their own (after a small paragraph that ends the table above), since Word repeats
@@ -97,6 +110,10 @@ struct RowOptions {
     // A row without text that ends a table or parts its groups of rows: 1 pt high and its empty cells without lines
     // across, so that it prints no empty box that a reader would take for a result left out.
     bool hairline = false;
+    // The row is inside a group of rows that belong together (a workstation's activities, an activity's samples, a
+    // zone's points): it stays on the page of the row below. The group's first row is preceded by GroupBreakRow,
+    // which keeps with nothing and so ends the chain of the group above.
+    bool keep_next = false;
 };
 
 void ValueRow(Writer& w,

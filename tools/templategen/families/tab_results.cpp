@@ -114,7 +114,7 @@ void TabPieceBody(Writer& w, const TemplateRole& role, const Domain& d, std::str
     } else if (suffix == "WYNAG") {
         HeadingRows(w, role, "WYNIKI POMIARÓW OŚWIETLENIA EWAKUACYJNEGO", columns, width);
     } else if (suffix == "WYSTREFA") {
-        BandRow(w, role, "Strefa nr <NR>: <STREFAOSWE>", width);
+        BandRow(w, role, "Strefa nr <NR>: <STREFAOSWE>", width, true, true);
     } else if (suffix == "OCENA") {
         AssessmentBlock(w, role, d.assessment, width);
     }

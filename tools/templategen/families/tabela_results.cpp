@@ -145,7 +145,7 @@ void Tabela3Summary(Writer& w, const TemplateRole& role, const Tabela3Columns& c
     std::vector<CellUse> uses(columns.size(), CellUse::kMergeContinue);
     for (std::size_t i = 0; i <= s.values.size(); ++i)
         uses[c.workstation + i] = CellUse::kValue;
-    ValueRow(w, role, columns, kLandscapeWidth, RowOptions{.uses = uses});
+    ValueRow(w, role, columns, kLandscapeWidth, RowOptions{.uses = uses, .keep_next = true});
 }
 
 void Tabela3Body(Writer& w, const TemplateRole& role, const Tabela3Family& f, std::string_view code) {
@@ -159,6 +159,9 @@ void Tabela3Body(Writer& w, const TemplateRole& role, const Tabela3Family& f, st
         DetailRows(w, role, d.details, width, false);
         HeadingRows(w, role, "BADANE CZYNNOŚCI ZAWODOWE", c.all, width);
     } else if (code == "3B") {
+        // A workstation's rows stay on one page: its texts run down beside them, and a page break inside would leave
+        // rows that name no workstation. A page may break only before the workstation's own row.
+        GroupBreakRow(w, role, c.all, width);
         // The workstation's texts run down into the activity rows; its own row is as low as a line can be.
         ValueRow(w, role, c.all, width,
                  RowOptions{.uses = Uses(c, kMergeFirst, kEmpty, kEmpty, kMergeFirst),
@@ -166,23 +169,26 @@ void Tabela3Body(Writer& w, const TemplateRole& role, const Tabela3Family& f, st
                             .open_below = true});
     } else if (code == "3C") {
         // Every row above an activity's first row draws its line below, so this row needs none of its own.
-        // It does not keep with the next row: the host repeats it unchanged, so the group's last one would keep with
-        // the next workstation's row as well and chain the whole table, which LibreOffice then moves whole to a new
-        // page and still breaks; and only a paragraph between two tables ends such a chain, which would leave the
-        // heading rows in a table of their own, repeated on no later page.
+        // The rows of the workstation's block keep with the next one; the next workstation's break row ends the chain.
         ValueRow(w, role, c.all, width,
                  RowOptions{.uses = Uses(c, kMergeContinue, merged ? kMergeFirst : kValue, kValue, kMergeContinue),
-                            .open_above = true});
+                            .open_above = true,
+                            .keep_next = true});
     } else if (code == "3CC") {
-        ValueRow(w, role, c.all, width,
-                 RowOptions{.uses = Uses(c, kMergeContinue, kMergeContinue, kValue, kMergeContinue)});
+        ValueRow(
+            w, role, c.all, width,
+            RowOptions{.uses = Uses(c, kMergeContinue, kMergeContinue, kValue, kMergeContinue), .keep_next = true});
     } else if (code == "3CCC" && f.prefix == "PylWl") {
-        ValueRow(w, role, c.all, width,
-                 RowOptions{.uses = Uses(c, kMergeContinue, kEmpty, kEmpty, kMergeContinue), .hairline = true});
+        ValueRow(
+            w, role, c.all, width,
+            RowOptions{
+                .uses = Uses(c, kMergeContinue, kEmpty, kEmpty, kMergeContinue), .hairline = true, .keep_next = true});
     } else if (code == "3CCC") {
-        ValueRow(w, role, c.all, width,
-                 RowOptions{.uses = Uses(c, kMergeContinue, kMergeContinue, kValue, kMergeContinue)});
+        ValueRow(
+            w, role, c.all, width,
+            RowOptions{.uses = Uses(c, kMergeContinue, kMergeContinue, kValue, kMergeContinue), .keep_next = true});
     } else if (code == "3CZ") {
+        // The empty row that closes a workstation's block keeps with nothing: a page may break after it.
         ValueRow(w, role, c.all, width, RowOptions{.uses = Uses(c, kEmpty, kEmpty, kEmpty, kEmpty), .hairline = true});
     } else if (code == "3D" && f.prefix == "ChemiaGt") {
         Tabela3Summary(w, role, c, d.short_term);
