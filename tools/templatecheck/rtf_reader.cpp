@@ -191,8 +191,13 @@ GroupState Walk(const std::vector<Token>& tokens, const WalkReader& reader) {
                     st.destination = Destination::kHeader;
                 } else if (w == "footer" || w == "footerl" || w == "footerr" || w == "footerf") {
                     st.destination = Destination::kFooter;
-                } else if (w == "row" || w == "pard") {
+                } else if (w == "row") {
                     st.in_table = false;
+                } else if (w == "pard") {
+                    st.in_table = false;
+                    st.space_after = 0;
+                } else if (w == "sa") {
+                    st.space_after = static_cast<int>(t.param);
                 } else if (w == "intbl") {
                     st.in_table = true;
                 } else {
@@ -215,6 +220,7 @@ Document Read(std::string_view source) {
         current.destination = group.destination;
         current.in_table = group.in_table || cell;
         current.ends_cell = cell;
+        current.space_after = group.space_after;
         current.rows_before = doc.total_rows;
         current.end_offset = offset;
         doc.paragraphs.push_back(std::move(current));

@@ -49,6 +49,7 @@ struct Paragraph {
     Destination destination = Destination::kMain;
     bool in_table = false;
     bool ends_cell = false;      // closed by \cell rather than \par
+    int space_after = 0;         // \saN in twips
     int rows_before = 0;         // \row control words read before this paragraph ended
     std::size_t end_offset = 0;  // source offset of the paragraph mark
 };
@@ -68,6 +69,7 @@ struct GroupState {
     bool skip = false;  // a destination whose text is neither shown nor laid out
     Destination destination = Destination::kMain;
     bool in_table = false;  // \intbl given in this group and not yet ended by \pard or \row
+    int space_after = 0;    // \saN in twips, until \pard
     CharFormat format;
 };
 

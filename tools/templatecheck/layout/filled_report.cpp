@@ -23,9 +23,10 @@ bool HyphenBreaks(const std::string& text, std::size_t hyphen) {
 class FilledCheck {
 public:
     FilledCheck(std::string_view name, std::string_view bytes, FontMetrics& metrics)
-        : name_(name), layout_(ReadLayout(bytes)), metrics_(metrics) {}
+        : name_(name), document_(Read(bytes)), layout_(ReadLayout(bytes)), metrics_(metrics) {}
 
     std::vector<std::string> Run() {
+        CheckTextAboveTables();
         for (std::size_t t = 0; t < layout_.tables.size(); ++t) {
             // Tables of the page header and footer are measured too: they print on every page.
             const Table& table = layout_.tables[t];
@@ -51,6 +52,23 @@ public:
 
 private:
     void Fail(const std::string& message) { problems_.push_back(std::string(name_) + ": " + message); }
+
+    // A text whose paragraph ends right on the table below, with no space after it, prints touching the table's
+    // top line. Pieces of the host put a text and a table together (a conclusion and the assessment table that
+    // replaces the block token under it), so only the filled report shows it.
+    void CheckTextAboveTables() {
+        const std::vector<Paragraph>& paragraphs = document_.paragraphs;
+        for (std::size_t i = 0; i + 1 < paragraphs.size(); ++i) {
+            const Paragraph& p = paragraphs[i];
+            const Paragraph& next = paragraphs[i + 1];
+            if (p.destination != Destination::kMain || p.in_table || p.space_after > 0 || Trimmed(p.text).empty())
+                continue;
+            if (next.destination == Destination::kMain && next.in_table)
+                Fail("the text \"" + Trimmed(p.text).substr(0, 40) +
+                     "\" stands on the table below it, with no space "
+                     "after it");
+        }
+    }
 
     // Width of text[from, to) run by run; -1 when a font's widths are not known.
     double Width(const TextRun& p, std::size_t from, std::size_t to) {
@@ -112,6 +130,7 @@ private:
     }
 
     std::string_view name_;
+    Document document_;
     Layout layout_;
     FontMetrics& metrics_;
     std::vector<std::string> problems_;

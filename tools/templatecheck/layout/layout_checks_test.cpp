@@ -221,12 +221,15 @@ TEST(Layout, KeepsSignatureTablesAndNumberedItemsWhole) {
 }
 
 // A filled report: a font table and the rows given, in the page header when `header` is set.
-std::string FilledReport(const std::vector<RowSpec>& rows, bool header = false) {
+// `before`: the report's paragraphs above the table.
+std::string FilledReport(const std::vector<RowSpec>& rows, bool header = false, const std::string& before = "") {
     const std::string fonts = "{\\rtf1\\ansi{\\fonttbl{\\f16\\fswiss\\fcharset238 Calibri;}}";
     if (header)
         return fonts + "{\\header " + Table(rows) + "}\\pard {\\f16 Tekst\\par }}";
-    return fonts + Table(rows) + "}";
+    return fonts + before + Table(rows) + "}";
 }
+
+const std::vector<RowSpec> kValuesUnder = {{{{4000, "LEX,8h"}, {9140, "85 dB"}}}};
 
 TEST(FilledReport, MeasuresValuesAndHeadingLines) {
     // "WL/1487/01" at 8 pt is 820 twips; a heading of eight words in a 1000-twip column takes more than 3 lines.
@@ -258,6 +261,11 @@ TEST(FilledReport, MeasuresValuesAndHeadingLines) {
         {"a postal code does not break at its hyphen",
          FilledReport({{{{1000, "ul. D\\'b3uga 41-200"}, {9140, ""}}}}, true), ""},
         {"a compound may break in the body", FilledReport({{{{1500, "Laboratorium EKO-POMIAR"}, {9140, ""}}}}), ""},
+        // A conclusion put right above the assessment table that the host puts in under it.
+        {"a text on the table below", FilledReport(kValuesUnder, false, "\\pard {\\f16 Wniosek\\par }"),
+         "the text \"Wniosek\" stands on the table below it"},
+        {"a text with space after it", FilledReport(kValuesUnder, false, "\\pard \\sa120 {\\f16 Wniosek\\par }"), ""},
+        {"an empty paragraph above a table", FilledReport(kValuesUnder, false, "\\pard {\\f16 \\par }"), ""},
     };
     FontMetrics metrics;
     for (const Case& c : cases) {

@@ -129,8 +129,13 @@ std::optional<std::string> WriteReportSections(const TemplateRole& role) {
             const RunStyle text = Calibri(role, 22);
             Paragraph(w, ParagraphStyle{.space_before = 240, .space_after = 120, .keep_next = true},
                       Calibri(role, 22, true), section.heading);
+            // The host puts tables in place of a block token, and the zakres is a table row: the text above them
+            // keeps a gap from their top line.
+            const bool table_follows =
+                role.name == "CELBADANIZAKRES" || role.name == "OCENAPODSTAWAIDOP" || role.name == "OCENAWYNIKOW";
             for (std::string_view token : section.tokens) {
-                Paragraph(w, ParagraphStyle{.align = Align::kJustify}, text, token);
+                Paragraph(w, ParagraphStyle{.align = Align::kJustify, .space_after = table_follows ? 120 : 0}, text,
+                          token);
             }
             if (role.name == "CELBADANIZAKRES") {
                 TableRow(w, Row{.cells = {TextCell(9140, "<ZAKRESBADAN>", text, Align::kJustify)},
