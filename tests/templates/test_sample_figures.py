@@ -389,7 +389,8 @@ def energy_expenditure(fig, sample):
     fig.check("the net energy of the shift", values["WECN"], sum(number(r["WEJN"]) for r in rows))
     fig.check("the gross energy of the shift", values["WECB"], sum(number(r["WEJB"]) for r in rows))
     fig.check("the mean rate in kJ/min", values["METSRkJ"], number(values["WECB"]) / SHIFT_MIN)
-    fig.check("the mean rate in W", values["METSR"], number(values["METSRkJ"]) * 1000 / 60)
+    # From the gross energy, not from the rounded rate in kJ/min: 20,5 kJ/min would make 342 W of 9818 kJ's 341.
+    fig.check("the mean rate in W", values["METSR"], number(values["WECB"]) * 1000 / (SHIFT_MIN * 60))
 
 
 # Lighting: the uniformity is Emin over Em, and a requirement is met (TAK) exactly when the measured value reaches it.
