@@ -1,5 +1,6 @@
 #include "tools/templatecheck/layout/filled_report.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/templatecheck/layout/measures.h"
@@ -63,10 +64,15 @@ private:
             const Paragraph& next = paragraphs[i + 1];
             if (p.destination != Destination::kMain || p.in_table || p.space_after > 0 || Trimmed(p.text).empty())
                 continue;
-            if (next.destination == Destination::kMain && next.in_table)
-                Fail("the text \"" + Trimmed(p.text).substr(0, 40) +
-                     "\" stands on the table below it, with no space "
-                     "after it");
+            if (next.destination != Destination::kMain || !next.in_table)
+                continue;
+            // The text's beginning names it, cut where a character begins.
+            std::string text = Trimmed(p.text);
+            std::size_t cut = std::min<std::size_t>(text.size(), 40);
+            while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+                --cut;
+            text.resize(cut);
+            Fail("the text \"" + text + "\" stands on the table below it, with no space after it");
         }
     }
 
