@@ -26,6 +26,9 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
+// Exactly 2 twips: the row's empty paragraph mark is cut off, not the row grown to hold it.
+constexpr int kFlatRowHeight = -2;
+
 Row MakeRow(const TemplateRole& role, std::vector<Cell> cells, bool keep = false) {
     return Row{.cells = std::move(cells), .keep = keep, .fallback_font = role.calibri_font};
 }
@@ -133,7 +136,7 @@ void GroupBreakRow(Writer& w, const TemplateRole& role, const std::vector<Column
     }
     Row row = MakeRow(role, std::move(cells), true);
     row.empty_half_points = 2;
-    row.height = -2;  // exactly 2 twips: the empty paragraph mark is cut off, not the row grown to hold it
+    row.height = kFlatRowHeight;
     rtf::TableRow(w, row);
 }
 
@@ -196,6 +199,8 @@ void ValueRow(Writer& w,
     Row row = MakeRow(role, std::move(cells), true);
     if (options.low_empty_cells || options.hairline)
         row.empty_half_points = 2;
+    if (options.flat)
+        row.height = kFlatRowHeight;
     row.keep_next = options.keep_next;
     rtf::TableRow(w, row);
 }

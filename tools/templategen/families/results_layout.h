@@ -110,6 +110,9 @@ struct RowOptions {
     // A row without text that ends a table or parts its groups of rows: 1 pt high and its empty cells without lines
     // across, so that it prints no empty box that a reader would take for a result left out.
     bool hairline = false;
+    // A hairline between two groups of rows is exactly 2 twips high: at 1 pt the rules above and below it would print
+    // as two lines.
+    bool flat = false;
     // The row is inside a group of rows that belong together (a workstation's activities and their samples): it
     // stays on the page of the row below. The group's first row is preceded by GroupBreakRow, which keeps with
     // nothing and so ends the chain of the group above.

@@ -189,7 +189,8 @@ void Tabela3Body(Writer& w, const TemplateRole& role, const Tabela3Family& f, st
             RowOptions{.uses = Uses(c, kMergeContinue, kMergeContinue, kValue, kMergeContinue), .keep_next = true});
     } else if (code == "3CZ") {
         // The empty row that closes a workstation's block keeps with nothing: a page may break after it.
-        ValueRow(w, role, c.all, width, RowOptions{.uses = Uses(c, kEmpty, kEmpty, kEmpty, kEmpty), .hairline = true});
+        ValueRow(w, role, c.all, width,
+                 RowOptions{.uses = Uses(c, kEmpty, kEmpty, kEmpty, kEmpty), .hairline = true, .flat = true});
     } else if (code == "3D" && f.prefix == "ChemiaGt") {
         Tabela3Summary(w, role, c, d.short_term);
     } else if (code == "3D") {
