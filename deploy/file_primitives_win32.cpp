@@ -58,6 +58,11 @@ bool Win32FilePrimitives::WriteNew(const std::string& path, std::span<const std:
     base::FileHandle file(CreateFileW(wide.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE,
                                       nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
+        // The name is taken, and stays not ours even when it is free again by now: another copy
+        // writing the same template moves its file of this name into place a moment later.
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
+            return false;
         // A folder under the name may fail as "access denied" rather than "exists": ask.
         if (GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES)
             return false;

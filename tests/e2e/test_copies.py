@@ -17,6 +17,7 @@ import wizard
 from texts import SHOWN
 
 DEPLOY_ALONE_EXE = winenv.DRIVEN_BUILD / "tests" / "copies" / "deploy_alone.exe"
+WRITE_RACE_EXE = winenv.DRIVEN_BUILD / "tests" / "copies" / "write_race.exe"
 SUCCESS_TEXT = SHOWN["kOpening"] + "\r" + SHOWN["kSuccess"] + "\r\r" + SHOWN["kNetworkReminder"]
 ROUNDS = 10
 OLD = b"{\\rtf1 stary szablon}\r\n"
@@ -105,6 +106,19 @@ class TwoSessionsTest(base.WizardTestCase):
                                  "exactly the templates, no temporary file left")
                 wrong = [n for n in names if (folder / (n + ".rtf")).read_bytes() != templates[n]]
                 self.assertEqual(wrong, [])
+
+    def test_a_temporary_name_the_other_copy_lets_go_meanwhile_is_passed_over(self):
+        # Two copies at the same instant meet this once in a hundred runs: the first temporary name is
+        # taken when asked for and free again a moment later. The fixture makes it come round
+        # thousands of times a second.
+        if not WRITE_RACE_EXE.exists():
+            self.skipTest(f"{WRITE_RACE_EXE} is not built")
+        folder = Path(tempfile.mkdtemp(prefix="race-", dir=self.session.drive_c))
+        run = subprocess.run(["wine", windows_path(WRITE_RACE_EXE), windows_path(folder)], env=self.session.env,
+                             stdin=subprocess.DEVNULL, capture_output=True, timeout=300)
+        self.assertEqual((run.stdout.decode().strip(), run.returncode), ("0 of 3000 writes failed", 0))
+        self.assertEqual([p.name for p in folder.iterdir()], ["AAA.rtf"], "no temporary file left")
+        self.assertEqual((folder / "AAA.rtf").read_bytes(), b"{\\rtf1 szablon}\r\n")
 
 
 if __name__ == "__main__":
