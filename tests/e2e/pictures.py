@@ -22,6 +22,12 @@ CHANNEL_TOLERANCE = 6
 # letter changed for another of the same width changes as few as two pixels of a small font ("i" for
 # "l"). A wrong font, colour or a lost transparency changes hundreds.
 PIXEL_TOLERANCE = 0
+# Except a shade: the 32-bit and the 64-bit Wine round a smoothed edge of the caption's letters
+# differently at 192 DPI, by up to 13 in one pixel. So a pixel or two may differ by up to a shade,
+# which is still too little for a letter (two pixels from text to background) and too few pixels
+# for a background painted wrong (hundreds).
+SHADE_TOLERANCE = 16
+SHADED_PIXELS = 2
 
 
 class Picture:
@@ -100,20 +106,26 @@ class Comparison:
             return
         r, g, b = ImageChops.difference(reference.image, picture.image).split()
         largest = ImageChops.lighter(ImageChops.lighter(r, g), b)
+        largest.paste(0, mask=_mask_of(reference))
         self._differs = largest.point(lambda v: 255 if v > CHANNEL_TOLERANCE else 0)
-        self._differs.paste(0, mask=_mask_of(reference))
-        self.differing = self._differs.histogram()[255]
+        counts = largest.histogram()
+        self.differing = sum(counts[CHANNEL_TOLERANCE + 1:])
+        self.shaded = sum(counts[CHANNEL_TOLERANCE + 1:SHADE_TOLERANCE + 1])
 
     @property
     def passes(self):
-        return self.same_size and self.differing <= PIXEL_TOLERANCE
+        if not self.same_size:
+            return False
+        beyond_a_shade = self.differing - self.shaded
+        return beyond_a_shade <= PIXEL_TOLERANCE and self.shaded <= SHADED_PIXELS
 
     def describe(self):
         if not self.same_size:
             return f"size {self.picture.image.size}, reference {self.reference.image.size}"
         box = self._differs.getbbox()
         where = f" within {box}" if box else ""
-        return f"{self.differing} pixels differ{where} (at most {PIXEL_TOLERANCE} may)"
+        return (f"{self.differing} pixels differ{where}, {self.shaded} of them by a shade (at most "
+                f"{PIXEL_TOLERANCE} may differ more, {SHADED_PIXELS} by a shade)")
 
     def save_difference(self, path):
         """The screenshot, greyed, with the differing pixels in red: what a reviewer looks at."""

@@ -65,6 +65,12 @@ def lighten(step):
     return change
 
 
+def pixel(x, y, colour):
+    def change(image, dpi):
+        image.putpixel((x, y), colour)
+    return change
+
+
 def scribble_in_mask(image, dpi):
     """Draws over everything the reference masks, as another prefix's folder tree would."""
     pixels = image.load()
@@ -78,6 +84,8 @@ def scribble_in_mask(image, dpi):
 CASES = [
     ("every shade a little lighter", "page1", 96, lighten(4), True),
     ("the folder tree shows other folders", "folder-dialog", 96, scribble_in_mask, True),
+    # The edge of a letter of the caption as the 32-bit Wine smooths it, (30, 90, 150) in the reference.
+    ("the caption drawn by the 32-bit Wine", "page1", 192, pixel(203, 32, (32, 98, 163)), True),
     ("a stray pixel", "page1", 96, stray_pixels(1), False),
     ("the name in a substitute font (no Carlito)", "page1", 96,
      paste_fixture("name-in-a-substitute-font-96dpi.png", 48, 6), False),
