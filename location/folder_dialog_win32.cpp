@@ -1,7 +1,9 @@
 #include "location/folder_dialog_win32.h"
 
-#include <shlobj.h>
 #include <windows.h>
+
+#include <commctrl.h>
+#include <shlobj.h>
 
 #include <stdexcept>
 #include <string>
@@ -72,10 +74,20 @@ private:
     PIDLIST_ABSOLUTE list_;
 };
 
-// Selects the starting folder as soon as the dialog is ready.
+// Selects the starting folder as soon as the dialog is ready. Wine's dialog, asked once for a
+// folder some levels down whose folders were not made a moment ago (a host's, made long before),
+// leaves nothing selected, and OK would then give the desktop's folder; asked again, it selects
+// it. Where the first time works, as on Windows, it is asked once.
 int CALLBACK SelectStartFolder(HWND dialog, UINT message, LPARAM, LPARAM data) {
-    if (message == BFFM_INITIALIZED)
+    if (message != BFFM_INITIALIZED)
+        return 0;
+    constexpr int kAttempts = 3;
+    const HWND tree = FindWindowExW(dialog, nullptr, WC_TREEVIEWW, nullptr);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
         SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, data);
+        if (!tree || SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0) != 0)
+            break;
+    }
     return 0;
 }
 

@@ -2,7 +2,9 @@
 is then taken as the host's folder, the page says so, and the run writes every template into the
 very folder that was picked. Chosen through the real folder dialog."""
 
+import os
 import shutil
+import time
 import unittest
 
 import base
@@ -22,13 +24,17 @@ class ChosenTemplatesFolderTest(base.WizardTestCase):
         # program's own folder, is one level up from SZABLONY itself.
         exe = wizard.install(self.session, windows_dir=base.HOST_DIR + r"\SZABLONY\Pobrane")
         self.addCleanup(shutil.rmtree, root / "SZABLONY" / "Pobrane", True)
+        # Made a day ago, as a host's folders are made long before: Wine's dialog, asked once, then
+        # fails to select the folder it opens at; folders made a moment ago it finds at once.
+        a_day_ago = time.time() - 24 * 3600
+        for folder in (root, root / "SZABLONY", root / "SZABLONY" / "Pobrane"):
+            os.utime(folder, (a_day_ago, a_day_ago))
         w = self.start(exe)
         w.next_to_page(1)
         self.assertEqual(w.text("StaticText3"), SHOWN["kNotFound"])
         w.click("BitBtn5")
         dialog = w.wait_dialog()
-        tree = [c for c in w.dialog_children(dialog) if c["class"] == "SysTreeView32"][0]
-        w.driver.call("tree_parent", tree["hwnd"])
+        w.choose_folder_above(dialog)
         w.press_dialog_button(dialog, IDOK)
         winenv.wait_for(w.responsive, what="the program after the dialog")
         self.assertEqual((w.text("Edit1"), w.text("StaticText3"), w.enabled("BitBtn2")),

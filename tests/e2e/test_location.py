@@ -205,8 +205,7 @@ class FolderDialogTest(base.WizardTestCase):
         w.click("BitBtn5")
         dialog = w.wait_dialog()
         if up:
-            tree = [c for c in w.dialog_children(dialog) if c["class"] == "SysTreeView32"][0]
-            w.driver.call("tree_parent", tree["hwnd"])
+            w.choose_folder_above(dialog)
         w.press_dialog_button(dialog, then)
         winenv.wait_for(w.responsive, what="the program after the dialog")
         return dialog

@@ -151,6 +151,12 @@ class Wizard:
     def dialog_children(self, dialog):
         return self.driver.call("children", dialog["hwnd"])["children"]
 
+    def choose_folder_above(self, dialog):
+        """Selects in the folder dialog's tree the folder above the one selected, as a click on it
+        would."""
+        tree = [c for c in self.dialog_children(dialog) if c["class"] == "SysTreeView32"][0]
+        self.driver.call("tree_parent", tree["hwnd"])
+
     def press_dialog_button(self, dialog, control_id):
         """Presses a dialog's button by its ID (IDOK 1, IDCANCEL 2) and waits for the dialog to go."""
         button = [c for c in self.dialog_children(dialog) if c["id"] == control_id]
