@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "base/utf.h"
+#include "base/win32/wide.h"
 #include "deploy/deployment.h"
 #include "deploy/file_primitives_win32.h"
 #include "deploy/page3_texts.h"
@@ -21,7 +21,7 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "usage: deploy_alone <host folder> <start signal file>\n");
         return 2;
     }
-    const std::string host = base::FromUtf16(std::u16string(argv[1], argv[1] + wcslen(argv[1])));
+    const std::string host = base::Narrow(argv[1]);
     std::printf("ready\n");
     std::fflush(stdout);
     while (GetFileAttributesW(argv[2]) == INVALID_FILE_ATTRIBUTES)

@@ -15,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "base/utf.h"
 #include "base/win32/wide.h"
 #include "deploy/file_primitives_win32.h"
 #include "deploy/safe_target_files.h"
@@ -41,7 +40,7 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "usage: write_race <folder>\n");
         return 2;
     }
-    const std::string folder = base::FromUtf16(std::u16string(argv[1], argv[1] + wcslen(argv[1])));
+    const std::string folder = base::Narrow(argv[1]);
     const std::string target = folder + "\\AAA.rtf";
     const std::string text = "{\\rtf1 szablon}\r\n";
     std::vector<std::byte> bytes;
