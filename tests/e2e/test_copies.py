@@ -5,6 +5,7 @@ one network folder) both succeed and leave every template byte-exact: that is pa
 with the program's own file operations, run twice at the same instant, since the rule of one copy
 per session keeps the wizard itself from running twice here."""
 
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -114,6 +115,7 @@ class TwoSessionsTest(base.WizardTestCase):
         if not WRITE_RACE_EXE.exists():
             self.skipTest(f"{WRITE_RACE_EXE} is not built")
         folder = Path(tempfile.mkdtemp(prefix="race-", dir=self.session.drive_c))
+        self.addCleanup(shutil.rmtree, folder, True)
         run = subprocess.run(["wine", windows_path(WRITE_RACE_EXE), windows_path(folder)], env=self.session.env,
                              stdin=subprocess.DEVNULL, capture_output=True, timeout=300)
         self.assertEqual((run.stdout.decode().strip(), run.returncode), ("0 of 3000 writes failed", 0))
