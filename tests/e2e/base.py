@@ -16,6 +16,7 @@ class SessionTestCase(unittest.TestCase):
     shipped program."""
 
     def setUp(self):
+        self.session.revive()
         host.clear_registry(self.session)
         self.wizards = []
 

@@ -19,6 +19,10 @@ from texts import SHOWN
 
 DEPLOY_ALONE_EXE = winenv.DRIVEN_BUILD / "tests" / "copies" / "deploy_alone.exe"
 WRITE_RACE_EXE = winenv.DRIVEN_BUILD / "tests" / "copies" / "write_race.exe"
+MUTEX_PROBE_EXE = winenv.DRIVEN_BUILD / "tests" / "copies" / "mutex_probe.exe"
+# The single-instance mutex's name, without its namespace (app/single_instance_win32.cpp).
+MUTEX_NAME = "Tovra.Instalator.SingleInstance"
+IDOK, IDCANCEL = 1, 2
 SUCCESS_TEXT = SHOWN["kOpening"] + "\r" + SHOWN["kSuccess"] + "\r\r" + SHOWN["kNetworkReminder"]
 ROUNDS = 10
 OLD = b"{\\rtf1 stary szablon}\r\n"
@@ -53,22 +57,75 @@ class OneSessionTest(base.WizardTestCase):
                     if w:
                         w.kill()
 
-    def test_a_second_start_brings_the_first_window_to_the_front_and_ends(self):
-        self.make_host()
-        w = self.start()
-        w.next_to_page(1)
-        # Another program's window comes to the front over the wizard.
-        notepad = subprocess.Popen(["wine", "notepad"], env=self.session.env, stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(notepad.wait, 10)
-        self.addCleanup(notepad.kill)
-        other = self.session.driver.call("find", "Notepad", "", 20000)["window"]["hwnd"]
-        winenv.wait_for(lambda: self.foreground(w) == other, what="the other window in front")
+    def test_a_second_start_brings_the_first_window_or_its_open_box_to_the_front_and_ends(self):
+        # With the folder dialog or the error box open, the form is disabled: the box is what the user
+        # must answer, so it comes to the front, not the form behind it.
+        s = self.session
+        cases = [  # what the first copy has open: the registry it finds, how it opens it, how it is closed
+            ("page 2", self.make_host, lambda w: (w.next_to_page(1), w.form)[-1], lambda w, front: None),
+            ("the folder dialog", lambda: None,
+             lambda w: (w.next_to_page(1), w.click("BitBtn5"), w.wait_dialog()["hwnd"])[-1],
+             lambda w, front: w.press_dialog_button({"hwnd": front}, IDCANCEL)),
+            ("the error box", lambda: host.set_location(s, "1", "REG_DWORD"),
+             lambda w: (w.click("BitBtn2"), w.wait_dialog()["hwnd"])[-1],
+             lambda w, front: (w.press_dialog_button({"hwnd": front}, IDOK), w.wait_page(1))),
+        ]
+        for name, registry, open_it, close_it in cases:
+            with self.subTest(name):
+                host.clear_registry(s)
+                registry()
+                w = self.start()
+                front = open_it(w)
+                page = w.page()
+                # Another program's window comes to the front over the wizard.
+                notepad = subprocess.Popen(["wine", "notepad"], env=s.env, stdin=subprocess.DEVNULL,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                try:
+                    other = s.driver.call("find", "Notepad", "", 20000)["window"]["hwnd"]
+                    winenv.wait_for(lambda: self.foreground(w) == other, what="the other window in front")
+                    second = wizard.start(s, self.exe)
+                    self.assertEqual(second.wait(timeout=30), 0)
+                    winenv.wait_for(lambda: self.foreground(w) == front, what=f"{name} of the first copy in front")
+                    self.assertEqual(len(wizard.forms_on_screen(s)), 1)
+                    self.assertEqual(w.page(), page, "the first copy goes on where it was")
+                finally:
+                    notepad.kill()
+                    notepad.wait(10)
+                close_it(w, front)
+                self.assertClosesWithZero(w, lambda: w.click("BitBtn3"))
+
+    def test_a_copy_whose_mutex_may_not_be_opened_counts_as_running(self):
+        # A copy run as administrator (the manifest's highestAvailable) makes the mutex with an access
+        # list a user's copy may not open: told "access denied", a second start ends with 0 and no
+        # wizard of its own, as for a copy it can see.
+        if not MUTEX_PROBE_EXE.exists():
+            self.skipTest(f"{MUTEX_PROBE_EXE} is not built")
+        holder = subprocess.Popen(["wine", windows_path(MUTEX_PROBE_EXE), "hold", MUTEX_NAME], env=self.session.env,
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.addCleanup(holder.wait, 10)
+        self.addCleanup(holder.stdin.close)
+        self.assertEqual(holder.stdout.readline().strip(), b"held")
         second = wizard.start(self.session, self.exe)
-        self.assertEqual(second.wait(timeout=30), 0)
-        winenv.wait_for(lambda: self.foreground(w) == w.form, what="the first wizard in front")
-        self.assertEqual(len(wizard.forms_on_screen(self.session)), 1)
-        self.assertEqual(w.page(), 1, "the first copy goes on where it was")
+        try:
+            # It looks for the other copy's window for 10 s before it gives up.
+            code = second.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            code = None
+        forms = wizard.forms_on_screen(self.session)
+        if second.poll() is None:
+            second.kill()
+            second.wait()
+        self.assertEqual((code, forms), (0, []), "a wizard of its own beside a copy it may not see")
+
+    def test_the_running_copy_names_its_mutex_in_the_session_namespace(self):
+        # Each logged-on user (fast user switching, a terminal server) has a session of their own, and a
+        # wizard of their own: the mutex is in the session's namespace (Local\), never the machine's
+        # (Global\), where a second user's start would find the first user's copy and end.
+        if not MUTEX_PROBE_EXE.exists():
+            self.skipTest(f"{MUTEX_PROBE_EXE} is not built")
+        w = self.start()
+        self.assertEqual(self.session.wine(windows_path(MUTEX_PROBE_EXE), "find", MUTEX_NAME)[1].strip(),
+                         "local 1 global 0")
         self.assertClosesWithZero(w, lambda: w.click("BitBtn3"))
 
 

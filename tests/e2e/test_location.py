@@ -102,6 +102,25 @@ class RegistryTest(base.WizardTestCase):
                 self.assertFalse(w.control("StaticText3")["style"] & SS_NOPREFIX)
                 self.assertClosesWithZero(w, w.close_box)
 
+    def test_a_path_too_wide_for_the_box_without_a_space_is_drawn_shortened_with_its_end(self):
+        # A line breaks only at a space: a path with a long stretch without one, wider than the box,
+        # would be drawn cut at the box's right edge, hiding the folder's name. Shortened in its middle,
+        # its start and the host's folder at its end are both drawn; the caption keeps it whole.
+        if shutil.which("tesseract") is None:
+            self.skipTest("tesseract-ocr is not installed")
+        folder = r"C:\Users\kierownik.laboratorium\Documents\Programy_Laboratoryjne\Sorvanik"
+        host.make_host(self.session, folder)
+        host.set_location(self.session, folder)
+        w = self.show_page_2()
+        self.assertEqual(w.text("StaticText3"), found_text(folder))
+        box = w.settled_picture(w.hwnd("StaticText3"))
+        shown = box.read_text()
+        box.save_png(winenv.ARTIFACTS / "page2-path-without-spaces.png")
+        found = [shown.find(word) for word in ("Lokalizacja", "Users", "Sorvanik", "Dalej")]
+        self.assertNotIn(-1, found, f"read {shown!r}; see {winenv.ARTIFACTS}/page2-path-without-spaces.png")
+        self.assertEqual(found, sorted(found), f"read {shown!r}")
+        self.assertClosesWithZero(w, w.close_box)
+
     def test_no_location_offers_the_browse_button(self):
         s = self.session
         elsewhere = r"C:\Sorvanik"

@@ -90,27 +90,44 @@ class Driver:
 
     def __init__(self, env):
         self._lock = threading.Lock()
+        # What it says on its way out (Wine's word on a crash, Xlib's on a lost display) tells why it ended.
+        self._said = tempfile.TemporaryFile()
         self._proc = subprocess.Popen(
             ["wine", str(WIZDRIVE_EXE)],
             env=env,
             stdin=subprocess.PIPE,
             stdout=subprocess.PIPE,
-            stderr=subprocess.DEVNULL,
+            stderr=self._said,
         )
         self.call("ping")
+
+    def alive(self):
+        return self._proc.poll() is None
 
     def call(self, *words, check=True):
         line = "\t".join(str(w) for w in words) + "\n"
         with self._lock:
-            self._proc.stdin.write(line.encode("utf-8"))
-            self._proc.stdin.flush()
-            answer = self._proc.stdout.readline()
+            try:
+                self._proc.stdin.write(line.encode("utf-8"))
+                self._proc.stdin.flush()
+                answer = self._proc.stdout.readline()
+            except (BrokenPipeError, ConnectionResetError):
+                answer = b""
         if not answer:
-            raise DriverError("wizdrive ended while running: " + line.strip())
+            raise DriverError(f"wizdrive ended while running {line.strip()!r}: {self._why_ended()}")
         result = json.loads(answer.decode("utf-8"))
         if check and not result["ok"]:
             raise DriverError(f"{line.strip()!r}: {result.get('error')}")
         return result
+
+    def _why_ended(self):
+        try:
+            code = self._proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            code = None
+        self._said.seek(0)
+        said = self._said.read().decode("utf-8", "replace").strip().splitlines()[-5:]
+        return f"exit code {code}" + (", saying: " + " | ".join(said) if said else "")
 
     def close(self):
         if self._proc.poll() is None:
@@ -220,12 +237,24 @@ class Session:
         _stop(self._wineserver)
 
     def _restart_on(self, size):
+        """Restarts the server and wizdrive on a new display of that size (None: on the same display)."""
         self._stop_server()
-        _stop(self._xvfb)
-        self.display = self._start_xvfb(size)
-        self.env = wine_environment(self.prefix, self.display)
+        if size is not None:
+            _stop(self._xvfb)
+            self.display = self._start_xvfb(size)
+            self.env = wine_environment(self.prefix, self.display)
         self._start_wineserver()
         self.driver = Driver(self.env)
+
+    def revive(self):
+        """Makes again what a test has ended (the display, the server, wizdrive), so that one crash
+        fails its own test and not every test after it."""
+        if self.own_display and self._xvfb.poll() is not None:
+            self._restart_on(SCREEN)
+        elif self._wineserver.poll() is not None:
+            self._restart_on(None)
+        elif not self.driver.alive():
+            self.driver = Driver(self.env)
 
     def wine(self, *args, check=True):
         """Runs a Wine program (e.g. `reg`, `cmd`) to its end; returns (exit code, output).

@@ -1,6 +1,7 @@
 """Helpers that run the real Instalator.exe under Wine and look at it through wizdrive: find the
 window, read a control, press a button, wait for a state. Nothing cleverer than a user would do."""
 
+import contextlib
 import re
 import shutil
 import subprocess
@@ -175,11 +176,33 @@ class Wizard:
 
     def next_to_page(self, index, timeout=60):
         """Presses Next and waits until its handler has finished on page `index`."""
-        self.click("BitBtn2")
+        with self.failing_as_the_program(f"pressing Next for page {index + 1}"):
+            self.click("BitBtn2")
         self.wait_page(index, timeout)
 
     def wait_page(self, index, timeout=20):
-        wait_for(lambda: self.page() == index and self.responsive(), timeout, what=f"page {index + 1}")
+        with self.failing_as_the_program(f"waiting for page {index + 1}"):
+            wait_for(lambda: self.assert_running() or (self.page() == index and self.responsive()), timeout,
+                     what=f"page {index + 1}")
+
+    def assert_running(self, doing="meanwhile"):
+        """Fails, with its exit code, when the program has ended."""
+        code = self.proc.poll()
+        if code is not None:
+            raise AssertionError(f"the program ended with exit code {code} ({code & 0xFFFFFFFF:#x}) {doing}")
+
+    @contextlib.contextmanager
+    def failing_as_the_program(self, doing):
+        """Where the program's own end (a crash) broke the driving, the failure is the program's."""
+        try:
+            yield
+        except (winenv.DriverError, TimeoutError):
+            try:
+                self.proc.wait(timeout=1)
+            except subprocess.TimeoutExpired:
+                pass
+            self.assert_running(doing)
+            raise
 
     def responsive(self):
         """True once the program handles messages again (a handler running holds its thread)."""

@@ -9,6 +9,9 @@ exceptions, a resource or manifest of its link) shows on these paths.
 - A run that fails (the host's SZABLONY gone after page 2): the failure text, nothing written; back
   to page 2, "..." and the shell's folder dialog (as its reference picture) choose a folder, and
   the run writes there.
+- The registry's cases that go through the platform's own calls: a host key users may only read still
+  gives the host's folder; a value of another type gives the standard error box, in English, and page 2
+  then offers "...".
 - Real input on the shipped file: two copies started at once leave one wizard; a double-click on
   page 1's Next stops on page 2; the keyboard alone runs and closes.
 
@@ -27,9 +30,13 @@ import pictures
 import test_location
 import winenv
 import wizard
+from texts import SHOWN
 
 IDOK = 1
+MESSAGE_TEXT_ID = 0xFFFF  # the static text of the platform's message box
 OUT = winenv.ARTIFACTS / "i386"
+# Sets the access list of the host's key; a 64-bit tool, as every tool here.
+KEY_ACCESS_EXE = winenv.DRIVEN_BUILD / "tests" / "read_only_key" / "key_access.exe"
 
 
 class ShippedProgramTest(base.SessionTestCase):
@@ -119,6 +126,41 @@ class ShippedProgramTest(base.SessionTestCase):
         self.assertEqual(w.wait_exit(timeout=shipped.STEP), 0)
         self.assertLooksLikeItsReference("folder-dialog", picture)
 
+
+    def key_access(self, access):
+        """Sets everyone's access to the host's key; returns what an open with all access gets."""
+        return self.session.wine("Z:" + str(KEY_ACCESS_EXE).replace("/", "\\"), host.KEY[len("HKCU\\"):],
+                                 access)[1].strip()
+
+    def test_a_key_users_may_only_read_still_gives_the_host_folder(self):
+        if not KEY_ACCESS_EXE.exists():
+            self.skipTest(f"{KEY_ACCESS_EXE} is not built")
+        host.make_host(self.session, shipped.HOST_DIR)
+        host.set_location(self.session, shipped.HOST_DIR)
+        self.addCleanup(self.key_access, "all")  # so that the next test can remove the key
+        self.assertEqual(self.key_access("read"), "5", "all access is denied")
+        w = self.start()
+        w.next_to_page(1, timeout=shipped.STEP)
+        self.assertEqual((w.text("StaticText3"), w.enabled("BitBtn2"), w.visible("BitBtn5")),
+                         (test_location.found_text(shipped.HOST_DIR), True, False))
+        w.click("BitBtn3")
+        self.assertEqual(w.wait_exit(timeout=shipped.STEP), 0)
+
+    def test_a_value_of_another_type_shows_the_english_error_box_then_offers_the_folder_button(self):
+        host.set_location(self.session, "1", "REG_DWORD")
+        w = self.start()
+        w.click("BitBtn2")
+        box = w.wait_dialog(timeout=shipped.STEP)
+        parts = {c["id"]: c for c in w.dialog_children(box)}
+        self.assertEqual((box["text"], parts[MESSAGE_TEXT_ID]["text"], parts[IDOK]["text"]),
+                         (wizard.APP_TITLE, SHOWN["kInvalidDataType"], "OK"))
+        w.driver.call("click", parts[IDOK]["hwnd"])
+        w.driver.call("wait_gone", box["hwnd"], shipped.STEP * 1000)
+        w.wait_page(1, timeout=shipped.STEP)
+        self.assertEqual((w.text("StaticText3"), w.enabled("BitBtn2"), w.visible("BitBtn5")),
+                         (SHOWN["kUnreadable"], False, True))
+        w.click("BitBtn3")
+        self.assertEqual(w.wait_exit(timeout=shipped.STEP), 0)
 
     def test_two_copies_at_once_then_a_double_click_and_the_keyboard_alone_write_every_template(self):
         root = host.make_host(self.session, shipped.HOST_DIR)
