@@ -18,6 +18,17 @@ BOOL CALLBACK FindMarked(HWND hwnd, LPARAM found) {
     return FALSE;
 }
 
+// While the form has a box open (the folder dialog, the error box), the form is disabled and the
+// box is the window of its thread that is shown, enabled and owned (the taskbar entry's window has
+// no owner). Looked for among the thread's windows, topmost first: GetLastActivePopup of the form's
+// root owner misses the error box, which the taskbar entry's window owns, not the form.
+BOOL CALLBACK FindOpenBox(HWND hwnd, LPARAM found) {
+    if (!GetWindow(hwnd, GW_OWNER) || !IsWindowVisible(hwnd) || !IsWindowEnabled(hwnd))
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = hwnd;
+    return FALSE;
+}
+
 }  // namespace
 
 // https://learn.microsoft.com/windows/win32/api/synchapi/nf-synchapi-createmutexw
@@ -45,9 +56,13 @@ void SingleInstance::BringFirstToFront() {
     if (!form)
         return;
     // The folder dialog or the error box, when one is open, is what the user must answer first.
-    HWND target = GetLastActivePopup(GetAncestor(form, GA_ROOTOWNER));
-    if (!target || !IsWindowVisible(target) || !IsWindowEnabled(target))
-        target = form;
+    HWND target = form;
+    if (!IsWindowEnabled(form)) {
+        HWND box = nullptr;
+        EnumThreadWindows(GetWindowThreadProcessId(form, nullptr), FindOpenBox, reinterpret_cast<LPARAM>(&box));
+        if (box)
+            target = box;
+    }
     if (IsIconic(form))
         ShowWindow(form, SW_RESTORE);
     SetForegroundWindow(target);

@@ -72,6 +72,8 @@ class OneSessionTest(base.WizardTestCase):
         ]
         for name, registry, open_it, close_it in cases:
             with self.subTest(name):
+                for earlier in self.wizards:
+                    earlier.kill()  # a failed case may leave its window open
                 host.clear_registry(s)
                 registry()
                 w = self.start()

@@ -196,7 +196,7 @@ class Wizard:
         """Where the program's own end (a crash) broke the driving, the failure is the program's."""
         try:
             yield
-        except (winenv.DriverError, TimeoutError):
+        except Exception:  # a window gone, wizdrive's answer, a wait that timed out
             try:
                 self.proc.wait(timeout=1)
             except subprocess.TimeoutExpired:
