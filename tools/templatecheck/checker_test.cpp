@@ -174,8 +174,8 @@ TEST(Checker, ReportsDamagedCopies) {
          [](std::string s) { return Replace(s, "{\\fs22 <OCENA>\\par }", "{\\fs22 <OCENA>\\par <OCENA> x\\par }"); },
          "<OCENA> is not alone in its paragraph"},
         {"CELBADAN",
-         [](std::string s) { return Replace(s, "{\\f16\\fs22 <CELBADANTEXT>", "{\\f16\\fs22 <CELBADAN_TEXT>"); },
-         "malformed token name <CELBADAN_TEXT>"},
+         [](std::string s) { return Replace(s, "{\\f16\\fs22 <CELBADANTEXT>", "{\\f16\\fs22 <CelBadanText>"); },
+         "malformed token name <CelBadanText>"},
         // The body rules of each family.
         {"ZAKRESIMETODAEND", [](std::string s) { return Replace(s, "{\\f16 \\par }", "{\\f16  \\par }"); },
          "differs from its exact bytes"},

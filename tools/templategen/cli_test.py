@@ -42,7 +42,7 @@ class VerifyTest(unittest.TestCase):
             ("a template changed", lambda d: (d / "AAA.rtf").write_bytes((d / "AAA.rtf").read_bytes() + b" "), 1,
              "AAA.rtf: differs from the generator's output"),
             # One character changed, the size kept: only a comparison of the bytes sees it.
-            ("a letter changed at the same length", lambda d: (d / "AAA.rtf").write_bytes(
+            ("a character changed at the same length", lambda d: (d / "AAA.rtf").write_bytes(
                 (d / "AAA.rtf").read_bytes().replace(b"rtf1", b"rtf2", 1)), 1,
              "AAA.rtf: differs from the generator's output"),
             ("a file of no template", lambda d: (d / "INNY.rtf").write_bytes(b"{\\rtf1 }"), 1,
