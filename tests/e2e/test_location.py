@@ -103,12 +103,12 @@ class RegistryTest(base.WizardTestCase):
                 self.assertClosesWithZero(w, w.close_box)
 
     def test_a_path_too_wide_for_the_box_without_a_space_is_drawn_shortened_with_its_end(self):
-        # A line breaks only at a space: a path with a long stretch without one, wider than the box,
-        # would be drawn cut at the box's right edge, hiding the folder's name. Shortened in its middle,
-        # its start and the host's folder at its end are both drawn; the caption keeps it whole.
+        # A line breaks only where a word may end (a space; Wine breaks before a backslash too): a folder
+        # name wider than the box would be drawn cut at the box's right edge, hiding where it ends.
+        # Shortened in its middle, the path's start and its end are both drawn; the caption keeps it whole.
         if shutil.which("tesseract") is None:
             self.skipTest("tesseract-ocr is not installed")
-        folder = r"C:\Users\kierownik.laboratorium\Documents\Programy_Laboratoryjne\Sorvanik"
+        folder = r"C:\Users\Laboratorium_Analiz_Fizykochemicznych_Srodowiskowych_i_Higieny_Pracy_Sorvanik"
         host.make_host(self.session, folder)
         host.set_location(self.session, folder)
         w = self.show_page_2()
