@@ -104,6 +104,7 @@ class OneSessionTest(base.WizardTestCase):
             self.skipTest(f"{MUTEX_PROBE_EXE} is not built")
         holder = subprocess.Popen(["wine", windows_path(MUTEX_PROBE_EXE), "hold", MUTEX_NAME], env=self.session.env,
                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.addCleanup(holder.stdout.close)
         self.addCleanup(holder.wait, 10)
         self.addCleanup(holder.stdin.close)
         self.assertEqual(holder.stdout.readline().strip(), b"held")

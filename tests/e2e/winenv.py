@@ -136,6 +136,9 @@ class Driver:
                 self._proc.wait(timeout=10)
             except Exception:
                 self._proc.kill()
+        for stream in (self._proc.stdin, self._proc.stdout, self._said):
+            with contextlib.suppress(OSError):  # a line left unwritten to a wizdrive that has ended
+                stream.close()
 
 
 # The virtual screen of every session, unless a test asks for another size for a while.
@@ -254,6 +257,7 @@ class Session:
         elif self._wineserver.poll() is not None:
             self._restart_on(None)
         elif not self.driver.alive():
+            self.driver.close()
             self.driver = Driver(self.env)
 
     def wine(self, *args, check=True):
