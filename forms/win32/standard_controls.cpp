@@ -60,10 +60,16 @@ bool StaticTextPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
     return true;
 }
 
+// A box still waiting for its paint paints whatever text it holds by then, so it is invalidated
+// once until it paints: the progress line, set for every template, would otherwise ask the
+// system to invalidate it hundreds of times between two frames. Each paint asks for the colours
+// (OnCtlColor), which marks it painted. A box that fits its text is moved first, and is always
+// invalidated.
 void StaticTextPeer::CaptionChanged() {
     FitToText();
     StoreCaption();
-    InvalidateRect(Handle(), nullptr, TRUE);
+    if (!waits_for_paint_ || Model().DesignValues().auto_size)
+        waits_for_paint_ = InvalidateRect(Handle(), nullptr, TRUE) != FALSE;
     Env().PaintPendingNow();
 }
 
@@ -76,6 +82,7 @@ void StaticTextPeer::FitToText() {
 }
 
 HBRUSH StaticTextPeer::OnCtlColor(HDC dc) {
+    waits_for_paint_ = false;
     const Font& font = Model().EffectiveFont();
     SetTextColor(dc, ToColorref(font.color));
     SetBkColor(dc, ToColorref(Model().EffectiveColor()));

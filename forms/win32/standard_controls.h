@@ -37,8 +37,8 @@ public:
 class StaticTextPeer : public StandardControlPeer {
 public:
     StaticTextPeer(Control& control, PeerEnvironment& env, const ControlArgs& args);
-    // The deployment sets the progress line hundreds of times inside one handler: each new
-    // text is painted at once.
+    // The deployment sets the progress line hundreds of times inside one handler: the latest
+    // text is painted within a frame.
     void CaptionChanged() override;
     HBRUSH OnCtlColor(HDC dc) override;
     bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
@@ -46,6 +46,8 @@ public:
 private:
     void FitToText();
     RECT design_rect_;
+    // Invalidated since it last painted.
+    bool waits_for_paint_ = false;
 };
 
 // The edit box only shows a text the program sets: the wizard never enables it, so the user

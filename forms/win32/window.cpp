@@ -34,7 +34,7 @@ Window* PeerEnvironment::Find(HWND hwnd) const {
 
 // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-redrawwindow
 void PeerEnvironment::PaintPendingNow() const {
-    // No more often than the display shows a frame: a handler that sets a text hundreds of
+    // No more often than a person can see a change: a handler that sets a text hundreds of
     // times a second would otherwise spend its time painting what nobody can see. What is
     // skipped stays invalid, so the next frame, or the message loop after the handler, paints
     // the latest text.

@@ -44,7 +44,9 @@ private:
     Application& app_;
     GdiCache& gdi_;
     const Window* form_ = nullptr;
-    static constexpr std::chrono::milliseconds kFrame{16};
+    // 25 frames a second: motion still looks smooth, and a path that changes faster cannot be
+    // read anyway; a display's own 60 would paint more than twice as often for nothing seen.
+    static constexpr std::chrono::milliseconds kFrame{40};
     mutable std::chrono::steady_clock::time_point last_paint_{};
 };
 

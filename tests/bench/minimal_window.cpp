@@ -1,8 +1,12 @@
 // The yardstick for the start-up benchmark: a Windows program that does nothing but register a
 // class, show one window and run a message loop until the window is closed. It prints the time
-// to its entry and to its first paint, as the start-up probe does for the wizard.
+// to its entry and to its first paint, as the start-up probe does for the wizard. Given
+// "--first-window-apart", it first makes and destroys a window of a system class and times that
+// apart, as the probe does: the display driver's start, which the first window of any process pays.
 
 #include <windows.h>
+
+#include <cwchar>
 
 #include "tests/bench/startup_clock.h"
 
@@ -20,6 +24,10 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     bench::StepClock clock;
+    if (std::wcsstr(GetCommandLineW(), L"--first-window-apart")) {
+        DestroyWindow(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr));
+        clock.Step("first window of the process (the display driver's start)");
+    }
     WNDCLASSW wc{};
     wc.lpfnWndProc = WindowProc;
     wc.hInstance = instance;

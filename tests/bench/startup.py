@@ -38,11 +38,11 @@ def steps(output):
     return found
 
 
-def time_to_visible(session, exe, window_class):
+def time_to_visible(session, exe, window_class, *args):
     """Seconds to a visible window, and the steps the program printed."""
     with tempfile.TemporaryFile() as out:
         started = time.monotonic()
-        proc = subprocess.Popen(["wine", exe], env=session.env, stdin=subprocess.DEVNULL, stdout=out,
+        proc = subprocess.Popen(["wine", exe, *args], env=session.env, stdin=subprocess.DEVNULL, stdout=out,
                                 stderr=subprocess.DEVNULL)
         window = session.driver.call("find", window_class, "", 20000)["window"]
         elapsed = time.monotonic() - started
@@ -79,6 +79,10 @@ def main():
           f" (min {min(ratios):.2f}; ratio of the minimums"
           f" {min(times['Instalator.exe']) / min(times['minimal window']):.2f})  (goal <= 1.1)")
 
+    # The minimal program's first window once more, with the display driver's start timed apart
+    # as the probe times it, for the rows of the table; its time to a visible window is the one above.
+    apart_steps = [time_to_visible(session, *programs["minimal window"], "--first-window-apart")[1]
+                   for _ in range(ROUNDS)]
     probe_outputs = [session.wine(windows_path(PROBE_EXE))[1] for _ in range(ROUNDS)]
     probe_steps = [steps(output) for output in probe_outputs]
     print(f"Where the wizard's start-up goes (its own start-up code and resources in a probe), median of"
@@ -87,8 +91,8 @@ def main():
     width = max(len(step) for step in probe_steps[0]) + 2
 
     def row(step, wizard_ms, minimal_ms):
-        minimal_text = f"{minimal_ms:8.1f}" if minimal_ms is not None else f"{'-':>8}"
-        print(f"  {step:{width}} {wizard_ms:8.1f} {minimal_text}")
+        wizard_text, minimal_text = (f"{ms:8.1f}" if ms is not None else f"{'-':>8}" for ms in (wizard_ms, minimal_ms))
+        print(f"  {step:{width}} {wizard_text} {minimal_text}")
 
     def median_of(runs, step):
         found = [s[step] for s in runs if step in s]
@@ -96,7 +100,9 @@ def main():
 
     print(f"  {'step':{width}} {'wizard':>8} {'minimal':>8}")
     for step in probe_steps[0]:
-        row(step, median_of(probe_steps, step), median_of(minimal_steps, step))
+        row(step, median_of(probe_steps, step), median_of(minimal_steps, step) or median_of(apart_steps, step))
+    row("(minimal: its own window, once the driver has started)", None,
+        median_of(apart_steps, "window made, shown and painted"))
     # The minimal program makes its one window in a single step; compare the sums.
     to_paint = statistics.median(
         sum(ms for step, ms in s.items() if step != entry and not step.startswith("(")) for s in probe_steps)

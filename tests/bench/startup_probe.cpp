@@ -66,6 +66,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     {
         // The program's steps, in its order; the event loop is never entered, so no input is read.
         app::Startup startup(instance);
+        // The first window of a process starts the platform's display driver (under Wine, the
+        // connection to the X server), whatever the window; timed apart so that "application
+        // window" is our own window alone. The minimal program pays it in its one window.
+        DestroyWindow(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr));
+        timer.Step("first window of the process (the display driver's start)");
         startup.MakeApplicationWindow();
         timer.Step("application window");
         startup.MakeForm();

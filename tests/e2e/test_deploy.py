@@ -169,6 +169,36 @@ class DeploymentTest(base.WizardTestCase):
         self.assertEqual(w.text("StaticText6"), SUCCESS_TEXT)
         self.assertClosesWithZero(w, lambda: w.click("BitBtn4"))
 
+    def test_the_last_path_and_the_end_of_the_run_are_painted(self):
+        # The progress line is painted no more than once a frame, however often its text changes.
+        # Whatever the run ends with must still reach the screen before the user looks: what is
+        # shown after the run is what the window paints when asked to paint itself whole again.
+        # A failure part-way leaves its template's path on the line, a success an empty line.
+        failing_entry = 300
+        cases = [("success", None, "", SUCCESS_TEXT), ("failure part-way", failing_entry,
+                                                        relative_path(failing_entry), FAILURE_TEXT)]
+        for what, held_entry, progress_text, result_text in cases:
+            with self.subTest(what):
+                root = self.make_host()
+                if held_entry:
+                    self.target(root, held_entry).write_bytes(OLD)
+                    held = self.windows_target(held_entry)
+                    self.session.driver.call("hold", held)
+                w = self.start()
+                try:
+                    self.run_wizard(w)
+                    self.assertEqual((w.text("StaticText6"), w.text("StaticText4")), (result_text, progress_text))
+                    progress = w.hwnd("StaticText4")
+                    after_run = w.settled_picture(progress)
+                    self.session.driver.call("redraw", progress)
+                    repainted = w.settled_picture(progress)
+                    self.assertTrue(after_run.same_as(repainted), "the line shows what the run ended with")
+                    self.assertEqual(len(after_run.colours()) > 1, bool(progress_text), "a path is drawn")
+                finally:
+                    w.kill()
+                    if held_entry:
+                        self.session.driver.call("release", held)
+
     def test_registry_folder_with_a_trailing_backslash_still_reaches_its_templates_folder(self):
         # The value is used unchanged, so every target path has a doubled backslash.
         root = self.make_host(registered=False)

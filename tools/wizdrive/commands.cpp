@@ -234,6 +234,13 @@ const std::map<std::string, std::function<std::string(const Args&)>>& Table() {
         {"double_click_at", DoubleClick},
         {"key_twice", KeyTwiceCommand},
         {"key_hold", KeyHold},
+        // Invalidated whole: its program paints it again from what it holds now, once it reads its queue.
+        {"redraw",
+         [](const Args& a) {
+             return RedrawWindow(HwndArg(a, 1), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME)
+                        ? Ok()
+                        : Fail("redraw failed");
+         }},
         {"grab",
          [](const Args& a) {
              return SaveWindowBitmap(HwndArg(a, 1), base::Wide(Arg(a, 2))) ? Ok() : Fail("capture failed");

@@ -25,6 +25,7 @@
 //                                       keyboard's delay or DELAY_MS -> "repeats"
 //   tree_parent HWND                    select the parent of a tree view's selected item
 //   grab HWND FILE.bmp                  what the screen shows of the window
+//   redraw HWND                         invalidate the window whole, for its program to paint it again
 //   attrib PATH / setattrib PATH N      DOS attributes of a file
 //   hold PATH / release PATH            keep a file open with no sharing, and let it go
 //   dpi, ping, quit
