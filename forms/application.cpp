@@ -46,4 +46,12 @@ void Application::RunModal(const std::function<void()>& box) {
     box();
 }
 
+void Application::ShowModalBox(const void* owner, const std::function<void()>& show) {
+    if (modal_scope_) {
+        modal_scope_->Run(owner, show);
+    } else {
+        show();
+    }
+}
+
 }  // namespace forms

@@ -19,6 +19,15 @@ public:
     virtual void Show(const std::string& caption, const std::string& message) = 0;
 };
 
+// The platform's part of a modal box: while the box is open, no other window of the program may act.
+class ModalScope {
+public:
+    virtual ~ModalScope() = default;
+    // Runs `box`, which shows a box owned by `owner` (a window, as the platform names it; null for
+    // none), with every other window of the program disabled until it returns.
+    virtual void Run(const void* owner, const std::function<void()>& box) = 0;
+};
+
 // What the error box says of an error it knows nothing about, and of one whose message is not text
 // it could show.
 inline constexpr char kUnknownErrorMessage[] = "Nieznany błąd";
@@ -62,6 +71,12 @@ public:
     void RunModal(const std::function<void()>& box);
     bool InModal() const { return modal_depth_ > 0; }
 
+    // How the platform disables the program's windows for a box; none until it is given.
+    void SetModalScope(ModalScope* scope) { modal_scope_ = scope; }
+    // The box itself (the error box, the folder dialog) shows its window through this, so that
+    // every box keeps the program's windows away the same way.
+    void ShowModalBox(const void* owner, const std::function<void()>& show);
+
     bool Terminated() const { return terminated_; }
     void Terminate() { terminated_ = true; }
 
@@ -76,6 +91,7 @@ private:
     std::vector<std::unique_ptr<Form>> forms_;
     bool terminated_ = false;
     int modal_depth_ = 0;
+    ModalScope* modal_scope_ = nullptr;
 };
 
 }  // namespace forms

@@ -5,7 +5,7 @@
 namespace forms {
 
 Form::Form(Application& application, Design design)
-    : Control(ControlKind::kForm, nullptr, std::move(design)), application_(application) {}
+    : Control(ControlKind::kForm, std::move(design), *this), application_(application) {}
 
 void Form::MarkShown() {
     showing_ = true;
@@ -43,8 +43,19 @@ void Form::MarkResultShown() {
         form_peer_->ResultShown();
 }
 
-void Form::MarkPageShown() {
-    if (form_peer_)
+void Form::RunClick(const std::function<void()>& handler) {
+    if (application_.InModal())
+        return;
+    application_.RunGuarded(handler);
+}
+
+void Form::RunPageEvent(const std::function<void()>& handler) {
+    if (showing_)
+        application_.RunGuarded(handler);
+}
+
+void Form::PageChanged() {
+    if (showing_ && form_peer_)
         form_peer_->PageShown();
 }
 

@@ -24,7 +24,7 @@ public:
     virtual void PageShown() = 0;
 };
 
-class Form : public Control {
+class Form : public Control, private EventRunner {
 public:
     Form(Application& application, Design design);
 
@@ -48,14 +48,17 @@ public:
     // typed blind while it ran are still read afterwards, but none of them may close the form or
     // press a button: the user has not seen what they would be answering.
     void MarkResultShown();
-    // Called by a page control once its new page is the active one, its events run.
-    void MarkPageShown();
 
     std::function<void()> OnCreate;
 
 private:
     friend class Application;
     void RunCreate();
+
+    void RunClick(const std::function<void()>& handler) override;
+    void RunPageEvent(const std::function<void()>& handler) override;
+    // Told by a page control once its new page is the active one, its events run.
+    void PageChanged() override;
 
     Application& application_;
     FormPeer* form_peer_ = nullptr;

@@ -17,18 +17,34 @@ WINDOWS_SETTINGS = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
 
 EXECUTABLES = {"32-bit": winenv.INSTALATOR_EXE_32, "64-bit": winenv.INSTALATOR_EXE_64}
 
-# The version resource's text fields: the maker's name in CompanyName, the rest exactly these.
-VERSION_TEXTS = {
-    "FileDescription": "",
-    "FileVersion": "2.1.0.0",
-    "InternalName": "",
-    "LegalCopyright": "",
-    "LegalTrademarks": "",
-    "OriginalFilename": "",
-    "ProductName": "Instalator",
-    "ProductVersion": "2.1.0.0",
-    "Comments": "",
-}
+
+def build_folder(exe):
+    return exe.parents[1]
+
+
+def configured(build, name):
+    """A value the build was configured with, as CMake keeps it in the build's cache."""
+    for line in (build / "CMakeCache.txt").read_text(encoding="utf-8").splitlines():
+        key, _, value = line.partition("=")
+        if key.split(":")[0] == name:
+            return value
+    raise KeyError(f"{name} is not in {build}/CMakeCache.txt")
+
+
+def version_texts(build):
+    """The version resource's text fields: the maker's name in CompanyName, the rest exactly these."""
+    version = configured(build, "INSTALATOR_VERSION")
+    return {
+        "FileDescription": "",
+        "FileVersion": version,
+        "InternalName": "",
+        "LegalCopyright": "",
+        "LegalTrademarks": "",
+        "OriginalFilename": "",
+        "ProductName": configured(build, "INSTALATOR_NAME"),
+        "ProductVersion": version,
+        "Comments": "",
+    }
 
 
 def resources(pe):
@@ -57,6 +73,7 @@ class ExecutableTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.built = {bits: pefile.PE(str(path)) for bits, path in EXECUTABLES.items() if path.exists()}
+        cls.builds = {bits: build_folder(path) for bits, path in EXECUTABLES.items() if path.exists()}
         if not cls.built:
             raise unittest.SkipTest("no Instalator.exe is built")
 
@@ -69,15 +86,18 @@ class ExecutableTest(unittest.TestCase):
                                  [("highestAvailable", "false")])
                 dpi = manifest.findall(f".//{ASM_V3}windowsSettings/{WINDOWS_SETTINGS}dpiAware")
                 self.assertEqual([e.text for e in dpi], ["true"])
-                # The manifest in the program is the one in the tree, whole.
-                on_disk = (winenv.REPO / "app" / "Instalator.exe.manifest").read_bytes()
+                # The manifest in the program is the one the build made, whole, with the build's version.
+                on_disk = (self.builds[bits] / "app" / "Instalator.exe.manifest").read_bytes()
                 self.assertEqual(resource_bytes(pe, RT_MANIFEST, 1), on_disk)
+                identity = manifest.find("{urn:schemas-microsoft-com:asm.v1}assemblyIdentity")
+                self.assertEqual(identity.get("version"), configured(self.builds[bits], "INSTALATOR_VERSION"))
 
     def test_version_resource(self):
         for bits, pe in self.built.items():
             with self.subTest(bits):
                 fixed = pe.VS_FIXEDFILEINFO[0]
-                version = (2 << 16 | 1, 0)
+                major, minor, patch, tweak = map(int, configured(self.builds[bits], "INSTALATOR_VERSION").split("."))
+                version = (major << 16 | minor, patch << 16 | tweak)
                 self.assertEqual((fixed.FileVersionMS, fixed.FileVersionLS), version)
                 self.assertEqual((fixed.ProductVersionMS, fixed.ProductVersionLS), version)
                 self.assertEqual(fixed.FileType, 1, "VFT_APP")
@@ -92,7 +112,7 @@ class ExecutableTest(unittest.TestCase):
                 self.assertEqual([t.LangID.upper() for t in tables], [b"041504E2"])
                 texts = {k.decode(): v.decode() for k, v in tables[0].entries.items()}
                 self.assertTrue(texts.pop("CompanyName").strip(), "the maker's name")
-                self.assertEqual(texts, VERSION_TEXTS)
+                self.assertEqual(texts, version_texts(self.builds[bits]))
 
     def test_icon_and_every_template_are_polish_and_no_template_beyond_the_manifest(self):
         expected = {f"PLIK{n}T" for n in range(1, 433)}
