@@ -47,6 +47,68 @@ def version_texts(build):
     }
 
 
+# The oldest Windows the program runs on (the README says so), as the PE header states versions.
+OLDEST_WINDOWS = (6, 1)  # Windows 7
+
+# Every function the shipped files import, each of which Windows 7 has (its documented minimum is
+# Windows 7 or older). A function not listed fails the test until its minimum has been looked up: a
+# new import is how a build comes to need a newer Windows without anyone deciding so. SetSystemTime
+# is in only because the C++ runtime's clock brings it along (README, "What it is").
+WINDOWS_7_IMPORTS = {
+    "advapi32.dll": set("""
+        RegCloseKey RegOpenKeyExW RegQueryValueExW
+    """.split()),
+    "gdi32.dll": set("""
+        BitBlt CreateCompatibleDC CreateDIBSection CreateFontIndirectW CreateSolidBrush DeleteDC DeleteObject
+        EnumFontFamiliesExW GetClipBox GetDeviceCaps GetObjectW GetPixel GetTextFaceW GetTextMetricsW
+        IntersectClipRect RestoreDC SaveDC SelectObject SetBkColor SetBkMode SetStretchBltMode SetTextColor
+        StretchBlt
+    """.split()),
+    "kernel32.dll": set("""
+        AddVectoredExceptionHandler CloseHandle CreateEventA CreateFileW CreateMutexW CreateSemaphoreA
+        DeleteCriticalSection DeleteFileW DuplicateHandle EnterCriticalSection FileTimeToSystemTime
+        FindResourceW FormatMessageA FreeLibrary GetCurrentProcess GetCurrentProcessId GetCurrentThread
+        GetCurrentThreadId GetDriveTypeW GetFileAttributesW GetFileInformationByHandle GetHandleInformation
+        GetLastError GetModuleFileNameW GetModuleHandleA GetModuleHandleW GetProcAddress GetProcessAffinityMask
+        GetProcessTimes GetStartupInfoA GetSystemTimeAdjustment GetSystemTimeAsFileTime GetThreadContext
+        GetThreadPriority GetThreadTimes GetTickCount GetTickCount64 InitializeCriticalSection IsDBCSLeadByteEx
+        IsDebuggerPresent LeaveCriticalSection LoadLibraryW LoadResource LocalFree LockResource MoveFileExW
+        MulDiv MultiByteToWideChar OpenProcess OutputDebugStringA QueryPerformanceCounter
+        QueryPerformanceFrequency RaiseException ReadFile ReleaseSemaphore RemoveVectoredExceptionHandler
+        ResetEvent ResumeThread RtlCaptureContext RtlLookupFunctionEntry RtlUnwindEx RtlVirtualUnwind
+        SetErrorMode SetEvent SetFileAttributesW SetFileInformationByHandle SetLastError SetProcessAffinityMask
+        SetSystemTime SetThreadContext SetThreadPriority SetUnhandledExceptionFilter SizeofResource Sleep
+        SuspendThread TlsAlloc TlsGetValue TlsSetValue TryEnterCriticalSection VirtualProtect VirtualQuery
+        WaitForMultipleObjects WaitForSingleObject WideCharToMultiByte WriteFile __C_specific_handler lstrcmpW
+        lstrcpynW
+    """.split()),
+    "msimg32.dll": set("""
+        TransparentBlt
+    """.split()),
+    "msvcrt.dll": set("""
+        ___lc_codepage_func ___mb_cur_max_func __getmainargs __initenv __iob_func __set_app_type
+        __setusermatherr _acmdln _amsg_exit _beginthreadex _cexit _close _commode _endthreadex _errno _fmode
+        _initterm _onexit _read _setjmp _strdup _ultoa abort calloc exit fprintf fputc fputs free fwrite
+        localeconv longjmp malloc memchr memcmp memcpy memmove memset printf realloc signal strcmp strerror
+        strlen strncmp vfprintf wcslen
+    """.split()),
+    "ole32.dll": set("""
+        CoInitializeEx CoUninitialize
+    """.split()),
+    "user32.dll": set("""
+        AdjustWindowRectEx BeginPaint CreateWindowExW DefWindowProcW DeleteMenu DestroyWindow DispatchMessageW
+        DrawEdge DrawTextW EnableWindow EndPaint EnumThreadWindows EnumWindows FillRect FindWindowExW
+        GetActiveWindow GetAncestor GetClassNameW GetClientRect GetDC GetDlgCtrlID GetDoubleClickTime GetFocus
+        GetLastActivePopup GetMessageW GetNextDlgTabItem GetPropW GetSysColor GetSystemMenu GetSystemMetrics
+        GetWindowLongPtrW GetWindowRect IntersectRect InvalidateRect IsChild IsDialogMessageW IsIconic IsWindow
+        IsWindowEnabled IsWindowVisible LoadCursorW LoadIconW LoadImageW MessageBoxW PostMessageW RedrawWindow
+        RegisterClassExW ReleaseDC SendMessageW SetActiveWindow SetFocus SetForegroundWindow SetPropW
+        SetWindowLongPtrW SetWindowPos SetWindowTextW ShowWindow SystemParametersInfoW TranslateMessage
+        UpdateWindow
+    """.split()),
+}
+
+
 def resources(pe):
     """Every resource as (type, name, language); ids as numbers, names as upper-case text."""
     found = []
@@ -113,6 +175,24 @@ class ExecutableTest(unittest.TestCase):
                 texts = {k.decode(): v.decode() for k, v in tables[0].entries.items()}
                 self.assertTrue(texts.pop("CompanyName").strip(), "the maker's name")
                 self.assertEqual(texts, version_texts(self.builds[bits]))
+
+    def test_runs_on_windows_7(self):
+        for bits, pe in self.built.items():
+            with self.subTest(bits):
+                header = pe.OPTIONAL_HEADER
+                # The loader refuses a file whose header asks for a newer system than it is.
+                self.assertLessEqual((header.MajorOperatingSystemVersion, header.MinorOperatingSystemVersion),
+                                     OLDEST_WINDOWS)
+                self.assertLessEqual((header.MajorSubsystemVersion, header.MinorSubsystemVersion), OLDEST_WINDOWS)
+                unknown = []
+                for entry in pe.DIRECTORY_ENTRY_IMPORT:
+                    dll = entry.dll.decode().lower()
+                    known = WINDOWS_7_IMPORTS.get(dll, set())
+                    for function in entry.imports:
+                        name = function.name.decode() if function.name else f"#{function.ordinal}"
+                        if name not in known:
+                            unknown.append(f"{dll}!{name}")
+                self.assertEqual(unknown, [], "imports not known to be on Windows 7")
 
     def test_icon_and_every_template_are_polish_and_no_template_beyond_the_manifest(self):
         expected = {f"PLIK{n}T" for n in range(1, 433)}
