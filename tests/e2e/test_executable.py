@@ -50,7 +50,7 @@ def version_texts(build):
 # The oldest Windows the program runs on (the README says so), as the PE header states versions.
 OLDEST_WINDOWS = (6, 1)  # Windows 7
 
-# Every function the shipped files import, each of which Windows 7 has (its documented minimum is
+# Every function the 32- and 64-bit files import, each of which Windows 7 has (its documented minimum is
 # Windows 7 or older). A function not listed fails the test until its minimum has been looked up: a
 # new import is how a build comes to need a newer Windows without anyone deciding so. SetSystemTime
 # is in only because the C++ runtime's clock brings it along (README, "What it is").
@@ -72,8 +72,8 @@ WINDOWS_7_IMPORTS = {
         GetLastError GetModuleFileNameW GetModuleHandleA GetModuleHandleW GetProcAddress GetProcessAffinityMask
         GetProcessTimes GetStartupInfoA GetSystemTimeAdjustment GetSystemTimeAsFileTime GetThreadContext
         GetThreadPriority GetThreadTimes GetTickCount GetTickCount64 InitializeCriticalSection IsDBCSLeadByteEx
-        IsDebuggerPresent LeaveCriticalSection LoadLibraryW LoadResource LocalFree LockResource MoveFileExW
-        MulDiv MultiByteToWideChar OpenProcess OutputDebugStringA QueryPerformanceCounter
+        IsDebuggerPresent LeaveCriticalSection LoadLibraryA LoadLibraryW LoadResource LocalFree LockResource
+        MoveFileExW MulDiv MultiByteToWideChar OpenProcess OutputDebugStringA QueryPerformanceCounter
         QueryPerformanceFrequency RaiseException ReadFile ReleaseSemaphore RemoveVectoredExceptionHandler
         ResetEvent ResumeThread RtlCaptureContext RtlLookupFunctionEntry RtlUnwindEx RtlVirtualUnwind
         SetErrorMode SetEvent SetFileAttributesW SetFileInformationByHandle SetLastError SetProcessAffinityMask
@@ -86,11 +86,11 @@ WINDOWS_7_IMPORTS = {
         TransparentBlt
     """.split()),
     "msvcrt.dll": set("""
-        ___lc_codepage_func ___mb_cur_max_func __getmainargs __initenv __iob_func __set_app_type
-        __setusermatherr _acmdln _amsg_exit _beginthreadex _cexit _close _commode _endthreadex _errno _fmode
-        _initterm _onexit _read _setjmp _strdup _ultoa abort calloc exit fprintf fputc fputs free fwrite
-        localeconv longjmp malloc memchr memcmp memcpy memmove memset printf realloc signal strcmp strerror
-        strlen strncmp vfprintf wcslen
+        ___lc_codepage_func ___mb_cur_max_func __getmainargs __initenv __iob_func __mb_cur_max __p__acmdln
+        __p__commode __p__fmode __set_app_type __setusermatherr _acmdln _amsg_exit _beginthreadex _cexit _close
+        _commode _endthreadex _errno _fmode _initterm _iob _onexit _read _setjmp _setjmp3 _strdup _ultoa abort
+        atoi calloc exit fprintf fputc fputs free fwrite localeconv longjmp malloc memchr memcmp memcpy memmove
+        memset printf realloc setlocale signal strchr strcmp strerror strlen strncmp vfprintf wcslen
     """.split()),
     "ole32.dll": set("""
         CoInitializeEx CoUninitialize
@@ -100,11 +100,11 @@ WINDOWS_7_IMPORTS = {
         DrawEdge DrawTextW EnableWindow EndPaint EnumThreadWindows EnumWindows FillRect FindWindowExW
         GetActiveWindow GetAncestor GetClassNameW GetClientRect GetDC GetDlgCtrlID GetDoubleClickTime GetFocus
         GetLastActivePopup GetMessageW GetNextDlgTabItem GetPropW GetSysColor GetSystemMenu GetSystemMetrics
-        GetWindowLongPtrW GetWindowRect IntersectRect InvalidateRect IsChild IsDialogMessageW IsIconic IsWindow
-        IsWindowEnabled IsWindowVisible LoadCursorW LoadIconW LoadImageW MessageBoxW PostMessageW RedrawWindow
-        RegisterClassExW ReleaseDC SendMessageW SetActiveWindow SetFocus SetForegroundWindow SetPropW
-        SetWindowLongPtrW SetWindowPos SetWindowTextW ShowWindow SystemParametersInfoW TranslateMessage
-        UpdateWindow
+        GetWindowLongPtrW GetWindowLongW GetWindowRect IntersectRect InvalidateRect IsChild IsDialogMessageW
+        IsIconic IsWindow IsWindowEnabled IsWindowVisible LoadCursorW LoadIconW LoadImageW MessageBoxW
+        PostMessageW RedrawWindow RegisterClassExW ReleaseDC SendMessageW SetActiveWindow SetFocus
+        SetForegroundWindow SetPropW SetWindowLongPtrW SetWindowLongW SetWindowPos SetWindowTextW ShowWindow
+        SystemParametersInfoW TranslateMessage UpdateWindow
     """.split()),
 }
 
