@@ -30,7 +30,7 @@ public:
 
     Application& App() const { return application_; }
 
-    bool Showing() const { return showing_; }
+    // From now on the form is on screen, and its pages' events fire.
     void MarkShown();
 
     Control* ActiveControl() const { return active_control_; }
