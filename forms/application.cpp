@@ -29,6 +29,11 @@ void Application::RunGuarded(const std::function<void()>& work) {
     }
 }
 
+void Application::FormClosed(const Form& form) {
+    if (&MainForm() == &form)
+        Terminate();
+}
+
 void Application::ShowError(const char* message) noexcept {
     try {
         const std::string shown = ErrorBoxMessage(message);

@@ -1,7 +1,5 @@
 #include "forms/form.h"
 
-#include "forms/application.h"
-
 namespace forms {
 
 Form::Form(Application& application, Design design)
@@ -20,15 +18,14 @@ void Form::SetActiveControl(Control* control) {
 void Form::Close() {
     if (closed_)
         return;
-    if (application_.InModal()) {
+    if (host_->InModal()) {
         if (form_peer_)
             form_peer_->ModalBoxToFront();
         return;
     }
     closed_ = true;
     showing_ = false;
-    if (&application_.MainForm() == this)
-        application_.Terminate();
+    host_->FormClosed(*this);
     if (form_peer_)
         form_peer_->CloseRequested();
 }
@@ -44,14 +41,14 @@ void Form::MarkResultShown() {
 }
 
 void Form::RunClick(const std::function<void()>& handler) {
-    if (application_.InModal())
+    if (host_->InModal())
         return;
-    application_.RunGuarded(handler);
+    host_->RunGuarded(handler);
 }
 
 void Form::RunPageEvent(const std::function<void()>& handler) {
     if (showing_)
-        application_.RunGuarded(handler);
+        host_->RunGuarded(handler);
 }
 
 void Form::PageChanged() {
@@ -61,7 +58,7 @@ void Form::PageChanged() {
 
 void Form::RunCreate() {
     if (OnCreate)
-        application_.RunGuarded(OnCreate);
+        host_->RunGuarded(OnCreate);
 }
 
 }  // namespace forms

@@ -24,6 +24,23 @@ public:
     virtual void PageShown() = 0;
 };
 
+class Form;
+
+// What a form needs of the application that made it. The application gives itself when it
+// creates the form, so the form needs to know nothing more of it.
+class FormHost {
+public:
+    // A modal box is open: no click runs, and a close only brings the box to the front.
+    virtual bool InModal() const = 0;
+    // Runs an event handler; an error that escapes it goes to the error box.
+    virtual void RunGuarded(const std::function<void()>& work) = 0;
+    // The form has closed; closing the main form ends the application.
+    virtual void FormClosed(const Form& form) = 0;
+
+protected:
+    ~FormHost() = default;
+};
+
 class Form : public Control, private EventRunner {
 public:
     Form(Application& application, Design design);
@@ -61,6 +78,7 @@ private:
     void PageChanged() override;
 
     Application& application_;
+    FormHost* host_ = nullptr;  // the application, given when it creates the form
     FormPeer* form_peer_ = nullptr;
     Control* active_control_ = nullptr;
     bool showing_ = false;
