@@ -8,6 +8,7 @@
 #include "app/startup_win32.h"
 #include "forms/application.h"
 #include "forms/win32/error_box_win32.h"
+#include "product.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ namespace {
 // message is shaped as the error box shapes it, so that saying so cannot fail in turn.
 void ShowStartupFailure(const char* message) noexcept {
     try {
-        forms::win32::MessageErrorBox().Show("Instalator", forms::ErrorBoxMessage(message));
+        forms::win32::MessageErrorBox().Show(INSTALATOR_NAME, forms::ErrorBoxMessage(message));
     } catch (...) {
     }
 }

@@ -3,18 +3,20 @@
 #include "app/single_instance_win32.h"
 #include "forms/win32/dpi.h"
 #include "forms/win32/message_loop.h"
+#include "product.h"
 #include "wizard/window_ids.h"
 
 namespace app {
 
 // COM is not started here: only the folder dialog needs it, and it starts it when first opened.
 Startup::Startup(HINSTANCE instance) : instance_(instance), app_(error_box_) {
-    app_.SetTitle("Instalator");
+    app_.SetTitle(INSTALATOR_NAME);
 }
 
 void Startup::MakeApplicationWindow() {
     app_window_.emplace(app_, instance_);
-    error_box_.SetOwner(app_window_->Handle());
+    app_.SetModalScope(&modal_scope_);
+    error_box_.SetOwner(app_, app_window_->Handle());
 }
 
 void Startup::MakeForm() {
@@ -28,7 +30,7 @@ void Startup::MakeDrawingResources() {
 void Startup::MakeFormWindows() {
     window_.emplace(*form_, app_window_->Handle(), *gdi_, wizard::kWindowIds);
     // The folder-browse dialog is owned by the wizard window.
-    services_.folder_dialog.SetOwner(window_->Handle());
+    services_.folder_dialog.SetOwner(app_, window_->Handle());
 }
 
 void Startup::ShowTaskbarEntry() {

@@ -13,6 +13,7 @@
 #include "forms/win32/error_box_win32.h"
 #include "forms/win32/form_window.h"
 #include "forms/win32/gdi_cache.h"
+#include "forms/win32/modal_win32.h"
 #include "wizard/unit1.h"
 
 namespace app {
@@ -49,6 +50,7 @@ public:
 
 private:
     HINSTANCE instance_;
+    forms::win32::ProgramModalScope modal_scope_;
     forms::win32::MessageErrorBox error_box_;
     // Before the application, which holds the form that refers to them.
     Win32Services services_;

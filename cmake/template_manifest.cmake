@@ -5,13 +5,6 @@
 # the files the program embeds, so the files need not exist yet.
 
 file(STRINGS "${MANIFEST}" lines ENCODING UTF-8)
-# The host's templates folder is named once, where the folder checks take it from.
-set(folder_source "${CMAKE_CURRENT_LIST_DIR}/../location/page2_texts.h")
-file(STRINGS "${folder_source}" folder_line ENCODING UTF-8 REGEX "kTemplatesFolder = \"[A-Za-z0-9_]+\"")
-string(REGEX REPLACE ".*kTemplatesFolder = \"([A-Za-z0-9_]+)\".*" "\\1" folder "${folder_line}")
-if(NOT folder MATCHES "^[A-Za-z0-9_]+$")
-  message(FATAL_ERROR "${folder_source}: no kTemplatesFolder = \"<name>\"")
-endif()
 set(table "// Generated from template_manifest.txt at build time; edit that list, not this file.\n")
 string(APPEND table "#include \"deploy/template_manifest.h\"\n\nnamespace deploy {\nnamespace {\n")
 string(APPEND table "constexpr ManifestEntry kEntries[] = {\n")
@@ -31,7 +24,7 @@ foreach(line IN LISTS lines)
     message(FATAL_ERROR "template_manifest.txt: ${TEMPLATES}/${name}.rtf does not exist")
   endif()
   math(EXPR n "${n} + 1")
-  string(APPEND table "    {\"PLIK${n}T\", \"\\\\${folder}\\\\${name}.rtf\"},\n")
+  string(APPEND table "    {\"PLIK${n}T\", \"${name}\"},\n")
   string(APPEND rc "PLIK${n}T RCDATA \"${TEMPLATES}/${name}.rtf\"\n")
   string(APPEND names "\"${name}\",\n")
 endforeach()

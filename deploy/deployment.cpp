@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "deploy/page3_texts.h"
+#include "host/layout.h"
 
 namespace deploy {
 namespace {
@@ -28,9 +29,10 @@ void RunDeployment(Page3 page,
             throw std::runtime_error("no host folder");
         for (const ManifestEntry& entry : manifest) {
             stream = source.Open(entry.resource_name);
-            const std::string target = host_dir + std::string(entry.relative_path);
+            const std::string path = host::TemplatePath(entry.name);
+            const std::string target = host_dir + path;
             targets.ResetAttributes(target);
-            page.progress.SetCaption(std::string(entry.relative_path));
+            page.progress.SetCaption(path);
             targets.Write(target, stream->Bytes());
             stream.reset();
         }

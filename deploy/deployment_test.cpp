@@ -24,10 +24,10 @@ const std::string kSuccess = std::string(shown::kSuccess) + "\r\r" + std::string
 const std::string kFailure(shown::kFailure);
 
 const std::vector<ManifestEntry> kManifest = {
-    {"PLIK1T", "\\SZABLONY\\AAA.rtf"},
-    {"PLIK2T", "\\SZABLONY\\CELBADAN.rtf"},
-    {"PLIK3T", "\\SZABLONY\\ChemGtTabela.rtf"},
-    {"PLIK4T", "\\SZABLONY\\ZAKRESIMETODAEND.rtf"},
+    {"PLIK1T", "AAA"},
+    {"PLIK2T", "CELBADAN"},
+    {"PLIK3T", "ChemGtTabela"},
+    {"PLIK4T", "ZAKRESIMETODAEND"},
 };
 
 struct Page3Fixture : testing::Test {

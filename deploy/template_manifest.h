@@ -9,7 +9,7 @@ namespace deploy {
 
 struct ManifestEntry {
     std::string_view resource_name;  // "PLIK<n>T"
-    std::string_view relative_path;  // "\SZABLONY\<name>.rtf"
+    std::string_view name;           // the file's name without ".rtf" (host/layout.h says where it goes)
 };
 
 std::span<const ManifestEntry> TemplateManifest();

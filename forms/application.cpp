@@ -29,6 +29,11 @@ void Application::RunGuarded(const std::function<void()>& work) {
     }
 }
 
+void Application::FormClosed(const Form& form) {
+    if (&MainForm() == &form)
+        Terminate();
+}
+
 void Application::ShowError(const char* message) noexcept {
     try {
         const std::string shown = ErrorBoxMessage(message);
@@ -44,6 +49,14 @@ void Application::RunModal(const std::function<void()>& box) {
         ~Depth() { --depth; }
     } depth(modal_depth_);
     box();
+}
+
+void Application::ShowModalBox(const void* owner, const std::function<void()>& show) {
+    if (modal_scope_) {
+        modal_scope_->Run(owner, show);
+    } else {
+        show();
+    }
 }
 
 }  // namespace forms

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "forms/application.h"
-#include "forms/form.h"
-
 namespace forms {
 
 Control::Control(ControlKind kind, Control* parent, Design design)
@@ -13,9 +10,14 @@ Control::Control(ControlKind kind, Control* parent, Design design)
       design_(std::move(design)),
       caption_(design_.caption),
       enabled_(design_.enabled),
-      visible_(design_.visible) {
+      visible_(design_.visible),
+      events_(parent ? parent->events_ : nullptr) {
     if (parent_)
         parent_->children_.push_back(this);
+}
+
+Control::Control(ControlKind kind, Design design, EventRunner& events) : Control(kind, nullptr, std::move(design)) {
+    events_ = &events;
 }
 
 Control::~Control() {
@@ -23,13 +25,6 @@ Control::~Control() {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
-}
-
-Form* Control::OwningForm() {
-    Control* c = this;
-    while (c->parent_)
-        c = c->parent_;
-    return c->kind_ == ControlKind::kForm ? static_cast<Form*>(c) : nullptr;
 }
 
 void Control::SetCaption(std::string caption, CaptionPart shortenable) {
@@ -85,14 +80,11 @@ Color Control::EffectiveColor() const {
 void Control::Click() {
     if (!OnClick || !Usable())
         return;
-    Form* form = OwningForm();
-    if (!form) {
+    if (!events_) {
         OnClick();
         return;
     }
-    if (form->App().InModal())
-        return;
-    form->App().RunGuarded(OnClick);
+    events_->RunClick(OnClick);
 }
 
 std::string ShownAsIs(std::string_view text) {

@@ -14,8 +14,6 @@
 
 namespace forms {
 
-class Form;
-
 enum class ControlKind { kForm, kPanel, kLabel, kPicture, kButton, kStaticText, kEdit, kPageControl, kTabSheet };
 
 // Labels and pictures have no window of their own: the control they lie on paints them.
@@ -39,6 +37,22 @@ public:
     virtual void VisibleChanged() = 0;
 };
 
+// What runs the event handlers of the controls on a form. The form hands itself down to every
+// control built on it, so that a control needs to know nothing of the form or the application to
+// decide whether a handler may run and where its error goes.
+class EventRunner {
+public:
+    virtual ~EventRunner() = default;
+    // A click as the user makes it: nothing while a modal box is open; an error that escapes the
+    // handler goes to the error box.
+    virtual void RunClick(const std::function<void()>& handler) = 0;
+    // A page's show or hide event: only while the form is on screen; an error that escapes the
+    // handler goes to the error box.
+    virtual void RunPageEvent(const std::function<void()>& handler) = 0;
+    // Another page is the active one now.
+    virtual void PageChanged() = 0;
+};
+
 class Control {
 public:
     Control(ControlKind kind, Control* parent, Design design);
@@ -52,7 +66,6 @@ public:
     Control* Parent() const { return parent_; }
     // Children in creation order; a later child lies above an earlier one.
     const std::vector<Control*>& Children() const { return children_; }
-    Form* OwningForm();
 
     const std::string& Caption() const { return caption_; }
     // `shortenable`: the part a window too small for the whole caption may shorten when it draws
@@ -88,7 +101,12 @@ public:
     void Click();
 
 protected:
+    // A control that runs the handlers of those built on it: the form.
+    Control(ControlKind kind, Design design, EventRunner& events);
+
     ControlPeer* Peer() const { return peer_; }
+    // Null for a control that lies on no form: its handlers run as they are.
+    EventRunner* Events() const { return events_; }
 
 private:
     ControlKind kind_;
@@ -101,6 +119,7 @@ private:
     bool visible_;
     int tag_ = 0;
     ControlPeer* peer_ = nullptr;
+    EventRunner* events_;
 };
 
 // Static texts and labels take an ampersand as the mark of a keyboard mnemonic and show two as

@@ -1,11 +1,9 @@
 #include "forms/form.h"
 
-#include "forms/application.h"
-
 namespace forms {
 
 Form::Form(Application& application, Design design)
-    : Control(ControlKind::kForm, nullptr, std::move(design)), application_(application) {}
+    : Control(ControlKind::kForm, std::move(design), *this), application_(application) {}
 
 void Form::MarkShown() {
     showing_ = true;
@@ -20,15 +18,14 @@ void Form::SetActiveControl(Control* control) {
 void Form::Close() {
     if (closed_)
         return;
-    if (application_.InModal()) {
+    if (host_->InModal()) {
         if (form_peer_)
             form_peer_->ModalBoxToFront();
         return;
     }
     closed_ = true;
     showing_ = false;
-    if (&application_.MainForm() == this)
-        application_.Terminate();
+    host_->FormClosed(*this);
     if (form_peer_)
         form_peer_->CloseRequested();
 }
@@ -43,14 +40,25 @@ void Form::MarkResultShown() {
         form_peer_->ResultShown();
 }
 
-void Form::MarkPageShown() {
-    if (form_peer_)
+void Form::RunClick(const std::function<void()>& handler) {
+    if (host_->InModal())
+        return;
+    host_->RunGuarded(handler);
+}
+
+void Form::RunPageEvent(const std::function<void()>& handler) {
+    if (showing_)
+        host_->RunGuarded(handler);
+}
+
+void Form::PageChanged() {
+    if (showing_ && form_peer_)
         form_peer_->PageShown();
 }
 
 void Form::RunCreate() {
     if (OnCreate)
-        application_.RunGuarded(OnCreate);
+        host_->RunGuarded(OnCreate);
 }
 
 }  // namespace forms

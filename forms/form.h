@@ -24,13 +24,30 @@ public:
     virtual void PageShown() = 0;
 };
 
-class Form : public Control {
+class Form;
+
+// What a form needs of the application that made it. The application gives itself when it
+// creates the form, so the form needs to know nothing more of it.
+class FormHost {
+public:
+    // A modal box is open: no click runs, and a close only brings the box to the front.
+    virtual bool InModal() const = 0;
+    // Runs an event handler; an error that escapes it goes to the error box.
+    virtual void RunGuarded(const std::function<void()>& work) = 0;
+    // The form has closed; closing the main form ends the application.
+    virtual void FormClosed(const Form& form) = 0;
+
+protected:
+    ~FormHost() = default;
+};
+
+class Form : public Control, private EventRunner {
 public:
     Form(Application& application, Design design);
 
     Application& App() const { return application_; }
 
-    bool Showing() const { return showing_; }
+    // From now on the form is on screen, and its pages' events fire.
     void MarkShown();
 
     Control* ActiveControl() const { return active_control_; }
@@ -48,8 +65,6 @@ public:
     // typed blind while it ran are still read afterwards, but none of them may close the form or
     // press a button: the user has not seen what they would be answering.
     void MarkResultShown();
-    // Called by a page control once its new page is the active one, its events run.
-    void MarkPageShown();
 
     std::function<void()> OnCreate;
 
@@ -57,7 +72,13 @@ private:
     friend class Application;
     void RunCreate();
 
+    void RunClick(const std::function<void()>& handler) override;
+    void RunPageEvent(const std::function<void()>& handler) override;
+    // Told by a page control once its new page is the active one, its events run.
+    void PageChanged() override;
+
     Application& application_;
+    FormHost* host_ = nullptr;  // the application, given when it creates the form
     FormPeer* form_peer_ = nullptr;
     Control* active_control_ = nullptr;
     bool showing_ = false;

@@ -2,9 +2,6 @@
 
 #include <stdexcept>
 
-#include "forms/application.h"
-#include "forms/form.h"
-
 namespace forms {
 
 TabSheet::TabSheet(PageControl* parent, Design design) : Control(ControlKind::kTabSheet, parent, std::move(design)) {
@@ -17,10 +14,8 @@ void PageControl::AddPage(TabSheet* page) {
 }
 
 void PageControl::FirePageEvent(const std::function<void()>& handler) {
-    Form* form = OwningForm();
-    if (!handler || !form || !form->Showing())
-        return;
-    form->App().RunGuarded(handler);
+    if (handler && Events())
+        Events()->RunPageEvent(handler);
 }
 
 void PageControl::SetActivePageIndex(int index) {
@@ -35,8 +30,8 @@ void PageControl::SetActivePageIndex(int index) {
     previous.SetVisible(false);
     FirePageEvent(previous.OnHide);
     active_ = index;
-    if (Form* form = OwningForm(); form && form->Showing())
-        form->MarkPageShown();
+    if (Events())
+        Events()->PageChanged();
 }
 
 }  // namespace forms

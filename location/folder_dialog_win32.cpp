@@ -10,7 +10,6 @@
 
 #include "base/win32/scoped_handle.h"
 #include "base/win32/wide.h"
-#include "forms/win32/modal_win32.h"
 
 namespace location {
 
@@ -122,8 +121,14 @@ std::optional<std::string> Win32FolderDialog::Choose(std::string_view prompt, st
     const auto browse = shell.Function<decltype(SHBrowseForFolderW)>("SHBrowseForFolderW");
     const auto path_of = shell.Function<decltype(SHGetPathFromIDListW)>("SHGetPathFromIDListW");
     CriticalErrorsSuppressed no_error_boxes;
-    const forms::win32::ProgramWindowsDisabled disabled(info.hwndOwner);
-    ShellItemList chosen(shell, browse(&info));
+    PIDLIST_ABSOLUTE browsed = nullptr;
+    const auto show = [&] { browsed = browse(&info); };
+    if (app_) {
+        app_->ShowModalBox(owner_, show);
+    } else {
+        show();
+    }
+    ShellItemList chosen(shell, browsed);
     if (!chosen.get())
         return std::nullopt;
     wchar_t path[MAX_PATH] = {};

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/win32/com_apartment.h"
+#include "forms/application.h"
 #include "location/host_services.h"
 
 namespace location {
@@ -23,15 +24,19 @@ public:
     Win32FolderDialog(const Win32FolderDialog&) = delete;
     Win32FolderDialog& operator=(const Win32FolderDialog&) = delete;
 
-    // The window that owns the dialog; set once it exists. While the dialog is open every
-    // window of the program is disabled.
-    void SetOwner(HWND owner) { owner_ = owner; }
+    // The application, whose modal scope the dialog is shown in, and the window that owns the
+    // dialog; set once it exists. While the dialog is open every window of the program is disabled.
+    void SetOwner(forms::Application& app, HWND owner) {
+        app_ = &app;
+        owner_ = owner;
+    }
 
     // A confirmed folder whose path the shell cannot give (longer than MAX_PATH, say) comes back
     // as an empty path.
     std::optional<std::string> Choose(std::string_view prompt, std::string_view start_folder) override;
 
 private:
+    forms::Application* app_ = nullptr;
     HWND owner_ = nullptr;
     // Declared first, so that COM outlives the shell's library and everything the shell keeps.
     std::optional<base::ComApartment> com_;

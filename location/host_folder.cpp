@@ -1,6 +1,6 @@
 #include "location/host_folder.h"
 
-#include "location/page2_texts.h"
+#include "host/layout.h"
 
 namespace location {
 
@@ -22,16 +22,12 @@ bool IsFullPath(std::string_view path) {
     return path.size() >= 3 && IsSeparator(path[0]) && IsSeparator(path[1]) && !IsSeparator(path[2]);
 }
 
-std::string TemplatesFolderOf(std::string_view host_dir) {
-    return std::string(host_dir) + "\\" + std::string(texts::kTemplatesFolder);
-}
-
 std::optional<std::string> HostOfTemplatesFolder(std::string_view folder) {
     const std::size_t separator = folder.find_last_of("\\/");
     if (separator == std::string_view::npos || separator == 0)
         return std::nullopt;
     const std::string_view name = folder.substr(separator + 1);
-    const std::string_view expected = texts::kTemplatesFolder;
+    const std::string_view expected = host::kTemplatesFolder;
     if (name.size() != expected.size())
         return std::nullopt;
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -44,7 +40,7 @@ std::optional<std::string> HostOfTemplatesFolder(std::string_view folder) {
 
 bool IsUsableHostFolder(HostFiles& files, std::string_view host_dir) {
     // The drive's root chosen in the dialog is "R:", a full path once "\SZABLONY" follows.
-    const std::string templates = TemplatesFolderOf(host_dir);
+    const std::string templates = host::TemplatesFolderOf(host_dir);
     return IsFullPath(templates) && files.DirectoryExists(templates);
 }
 

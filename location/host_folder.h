@@ -15,10 +15,6 @@ namespace location {
 // depend on where the program was started from.
 bool IsFullPath(std::string_view path);
 
-// The templates folder as the deployment will name it: the host folder unchanged (a trailing
-// backslash too) followed by "\SZABLONY".
-std::string TemplatesFolderOf(std::string_view host_dir);
-
 // The folder above a folder named SZABLONY (in any letter case; a user asked for the host's folder
 // often picks its templates folder instead); nothing for any other folder.
 std::optional<std::string> HostOfTemplatesFolder(std::string_view folder);

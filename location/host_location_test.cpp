@@ -8,6 +8,7 @@
 #include "base/cp1250.h"
 #include "base/utf.h"
 #include "deploy/template_manifest.h"
+#include "host/layout.h"
 #include "location/host_folder.h"
 #include "test_support/recording_peer.h"
 #include "test_support/shown_texts.h"
@@ -49,7 +50,6 @@ TEST_F(HostLocation, RegistryCases) {
         std::string host_dir;
         std::string text;
         bool next;
-        int tag;
         std::string error;
     };
     auto value = [](std::uint32_t type, std::vector<std::uint8_t> data) {
@@ -60,42 +60,41 @@ TEST_F(HostLocation, RegistryCases) {
     const std::string invalid(shown::kInvalidDataType);
     const Case cases[] = {
         {"REG_SZ", value(location::kRegSz, MemoryRegistry::Utf16("C:\\Sorvanik")), "C:\\Sorvanik",
-         FoundText("C:\\Sorvanik"), true, 1, ""},
+         FoundText("C:\\Sorvanik"), true, ""},
         {"Polish letters", value(location::kRegSz, MemoryRegistry::Utf16("D:\\Programy\\Łódź Ćma")),
-         "D:\\Programy\\Łódź Ćma", FoundText("D:\\Programy\\Łódź Ćma"), true, 1, ""},
+         "D:\\Programy\\Łódź Ćma", FoundText("D:\\Programy\\Łódź Ćma"), true, ""},
         {"trailing backslash kept", value(location::kRegSz, MemoryRegistry::Utf16("C:\\Sorvanik\\")), "C:\\Sorvanik\\",
-         FoundText("C:\\Sorvanik\\"), true, 1, ""},
+         FoundText("C:\\Sorvanik\\"), true, ""},
         {"REG_EXPAND_SZ not expanded", value(location::kRegExpandSz, MemoryRegistry::Utf16("C:\\%Dir%\\S")),
-         "C:\\%Dir%\\S", FoundText("C:\\%Dir%\\S"), true, 1, ""},
+         "C:\\%Dir%\\S", FoundText("C:\\%Dir%\\S"), true, ""},
         {"network path", value(location::kRegSz, MemoryRegistry::Utf16("\\\\serwer\\udział\\Sorvanik")),
-         "\\\\serwer\\udział\\Sorvanik", FoundText("\\\\serwer\\udział\\Sorvanik"), true, 1, ""},
+         "\\\\serwer\\udział\\Sorvanik", FoundText("\\\\serwer\\udział\\Sorvanik"), true, ""},
         {"cut at a NUL", value(location::kRegSz, MemoryRegistry::Utf16(std::string("C:\\A\0C:\\B", 9))), "C:\\A",
-         FoundText("C:\\A"), true, 1, ""},
+         FoundText("C:\\A"), true, ""},
         // The static text would take "&D" as a mnemonic and show "C:\RD\Sorvanik".
         {"an ampersand is shown as it is", value(location::kRegSz, MemoryRegistry::Utf16("C:\\R&D\\Sorvanik")),
-         "C:\\R&D\\Sorvanik", FoundText("C:\\R&&D\\Sorvanik"), true, 1, ""},
-        {"REG_SZ without data", value(location::kRegSz, {}), "", kNotFound, false, 1, ""},
-        {"REG_DWORD without data", value(location::kRegDword, {}), "", kNotFound, false, 1, ""},
-        {"REG_BINARY without data", value(location::kRegBinary, {}), "", kNotFound, false, 1, ""},
-        {"REG_DWORD", value(location::kRegDword, {1, 0, 0, 0}), "", kUnreadable, false, 1, invalid},
-        {"REG_MULTI_SZ", value(location::kRegMultiSz, MemoryRegistry::Utf16("C:\\A")), "", kUnreadable, false, 1,
-         invalid},
-        {"REG_BINARY", value(location::kRegBinary, {0x43, 0}), "", kUnreadable, false, 1, invalid},
+         "C:\\R&D\\Sorvanik", FoundText("C:\\R&&D\\Sorvanik"), true, ""},
+        {"REG_SZ without data", value(location::kRegSz, {}), "", kNotFound, false, ""},
+        {"REG_DWORD without data", value(location::kRegDword, {}), "", kNotFound, false, ""},
+        {"REG_BINARY without data", value(location::kRegBinary, {}), "", kNotFound, false, ""},
+        {"REG_DWORD", value(location::kRegDword, {1, 0, 0, 0}), "", kUnreadable, false, invalid},
+        {"REG_MULTI_SZ", value(location::kRegMultiSz, MemoryRegistry::Utf16("C:\\A")), "", kUnreadable, false, invalid},
+        {"REG_BINARY", value(location::kRegBinary, {0x43, 0}), "", kUnreadable, false, invalid},
         {"key without the value", [](MemoryRegistry& r) { r.AddKey(RegistryRoot::kCurrentUser, "ArSorvanik"); }, "",
-         kNotFound, false, 1, ""},
-        {"no key", [](MemoryRegistry&) {}, "", kNotFound, false, 1, ""},
+         kNotFound, false, ""},
+        {"no key", [](MemoryRegistry&) {}, "", kNotFound, false, ""},
         {"only under the machine hive",
          [](MemoryRegistry& r) {
              r.SetValue(RegistryRoot::kLocalMachine, "ArSorvanik", "Lokalizacja",
                         {location::kRegSz, MemoryRegistry::Utf16("C:\\M")});
          },
-         "", kNotFound, false, 1, ""},
+         "", kNotFound, false, ""},
         {"under Software",
          [](MemoryRegistry& r) {
              r.SetValue(RegistryRoot::kCurrentUser, "Software\\ArSorvanik", "Lokalizacja",
                         {location::kRegSz, MemoryRegistry::Utf16("C:\\S")});
          },
-         "", kNotFound, false, 1, ""},
+         "", kNotFound, false, ""},
         // An administrator's access list lets users read the key but not write it.
         {"key that can be read but not written",
          [](MemoryRegistry& r) {
@@ -103,14 +102,14 @@ TEST_F(HostLocation, RegistryCases) {
                         {location::kRegSz, MemoryRegistry::Utf16("C:\\S")});
              r.MakeReadOnly("ArSorvanik");
          },
-         "C:\\S", FoundText("C:\\S"), true, 1, ""},
+         "C:\\S", FoundText("C:\\S"), true, ""},
         {"key that cannot be opened at all",
          [](MemoryRegistry& r) {
              r.SetValue(RegistryRoot::kCurrentUser, "ArSorvanik", "Lokalizacja",
                         {location::kRegSz, MemoryRegistry::Utf16("C:\\S")});
              r.DenyAccess("ArSorvanik");
          },
-         "", kNotFound, false, 1, ""},
+         "", kNotFound, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,7 +117,7 @@ TEST_F(HostLocation, RegistryCases) {
         // Each folder a value above names is a host installation.
         for (const char* host : {"C:\\Sorvanik", "D:\\Programy\\Łódź Ćma", "C:\\Sorvanik\\", "C:\\%Dir%\\S",
                                  "\\\\serwer\\udział\\Sorvanik", "C:\\A", "C:\\R&D\\Sorvanik", "C:\\M", "C:\\S"})
-            fixture.files.directories.insert(location::TemplatesFolderOf(host));
+            fixture.files.directories.insert(host::TemplatesFolderOf(host));
         c.setup(fixture.registry);
         fixture.Start();
         auto& form = *fixture.form;
@@ -133,7 +132,6 @@ TEST_F(HostLocation, RegistryCases) {
         EXPECT_EQ(form.Edit1.Visible(), c.host_dir.empty());
         EXPECT_EQ(form.BitBtn5.Visible(), c.host_dir.empty());
         EXPECT_FALSE(form.Edit1.Enabled());
-        EXPECT_EQ(form.TabSheet2.Tag(), c.tag);
         EXPECT_EQ(fixture.registry.open_keys, 0) << "the key is closed";
         if (c.error.empty()) {
             EXPECT_TRUE(fixture.error_box.shown.empty());
@@ -142,6 +140,15 @@ TEST_F(HostLocation, RegistryCases) {
             EXPECT_EQ(fixture.error_box.shown[0].first, shown::kAppTitle);
             EXPECT_EQ(fixture.error_box.shown[0].second, c.error);
         }
+        // Whatever the search found, it is done: showing the page again neither reads the
+        // registry nor reports its error again.
+        const auto reads = fixture.registry.access_masks.size();
+        const auto errors = fixture.error_box.shown.size();
+        form.BitBtn1.Click();
+        form.BitBtn2.Click();
+        EXPECT_EQ(form.PageControl1.ActivePageIndex(), 1);
+        EXPECT_EQ(fixture.registry.access_masks.size(), reads);
+        EXPECT_EQ(fixture.error_box.shown.size(), errors);
     }
 }
 

@@ -32,7 +32,6 @@ inline constexpr std::string_view kNoPath =
 // the box below the text shows, is taken as the host's folder.
 inline constexpr std::string_view kTemplatesFolderChosen =
     "Wybrano folder SZABLONY, więc jako folder programu przyjęto folder nadrzędny, widoczny poniżej.";
-inline constexpr std::string_view kTemplatesFolder = "SZABLONY";
 // Ours: the registry names a folder that is no installation: moved or reinstalled elsewhere, a
 // network drive not connected, or a value that is no full path. The folder stands between these
 // two, in quotation marks, so that a space at its end shows.

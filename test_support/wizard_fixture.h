@@ -5,6 +5,7 @@
 
 #include "deploy/template_manifest.h"
 #include "forms/application.h"
+#include "host/layout.h"
 #include "location/host_folder.h"
 #include "test_support/fakes.h"
 #include "wizard/unit1.h"
@@ -38,7 +39,7 @@ struct WizardHarness {
 
     // A host installed in folder (its SZABLONY folder there) and registered.
     void SetLocation(const std::string& folder, std::uint32_t type = location::kRegSz) {
-        files.directories.insert(location::TemplatesFolderOf(folder));
+        files.directories.insert(host::TemplatesFolderOf(folder));
         SetRegistryValue(folder, type);
     }
     // The registry's value alone, whatever it names.

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/utf.h"
 #include "deploy/template_manifest.h"
 #include "test_support/recording_peer.h"
 #include "test_support/shown_texts.h"
@@ -40,7 +39,6 @@ TEST_F(Wizard, StartsOnPage1WithTheIntroductionAndNothingElseRun) {
     Start();
     EXPECT_EQ(Now(), (State{0, false, true, true}));
     EXPECT_EQ(form->StaticText2.Caption(), shown::kIntro);
-    EXPECT_EQ(base::CharacterCount(form->StaticText2.Caption()), 343u);
     EXPECT_EQ(form->HostDir(), "");
     EXPECT_EQ(form->ActiveControl(), &form->BitBtn2);
     EXPECT_EQ(form->StaticText4.Caption(), " ");

@@ -56,14 +56,6 @@ struct GdiObjectTraits {
 template <typename GdiHandle>
 using GdiObject = Scoped<GdiObjectTraits<GdiHandle>>;
 
-// A top-level window: destroying it destroys its children too, so child windows need no owner of their own.
-struct OwnedWindowTraits {
-    using Handle = HWND;
-    static Handle Empty() { return nullptr; }
-    static bool Close(Handle handle) { return DestroyWindow(handle) != FALSE; }
-};
-using OwnedWindow = Scoped<OwnedWindowTraits>;
-
 // A device context borrowed from a window (or the screen, for null), for measuring or copying pixels.
 class WindowDc {
 public:

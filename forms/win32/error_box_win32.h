@@ -10,12 +10,17 @@ namespace forms::win32 {
 
 class MessageErrorBox : public ErrorBox {
 public:
-    // The window that owns the box (the application's window); set once it exists.
-    void SetOwner(HWND owner) { owner_ = owner; }
+    // The application, whose modal scope the box is shown in, and the window that owns the box (the
+    // application's window); set once it exists. Without them the box is shown on its own.
+    void SetOwner(Application& app, HWND owner) {
+        app_ = &app;
+        owner_ = owner;
+    }
     // The application shapes the message with ErrorBoxMessage first, so it always converts.
     void Show(const std::string& caption, const std::string& message) override;
 
 private:
+    Application* app_ = nullptr;
     HWND owner_ = nullptr;
 };
 

@@ -1,12 +1,10 @@
 #include "forms/win32/form_window.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <optional>
 #include <stdexcept>
 
 #include "base/win32/wide.h"
-#include "forms/win32/standard_controls.h"
+#include "forms/win32/peer_factory.h"
 
 namespace forms::win32 {
 namespace {
@@ -14,145 +12,6 @@ namespace {
 // A fixed dialog frame whose title bar carries the close box only.
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
-// Containers take part in the dialog manager's Tab walk through their children.
-constexpr DWORD kContainerStyle = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-constexpr DWORD kContainerExStyle = WS_EX_CONTROLPARENT;
-
-// What a peer of each kind is made with, and what it is made of.
-struct PeerPlace {
-    Control& control;
-    PeerEnvironment& env;
-    ContainerWindow& host;  // the container it lies on
-    RECT rect{};            // its box in the host's client area, scaled (windowed controls only)
-    int id = 0;             // its window ID (windowed controls only)
-};
-struct MadePeer {
-    std::unique_ptr<Window> window;        // null for a windowless control
-    ControlPeer* peer = nullptr;           // what the model tells about its changes
-    ContainerWindow* container = nullptr;  // where its children go, for a container
-};
-
-template <typename P>
-MadePeer MakeWindowless(const PeerPlace& place) {
-    auto peer = std::make_unique<P>(place.control, place.env, place.host.Handle());
-    MadePeer made{.peer = peer.get()};
-    place.host.AddWindowless(std::move(peer));
-    return made;
-}
-
-template <typename P>
-MadePeer MakeStandard(const PeerPlace& place) {
-    auto peer = std::make_unique<P>(place.control, place.env,
-                                    ControlArgs{.parent = place.host.Handle(), .rect = place.rect, .id = place.id});
-    ControlPeer* model_peer = peer.get();
-    return {.window = std::move(peer), .peer = model_peer};
-}
-
-MadePeer MakeContainer(const PeerPlace& place) {
-    const wchar_t* class_name = ContainerClassName(place.control.Kind());
-    RegisterContainerClass(place.env.Gdi().Instance(), class_name);
-    DWORD style = kContainerStyle;
-    if (place.control.Visible())
-        style |= WS_VISIBLE;
-    if (!place.control.Enabled())
-        style |= WS_DISABLED;
-    auto peer = std::make_unique<ContainerPeer>(place.control, place.env,
-                                                ContainerArgs{.class_name = class_name,
-                                                              .parent = place.host.Handle(),
-                                                              .rect = place.rect,
-                                                              .style = style,
-                                                              .ex_style = kContainerExStyle,
-                                                              .id = place.id});
-    ContainerPeer* container = peer.get();
-    return {.window = std::move(peer), .peer = container, .container = container};
-}
-
-struct KindOfPeer {
-    ControlKind kind;
-    MadePeer (*make)(const PeerPlace&);
-};
-constexpr KindOfPeer kPeerKinds[] = {
-    {ControlKind::kLabel, &MakeWindowless<LabelPeer>},          // painted by its container
-    {ControlKind::kPicture, &MakeWindowless<PicturePeer>},      // painted by its container
-    {ControlKind::kButton, &MakeStandard<ButtonPeer>},          // the system's BUTTON
-    {ControlKind::kStaticText, &MakeStandard<StaticTextPeer>},  // the system's STATIC
-    {ControlKind::kEdit, &MakeStandard<EditPeer>},              // the system's EDIT
-    {ControlKind::kPanel, &MakeContainer},                      // TPanel
-    {ControlKind::kPageControl, &MakeContainer},                // TPageControl
-    {ControlKind::kTabSheet, &MakeContainer},                   // TTabSheet
-};
-
-MadePeer MakePeer(const PeerPlace& place) {
-    for (const KindOfPeer& kind : kPeerKinds) {
-        if (kind.kind == place.control.Kind())
-            return kind.make(place);
-    }
-    throw std::logic_error("Nieobsługiwany rodzaj kontrolki " + place.control.Name());
-}
-
-// Keys that close the form or press a button: Enter, Space and Escape, and whatever is typed
-// with Alt or F10 (Alt+F4, the window menu, a button's accelerator).
-bool ClosesOrPresses(const MSG& msg) {
-    switch (msg.message) {
-        case WM_KEYDOWN:
-        case WM_KEYUP:
-            return msg.wParam == VK_RETURN || msg.wParam == VK_SPACE || msg.wParam == VK_ESCAPE;
-        case WM_CHAR:
-            return msg.wParam == L'\r' || msg.wParam == L' ' || msg.wParam == 0x1B;
-        case WM_SYSKEYDOWN:
-        case WM_SYSKEYUP:
-        case WM_SYSCHAR:
-            return true;
-        default:
-            return false;
-    }
-}
-
-// Every press and release of a key or mouse button, as the guard against presses begun for an
-// earlier page sees them: any of them may end a gesture.
-// https://learn.microsoft.com/windows/win32/inputdev/about-keyboard-input#keystroke-message-flags
-std::optional<InputEvent> InputOf(const MSG& msg) {
-    const auto time = static_cast<std::uint32_t>(msg.time);
-    const auto mouse = [&](InputEvent::Kind kind, int button) {
-        return InputEvent{.kind = kind, .source = button, .time = time, .x = msg.pt.x, .y = msg.pt.y};
-    };
-    const auto key = [&](InputEvent::Kind kind) {
-        return InputEvent{.kind = kind, .source = static_cast<int>(msg.wParam), .time = time};
-    };
-    switch (msg.message) {
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-            return mouse(InputEvent::Kind::kDown, VK_LBUTTON);
-        case WM_LBUTTONUP:
-            return mouse(InputEvent::Kind::kUp, VK_LBUTTON);
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONDBLCLK:
-        case WM_MBUTTONDOWN:
-        case WM_MBUTTONDBLCLK:
-            return mouse(InputEvent::Kind::kDown, msg.message <= WM_RBUTTONDBLCLK ? VK_RBUTTON : VK_MBUTTON);
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-            // Bit 30: the key was already down, so this is its auto-repeat.
-            return key((msg.lParam & (1 << 30)) ? InputEvent::Kind::kRepeat : InputEvent::Kind::kDown);
-        case WM_KEYUP:
-        case WM_SYSKEYUP:
-            return key(InputEvent::Kind::kUp);
-        default:
-            return std::nullopt;
-    }
-}
-
-// The input that presses a button: the left mouse button, and Enter and Space on the focused one.
-bool Presses(const InputEvent& input) {
-    return input.source == VK_LBUTTON || input.source == VK_RETURN || input.source == VK_SPACE;
-}
-
-// The user's own double-click settings decide which presses make one gesture.
-GestureLimits SystemGestureLimits() {
-    return {.double_click_ms = GetDoubleClickTime(),
-            .double_click_width = GetSystemMetrics(SM_CXDOUBLECLK),
-            .double_click_height = GetSystemMetrics(SM_CYDOUBLECLK)};
-}
 
 // The window menu offers only what the frame allows: move and close.
 void TrimSystemMenu(HWND hwnd) {
@@ -192,6 +51,7 @@ FormWindow::FormWindow(Form& form, HWND owner, GdiCache& gdi, std::span<const Wi
             .style = kFormStyle,
             .ex_style = kFormExStyle});
     TrimSystemMenu(Handle());
+    gate_ = InputGate(Handle());
 
     // The frame's metrics may differ from what AdjustWindowRectEx assumed: the client area is
     // what counts, so correct the outer size by the difference.
@@ -283,26 +143,6 @@ bool FormWindow::PressFocusedButtonOnEnter(const MSG& msg) {
         return false;
     env.App().RunGuarded([window] { window->OnCommand(BN_CLICKED); });
     return true;
-}
-
-void FormWindow::MarkResultShown() {
-    result_shown_ = true;
-    result_shown_at_ = GetTickCount();
-}
-
-// https://learn.microsoft.com/windows/win32/api/winuser/ns-winuser-msg
-bool FormWindow::TypedBeforeResult(const MSG& msg) const {
-    if (!result_shown_ || !ClosesOrPresses(msg))
-        return false;
-    // The tick count wraps after 49 days; the difference of two readings does not.
-    return static_cast<LONG>(msg.time - result_shown_at_) < 0;
-}
-
-bool FormWindow::PressBegunEarlier(const MSG& msg) {
-    if (msg.hwnd != Handle() && !IsChild(Handle(), msg.hwnd))
-        return false;
-    const std::optional<InputEvent> input = InputOf(msg);
-    return input && !press_guard_.MayAct(*input, SystemGestureLimits()) && Presses(*input);
 }
 
 bool FormWindow::HandleOwnMessage(UINT message, WPARAM wparam, LPARAM, LRESULT& result) {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "forms/form.h"
-#include "forms/press_guard.h"
 #include "forms/win32/container_window.h"
+#include "forms/win32/input_gate.h"
 #include "forms/win32/modal_win32.h"
 #include "forms/win32/window.h"
 
@@ -37,14 +37,8 @@ public:
     // dialog manager sees the message. True when the message has been dealt with.
     bool PressFocusedButtonOnEnter(const MSG& msg);
 
-    // Keys typed before the form's result was shown that would close the form or press a
-    // button: the message loop drops them. Tab and the other keys still act.
-    bool TypedBeforeResult(const MSG& msg) const;
-
-    // A click or an Enter or Space press that the user began before the page on screen was shown
-    // (the second click of a double-click, a second quick Enter, a held key's auto-repeat): the
-    // message loop drops it, so it presses nothing the user has not seen.
-    bool PressBegunEarlier(const MSG& msg);
+    // What the message loop asks before it dispatches a key or mouse message to the form.
+    InputGate& Gate() { return gate_; }
 
 protected:
     bool HandleOwnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
@@ -61,8 +55,8 @@ private:
         void FocusRequested(Control& control) override { window_.Focus(control); }
         void CloseRequested() override { window_.WakeLoop(); }
         void ModalBoxToFront() override { BringModalBoxToFront(); }
-        void ResultShown() override { window_.MarkResultShown(); }
-        void PageShown() override { window_.press_guard_.Changed(GetTickCount()); }
+        void ResultShown() override { window_.gate_.ResultShown(); }
+        void PageShown() override { window_.gate_.PageShown(); }
 
     private:
         FormWindow& window_;
@@ -81,16 +75,13 @@ private:
     void Focus(Control& control);
     void FocusFirst();
     void WakeLoop();
-    void MarkResultShown();
 
     Form& form_;
     std::span<const WindowId> ids_;
     Link link_{*this};
     std::vector<Peer> peers_;
     HWND saved_focus_ = nullptr;
-    bool result_shown_ = false;
-    DWORD result_shown_at_ = 0;  // GetTickCount, the clock of MSG::time
-    PressGuard press_guard_;
+    InputGate gate_{nullptr};  // given the form's window once it exists
 };
 
 }  // namespace forms::win32

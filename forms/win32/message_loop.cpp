@@ -12,7 +12,7 @@ void RunMessageLoop(Application& app, FormWindow& main_form) {
         if (got == 0 || got == -1)
             break;  // WM_QUIT, or no queue left to read
         // The press guard goes first, as it must see every press to tell the gestures apart.
-        if (main_form.PressBegunEarlier(msg) || main_form.TypedBeforeResult(msg))
+        if (main_form.Gate().PressBegunEarlier(msg) || main_form.Gate().TypedBeforeResult(msg))
             continue;
         if (main_form.PressFocusedButtonOnEnter(msg))
             continue;

@@ -1,6 +1,24 @@
 #include "forms/win32/modal_win32.h"
 
 namespace forms::win32 {
+namespace {
+
+// Disables the thread's other visible, enabled top-level windows for one scope and enables them
+// again afterwards.
+class ProgramWindowsDisabled {
+public:
+    explicit ProgramWindowsDisabled(HWND owner);
+    ~ProgramWindowsDisabled();
+    ProgramWindowsDisabled(const ProgramWindowsDisabled&) = delete;
+    ProgramWindowsDisabled& operator=(const ProgramWindowsDisabled&) = delete;
+
+private:
+    static BOOL CALLBACK Collect(HWND hwnd, LPARAM self_pointer);
+
+    HWND owner_;
+    HWND active_;
+    std::vector<HWND> disabled_;
+};
 
 ProgramWindowsDisabled::ProgramWindowsDisabled(HWND owner) : owner_(owner), active_(GetActiveWindow()) {
     EnumThreadWindows(GetCurrentThreadId(), &ProgramWindowsDisabled::Collect, reinterpret_cast<LPARAM>(this));
@@ -29,8 +47,6 @@ BOOL CALLBACK ProgramWindowsDisabled::Collect(HWND hwnd, LPARAM self_pointer) {
     return TRUE;
 }
 
-namespace {
-
 BOOL CALLBACK FindModalBox(HWND hwnd, LPARAM found_pointer) {
     wchar_t name[8] = {};
     if (!IsWindowVisible(hwnd) || !IsWindowEnabled(hwnd) || !GetClassNameW(hwnd, name, 8) ||
@@ -42,6 +58,11 @@ BOOL CALLBACK FindModalBox(HWND hwnd, LPARAM found_pointer) {
 }
 
 }  // namespace
+
+void ProgramModalScope::Run(const void* owner, const std::function<void()>& box) {
+    const ProgramWindowsDisabled disabled(static_cast<HWND>(const_cast<void*>(owner)));
+    box();
+}
 
 // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-setforegroundwindow
 void BringModalBoxToFront() {

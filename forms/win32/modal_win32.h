@@ -7,24 +7,17 @@
 
 #include <vector>
 
+#include "forms/application.h"
+
 namespace forms::win32 {
 
-// Disables the thread's other visible, enabled top-level windows for one scope and enables them
-// again afterwards. The box disables its owner itself, and enables it again before it goes so
-// that the owner, not some other program, becomes active; so the owner is left to it.
-class ProgramWindowsDisabled {
+// The application's modal scope on Windows: the thread's other visible, enabled top-level windows
+// are disabled while the box runs and enabled again afterwards. The box disables its owner itself,
+// and enables it again before it goes so that the owner, not some other program, becomes active;
+// so the owner is left to it.
+class ProgramModalScope : public ModalScope {
 public:
-    explicit ProgramWindowsDisabled(HWND owner);
-    ~ProgramWindowsDisabled();
-    ProgramWindowsDisabled(const ProgramWindowsDisabled&) = delete;
-    ProgramWindowsDisabled& operator=(const ProgramWindowsDisabled&) = delete;
-
-private:
-    static BOOL CALLBACK Collect(HWND hwnd, LPARAM self_pointer);
-
-    HWND owner_;
-    HWND active_;
-    std::vector<HWND> disabled_;
+    void Run(const void* owner, const std::function<void()>& box) override;
 };
 
 // What the system does for a click on a window disabled by a modal box: the box comes to the

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "deploy/template_manifest.h"
+#include "host/layout.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool WriteOne(HMODULE module, const deploy::ManifestEntry& entry, const std::wst
     const void* data = loaded ? LockResource(loaded) : nullptr;
     if (!data)
         return false;
-    const std::wstring target = host + Wide(entry.relative_path);
+    const std::wstring target = host + Wide(host::TemplatePath(entry.name));
     const std::wstring temp = target.substr(0, target.size() - 3) + L"~00";
     SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_ARCHIVE);
     HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
@@ -61,8 +62,8 @@ int wmain(int argc, wchar_t** argv) {
     QueryPerformanceCounter(&started);
     for (const deploy::ManifestEntry& entry : deploy::TemplateManifest()) {
         if (!WriteOne(module, entry, host)) {
-            std::fprintf(stderr, "failed at %.*s (error %lu)\n", static_cast<int>(entry.relative_path.size()),
-                         entry.relative_path.data(), GetLastError());
+            std::fprintf(stderr, "failed at %.*s (error %lu)\n", static_cast<int>(entry.name.size()), entry.name.data(),
+                         GetLastError());
             return 1;
         }
     }

@@ -136,6 +136,8 @@ class SignedExecutableTest(test_executable.ExecutableTest):
     @classmethod
     def setUpClass(cls):
         cls.built = {"signed": pefile.PE(str(SIGNED))}
+        # The folder the release was built in, whose configuration the program must carry.
+        cls.builds = {"signed": WORK / "build"}
 
     def test_every_template_keeps_its_bytes(self):
         pe = self.built["signed"]
@@ -151,7 +153,7 @@ class ReleaseNotesTest(unittest.TestCase):
         cls.notes = (OUT / "release-notes.txt").read_text(encoding="utf-8")
 
     def test_version_commit_and_figures(self):
-        version = test_executable.VERSION_TEXTS["FileVersion"]
+        version = test_executable.configured(WORK / "build", "INSTALATOR_VERSION")
         self.assertIn(f"\nVersion (from the program's version resource): {version}\n", self.notes)
         head = run("git", "-C", winenv.REPO, "rev-parse", "HEAD").stdout.strip()
         self.assertRegex(self.notes, rf"\nCommit: {head}( |\n)")
