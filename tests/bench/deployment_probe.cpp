@@ -22,6 +22,7 @@
 #include "deploy/safe_target_files.h"
 #include "deploy/template_manifest.h"
 #include "deploy/template_source_win32.h"
+#include "host/layout.h"
 #include "wizard/window_ids.h"
 
 namespace {
@@ -191,7 +192,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         std::fprintf(stderr, "usage: deployment_probe <host folder> <another host folder>\n");
         return 2;
     }
-    const std::string host = base::Narrow(argv[1]);
+    const std::string files_host = base::Narrow(argv[1]);
     const std::string run_host = base::Narrow(argv[2]);
     LocalFree(argv);
     const std::span<const deploy::ManifestEntry> manifest = deploy::TemplateManifest();
@@ -222,7 +223,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     ResetCounts();
     clock.Lap();
     for (const deploy::ManifestEntry& entry : manifest)
-        form.StaticText4.SetCaption(std::string(entry.relative_path));
+        form.StaticText4.SetCaption(host::TemplatePath(entry.name));
     form.StaticText4.SetCaption("");
     Print(clock.Lap(), "showing each file's path");
     PrintCounts("showing each file's path");
@@ -234,7 +235,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         deploy::SafeTargetFiles targets(files);
         clock.Lap();
         for (size_t i = 0; i < manifest.size(); ++i) {
-            const std::string target = host + std::string(manifest[i].relative_path);
+            const std::string target = files_host + host::TemplatePath(manifest[i].name);
             targets.ResetAttributes(target);
             targets.Write(target, bytes[i]);
         }
