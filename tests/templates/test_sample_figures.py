@@ -449,6 +449,84 @@ def dust(fig, sample):
     fig.conclusion(any(exceeded), "the concentration")
 
 
+# The assessment of a report (the rows of its table form or the sentences of its text form) restates the results: its
+# indicators are the figures the results table prints, and each multiple of the norm follows from its indicator.
+ASSESSMENT_RATIOS = [  # indicator, norm (a token or a fixed limit), multiple
+    ("WSKAZNIKNDSOCENA", "NDSC", "KROTNOSCNDSOCENA"), ("WSKAZNIKNDSCHOCENA", "NDSCHC", "KROTNOSCNDSCHOCENA"),
+    ("WSKAZNIKNDSCH2OCENA", "NDSCHC", "KROTNOSCNDSCH2OCENA"), ("WSKAZNIKCAOCENA", "NDSCA", "KROTNOSCCAOCENA"),
+    ("WSKAZNIKREOCENA", "NDSRE", "KROTNOSCREOCENA"), ("WSKAZNIKCAOCENAW", "NDSCAW", "KROTNOSCCAOCENAW"),
+    ("WSKAZNIKREOCENAW", "NDSREW", "KROTNOSCREOCENAW"),
+    *[(f"WSKAZNIK{i}OCENA{d}", limit, f"KROTNOSC{i}OCENA{d}") for d in ("DM", "DMB")
+      for i, limit in (("A8", HAND_ARM_A8_LIMIT), ("A30", HAND_ARM_SHORT_LIMIT))],
+    ("WSKAZNIKA8OCENADO", WHOLE_BODY_A8_LIMIT, "KROTNOSCA8OCENADO"),
+    ("WSKAZNIKA30OCENADO", WHOLE_BODY_SHORT_LIMIT, "KROTNOSCA30OCENADO"),
+]
+ASSESSMENT_NOISE = [(f"WSKAZNIK{i}OCENA{w}", limit, f"KROTNOSC{i}OCENA{w}") for w in ("", "HW")
+                    for i, limit in (("RU", NOISE_LEX_LIMIT), ("MA", NOISE_LMAX_LIMIT), ("PI", NOISE_PEAK_LIMIT))]
+# The assessment's token and the result's token that print the same figure.
+ASSESSMENT_RESTATES = {
+    "WSKAZNIKNDSOCENA": "CW", "NIEPEWNOSCNDSOCENA": "UCW", "WSKAZNIKA8OCENADO": "A8H", "NIEPEWNOSCA8AOCENADO": "UA8H",
+    "WSKAZNIKA30OCENADO": "A30H", "WSKAZNIKA8OCENADM": "A8VP", "WSKAZNIKA30OCENADM": "A30VP",
+    "WSKAZNIKA8OCENADMB": "A8VL", "WSKAZNIKA30OCENADMB": "A30VL", "WSKAZNIKRUOCENA": "LEX8", "WSKAZNIKMAOCENA": "LMAX",
+    "WSKAZNIKPIOCENA": "LPIK", "WSKAZNIKRUOCENAHW": "LEX8", "WSKAZNIKMAOCENAHW": "LMAX", "WSKAZNIKPIOCENAHW": "LPIK",
+    "WSKAZNIKWBGTOCENA": "WBGTEFF", "NDNWBGTOCENA": "WBGTODNIESIENIA", "MEATBOLIZMOCENA": "METABOLIZM",
+    "WSKAZNIKPMVOCENA": "PMV", "WSKAZNIKPPDOCENA": "PPD", "WSKAZNIKTWCOCENA": "TWC", "WSKAZNIKIREQOCENA": "IREQ2M",
+    "WSKAZNIKEFWOCENA": "WECN", "WSKAZNIKMETOCENA": "METSRkJ",
+}
+ASSESSMENT_RESTATES_DUST = {"WSKAZNIKCA": "CWC", "NIEPEWNOSCCA": "UCWC", "KROTNOSCCA": "KNDSC", "WSKAZNIKRE": "CWR",
+                            "NIEPEWNOSCRE": "UCWR", "KROTNOSCRE": "KNDSR"}
+ASSESSMENT_RESTATES.update({f"{k}OCENA{w}": v for w in ("", "W") for k, v in ASSESSMENT_RESTATES_DUST.items()})
+
+
+def scoped_maps(node, scope):
+    """(a map of values, the values in force there) for every piece's values and repeated row, in order."""
+    if isinstance(node, list):
+        for item in node:
+            yield from scoped_maps(item, scope)
+    elif isinstance(node, dict) and "piece" in node:
+        inner = {**scope, **node.get("values", {})}
+        yield node.get("values", {}), inner
+        for run in node.get("blocks", {}).values():
+            yield from scoped_maps(run, inner)
+    elif isinstance(node, dict) and "repeat" in node:
+        repeat = node["repeat"]
+        for row in repeat if isinstance(repeat, list) else [dict(zip(repeat["columns"], r)) for r in repeat["rows"]]:
+            yield row, {**scope, **row}
+            yield from scoped_maps(node["pieces"], {**scope, **row})
+
+
+def assessment(fig, sample):
+    """Returns whether the assessment shows a norm exceeded."""
+    exceeded = False
+    # A whole-layout document holds its assessment in the report's own values.
+    for own, values in [(sample.get("values", {}), fig.values), *scoped_maps(sample["pieces"], fig.values)]:
+        for indicator, norm, multiple in ASSESSMENT_RATIOS + ASSESSMENT_NOISE:
+            if multiple not in own or not is_number(values[indicator]):
+                continue
+            limit = norm if isinstance(norm, float) else number(values[norm])
+            ratio = (10 ** ((number(values[indicator]) - limit) / 10) if (indicator, norm, multiple) in ASSESSMENT_NOISE
+                     else number(values[indicator]) / limit)
+            fig.check(f"the assessment: {multiple}", values[multiple], ratio)
+            exceeded |= number(values[multiple]) > 1
+        if "WSKAZNIKPPDOCENA" in own:
+            fig.check("the assessment: PPD", own["WSKAZNIKPPDOCENA"], ppd(number(values["WSKAZNIKPMVOCENA"])))
+    printed = [sample.get("values", {}), *maps(sample["pieces"])]
+    for token, result in ASSESSMENT_RESTATES.items():
+        said = [m[token] for m in printed if token in m]
+        results = [m[result] for m in printed if result in m][:len(said)]
+        if said and results:
+            fig.same(f"the assessment: {token}", ", ".join(said), ", ".join(results))
+    return exceeded
+
+
+def exposure_summary(fig, sample):
+    fig.conclusion(assessment(fig, sample), "an exposure")
+
+
+def assessment_table(fig, sample):
+    assessment(fig, sample)
+
+
 DOMAINS = {
     "noise": noise,
     "noise_weekly": noise_weekly,
@@ -465,6 +543,8 @@ DOMAINS = {
     "chemical_agents": chemical_agents,
     "dust": dust,
     "dust_fibres": dust,
+    "exposure_summary": exposure_summary,
+    "assessment_table": assessment_table,
 }
 
 
@@ -483,6 +563,8 @@ def faults(name, sample=None):
     sample = load(name) if sample is None else sample
     fig = Figures({**load("common"), **sample.get("values", {})}, conclusion_of(sample))
     DOMAINS[name](fig, sample)
+    if DOMAINS[name] not in (exposure_summary, assessment_table):
+        assessment(fig, sample)
     return fig.found
 
 
@@ -518,6 +600,22 @@ def set_piece_value(piece, name, value, which=0):
     def change(sample):
         pieces = [p for p in sample["pieces"] if isinstance(p, dict) and p.get("piece") == piece]
         pieces[which]["values"][name] = value
+
+    return change
+
+
+def set_nested_value(piece, name, value):
+    """Sets a value of the first piece of that name, in a block too."""
+    def change(sample):
+        stack = list(sample["pieces"])
+        while stack:
+            item = stack.pop(0)
+            if isinstance(item, dict) and item.get("piece") == piece:
+                item["values"][name] = value
+                return
+            if isinstance(item, dict):
+                stack = [p for run in item.get("blocks", {}).values() for p in run] + item.get("pieces", []) + stack
+        raise AssertionError(f"no piece {piece}")
 
     return change
 
@@ -571,6 +669,18 @@ class SampleFiguresTest(unittest.TestCase):
              "the conclusion does not name 'Przy gaśnicy proszkowej GP-6"),
             ("chemical_agents", set_value("KNDSCH1", "0,59"), "a multiple of an NDSCh that the agent does not have"),
             ("dust", set_value("CWC", "4,37"), "CWC: 4,37 printed, the rows give 6,01"),
+            ("exposure_summary", set_nested_value("OCENATABWYDM", "KROTNOSCA8OCENADM", "1,74"),
+             "KROTNOSCA8OCENADM: 1,74 printed, the rows give 1,47"),
+            ("exposure_summary", set_nested_value("OCENATABWYHW", "KROTNOSCRUOCENAHW", "1,05"),
+             "KROTNOSCRUOCENAHW: 1,05 printed, the rows give 1,32"),
+            ("exposure_summary", set_nested_value("OCENATABWYMU", "WSKAZNIKPPDOCENA", "12,4"),
+             "PPD: 12,4 printed, the rows give 8,7"),
+            ("exposure_summary", set_value("OCENAWYNIKOWTXT", "Wskaźniki nie przekraczają wartości dopuszczalnych."),
+             "the conclusion does not say that an exposure exceeds its limit"),
+            ("assessment_table", set_value("KROTNOSCA30OCENADO", "0,41"),
+             "KROTNOSCA30OCENADO: 0,41 printed, the rows give 0,14"),
+            ("hand_arm_vibration", set_piece_value("OCENAWYNIKOW", "WSKAZNIKA8OCENADM", "6,17"),
+             "WSKAZNIKA8OCENADM: '6,17' printed where '6,71' stands elsewhere"),
         ]
         for name, change, message in cases:
             with self.subTest(f"{name}: {message}"):
