@@ -73,6 +73,16 @@ class AssemblerTest(unittest.TestCase):
         self.assertLess(rtf.index("5. OCENA"), rtf.index("Ci\\'eacie blach"))
         self.assertEqual(report.templateset.group_depth(rtf), 0)
 
+    def test_whole_layout_document_is_filled_as_its_own_report(self):
+        sources = dict(SOURCES, TABELA="{\\rtf1\\ansi \\pard <LP>. <CZYNNOSCH>\\par }")
+        rtf = report.assemble_sample(sources, {"opening": "TABELA", "values": {"LP": "1", "CZYNNOSCH": "Cięcie"},
+                                               "pieces": []}, {})
+        self.assertEqual(rtf, "{\\rtf1\\ansi \\pard 1. Ci\\'eacie\\par }")
+        with self.assertRaises(report.SampleError) as raised:
+            report.assemble_sample(sources, {"opening": "TABELA", "values": {"LP": "1", "CZYNNOSCH": "Cięcie"},
+                                             "pieces": ["END"]}, {})
+        self.assertIn("no pieces go after it", str(raised.exception))
+
     def test_faults_of_a_sample_are_reported(self):
         cases = [
             ("token without a value", [{"repeat": [{"LP": "1"}], "pieces": ["ROW"]}], "<CZYNNOSCH>"),
@@ -97,7 +107,8 @@ class AssemblerTest(unittest.TestCase):
                 sample = report.load_json(report.SAMPLES / f"{name}.json")
                 rtf = report.assemble_sample(sources, sample)
                 self.assertEqual(report.templateset.group_depth(rtf), 0)
-                self.assertTrue(gallery_check.row_values(sample["pieces"], sample["check"]["rows"]))
+                if "check" in sample:
+                    self.assertTrue(gallery_check.row_values(sample["pieces"], sample["check"]["rows"]))
 
 
 SAMPLE = {"check": {"heading": "Czynność", "rows": "CZYNNOSCH"},
@@ -159,6 +170,70 @@ class PageCheckTest(unittest.TestCase):
         for label, pages, expected in cases:
             with self.subTest(label):
                 problems = gallery_check.check("sample", sample, pages)
+                self.assertEqual(len(problems), len(expected), problems)
+                for problem, part in zip(problems, expected):
+                    self.assertIn(part, problem)
+
+    def test_table_rows_over_the_break(self):
+        heading = "Lp.\nCzynność\n"
+        sample = {"check": {"heading": "Czynność", "rows": "CZYNNOSCH"},
+                  "pieces": [{"repeat": [{"CZYNNOSCH": c} for c in ("Cięcie blach", "Spawanie konstrukcji",
+                                                                     "Szlifowanie spoin")], "pieces": ["X"]}]}
+        one_page = {**sample, "check": {**sample["check"], "one_page": True}}
+        cases = [
+            ("two rows go on", sample, [heading + "Cięcie blach\n", heading + "Spawanie konstrukcji\n"
+                                        "Szlifowanie spoin\n"], []),
+            ("the last row alone", sample, [heading + "Cięcie blach\nSpawanie konstrukcji\n",
+                                            heading + "Szlifowanie spoin\n"], ["holds only the table's last row"]),
+            ("a short table on one page", one_page, ["Tytuł\n", heading + "Cięcie blach\nSpawanie konstrukcji\n"
+                                                     "Szlifowanie spoin\n"], []),
+            ("a short table broken", one_page, [heading + "Cięcie blach\nSpawanie konstrukcji\n",
+                                                heading + "Szlifowanie spoin\nKoniec\n"],
+             ["runs over pages [1, 2]", "holds only the table's last row"]),
+            ("no table to follow", {"pieces": []}, ["Tytuł <LP>\n"], ["shows '<LP>'"]),
+        ]
+        for label, case, pages, expected in cases:
+            with self.subTest(label):
+                problems = gallery_check.check("sample", case, pages)
+                self.assertEqual(len(problems), len(expected), problems)
+                for problem, part in zip(problems, expected):
+                    self.assertIn(part, problem)
+
+    def test_layout_of_the_pages(self):
+        furniture = {"FormularzF-22/PO-05,wyd.4", "SprawozdanienrLB/1487/2026"}
+        cases = [
+            ("text after its heading", ["6. METODYKA POMIARÓW\nOpis metody.\n", "Dalszy opis.\n"], []),
+            ("a numbered heading alone", ["Opis.\n6.2. Aparatura pomiarowa\n", "Miernik SVAN 971.\n"],
+             ["page 1 ends with the heading '6.2. Aparatura pomiarowa'"]),
+            ("a method's heading alone, the footer after it",
+             ["Opis.\nPOBIERANIE PRÓBEK POWIETRZA\nFormularz F-22/PO-05,\nwyd. 4\n", "6.1. Pobieranie\n"],
+             ["ends with the heading 'POBIERANIE PRÓBEK POWIETRZA'"]),
+            ("a table's title alone", ["Opis.\nTABELA 1. Wyniki pomiarów hałasu\n", "Lp.\n"], ["'TABELA 1."]),
+            ("a cell in capitals is no heading", ["Punkt 3\nTAK\n", "Punkt 4\n"], []),
+            ("the last page may end with its closing line", ["Opis.\n", "KONIEC SPRAWOZDANIA\n"], []),
+            ("a blank page, header and footer only",
+             ["KONIEC SPRAWOZDANIA\n", "Sprawozdanie nr\nLB/1487/2026\nFormularz F-22/PO-05, wyd. 4\n"],
+             ["ends with the heading 'KONIEC SPRAWOZDANIA'", "page 2 is blank"]),
+        ]
+        for label, pages, expected in cases:
+            with self.subTest(label):
+                problems = gallery_check.layout_problems("sample", pages, furniture)
+                self.assertEqual(len(problems), len(expected), problems)
+                for problem, part in zip(problems, expected):
+                    self.assertIn(part, problem)
+
+    def test_text_beyond_the_printable_width(self):
+        portrait, landscape = 595.3, 841.9
+        cases = [
+            ("within the margins", [(portrait, [("Lp.", 70.0, 90.0), ("Wynik", 480.0, 528.0)])], []),
+            ("a portrait table too wide", [(portrait, [("Lp.", 70.0, 90.0), ("Krotność", 500.0, 560.0)])],
+             ["page 1 holds text beyond the printable width: Krotność"]),
+            ("the same row on a landscape page", [(landscape, [("Krotność", 500.0, 560.0)])], []),
+            ("text left of the margin", [(portrait, [("Lp.", 40.0, 55.0)])], ["Lp."]),
+        ]
+        for label, boxes, expected in cases:
+            with self.subTest(label):
+                problems = gallery_check.width_problems("sample", boxes)
                 self.assertEqual(len(problems), len(expected), problems)
                 for problem, part in zip(problems, expected):
                     self.assertIn(part, problem)
