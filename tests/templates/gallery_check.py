@@ -80,11 +80,12 @@ def width_problems(name, boxes):
     return problems
 
 
-# A numbered section's title ("7. WYNIKI POMIARÓW", "6.2. Aparatura pomiarowa"), a table's title, or a line of at least
-# two words in capitals (a method's heading); a single word in capitals is a table's cell ("TAK").
+# A numbered section's title ("7. WYNIKI POMIARÓW", "6.2. Aparatura pomiarowa"), a table's title, a line of at least
+# two words in capitals (a method's heading; a single word in capitals is a table's cell, "TAK"), or a short label
+# that ends with a colon ("Informacje:").
 CAPITALS = "A-ZĄĆĘŁŃÓŚŹŻ"
 HEADING = re.compile(rf"^(?:\d+(?:\.\d+)*\.\s+\S.*|TABELA \d+\..*|[^a-ząćęłńóśźż]*[{CAPITALS}]{{2,}}\s+[{CAPITALS}]{{2,}}"
-                     rf"[^a-ząćęłńóśźż]*)$")
+                     rf"[^a-ząćęłńóśźż]*|[{CAPITALS}][^.:]{{0,40}}:)$")
 
 
 def furniture(sample, common):

@@ -209,6 +209,8 @@ class PageCheckTest(unittest.TestCase):
              ["Opis.\nPOBIERANIE PRÓBEK POWIETRZA\nFormularz F-22/PO-05,\nwyd. 4\n", "6.1. Pobieranie\n"],
              ["ends with the heading 'POBIERANIE PRÓBEK POWIETRZA'"]),
             ("a table's title alone", ["Opis.\nTABELA 1. Wyniki pomiarów hałasu\n", "Lp.\n"], ["'TABELA 1."]),
+            ("a label alone", ["Opis.\nInformacje:\n", "Wyniki badań odnoszą się...\n"],
+             ["ends with the heading 'Informacje:'"]),
             ("a cell in capitals is no heading", ["Punkt 3\nTAK\n", "Punkt 4\n"], []),
             ("the last page may end with its closing line", ["Opis.\n", "KONIEC SPRAWOZDANIA\n"], []),
             ("a blank page, header and footer only",
