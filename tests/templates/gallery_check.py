@@ -15,6 +15,7 @@ Checked from the PDF text, page by page:
   that name no workstation.
 
 - nothing stands beyond the page's printable width (a table wider than the page, or a section turned the wrong way);
+- every page shows the page header and footer that the opening document sets (a section break must not drop them);
 - no page is blank, and no page ends with a heading whose text stands on the next one (a numbered section's title, a
   method's heading or a table's title in capitals); no table runs onto a page with only its last row.
 
@@ -107,6 +108,20 @@ def layout_problems(name, pages, furniture_texts=()):
             problems.append(f"{name}: page {number} is blank")
         elif number < len(pages) and HEADING.match(lines[-1]):
             problems.append(f"{name}: page {number} ends with the heading {lines[-1]!r}, its text on the next page")
+    return problems
+
+
+def furniture_problems(name, pages, opening, values):
+    """The page header and footer that the opening document sets must stand on every page: a section break that
+    sets an empty one, or none, drops them from the pages after it."""
+    problems = []
+    for token, what in (("NAGLOWEK2", "header"), ("STOPKA1", "footer")):
+        if f"<{token}>" not in opening or token not in values:
+            continue
+        text = squeezed(values[token])
+        for number, page in enumerate(pages, 1):
+            if text not in squeezed(page):
+                problems.append(f"{name}: page {number} lacks the page {what} of the opening ({values[token]!r})")
     return problems
 
 
@@ -287,6 +302,8 @@ def main():
         problems += check(name, sample, pages, headings_repeat)
         problems += width_problems(name, page_boxes(pdf))
         problems += layout_problems(name, pages, furniture(sample, common))
+        problems += furniture_problems(name, pages, sources[sample.get("opening", "START")],
+                                       {**common, **sample.get("values", {})})
         print(f"{name}: {len(pages)} page(s), {len(pngs)} picture(s)")
 
     for problem in problems:

@@ -224,6 +224,25 @@ class PageCheckTest(unittest.TestCase):
                 for problem, part in zip(problems, expected):
                     self.assertIn(part, problem)
 
+    def test_page_header_and_footer_on_every_page(self):
+        values = {"NAGLOWEK2": "Sprawozdanie nr LB/1487/2026", "STOPKA1": "ul. Przemysłowa 17, 41-200 Sosnowiec"}
+        both = "{\\header <NAGLOWEK1> <NAGLOWEK2>}{\\footer <STOPKA1>}"
+        page = "Sprawozdanie nr\nLB/1487/2026\nTreść\nul. Przemysłowa 17, 41-200 Sosnowiec\n"
+        cases = [
+            ("on every page", both, [page, page], []),
+            ("a break dropped the header", both, [page, "Treść\nul. Przemysłowa 17, 41-200 Sosnowiec\n"],
+             ["page 2 lacks the page header"]),
+            ("a break dropped the footer", both, [page, "Sprawozdanie nr LB/1487/2026\nTreść\n"],
+             ["page 2 lacks the page footer"]),
+            ("an opening without them", "{\\rtf1 }", ["Treść\n"], []),
+        ]
+        for label, opening, pages, expected in cases:
+            with self.subTest(label):
+                problems = gallery_check.furniture_problems("sample", pages, opening, values)
+                self.assertEqual(len(problems), len(expected), problems)
+                for problem, part in zip(problems, expected):
+                    self.assertIn(part, problem)
+
     def test_text_beyond_the_printable_width(self):
         portrait, landscape = 595.3, 841.9
         cases = [
