@@ -298,6 +298,7 @@ def hot_environment(fig, sample):
     fig.check("WBGT of the shift", values["WBGT"], mean("WBGTI"))
     fig.check("WBGTeff of the shift", values["WBGTEFF"], mean("WBGTEFFI"))
     fig.check("the metabolic rate of the shift", values["METABOLIZM"], mean("METABOLIZMI"))
+    fig.against("WBGTeff", values["WBGTEFF"], values.get("UWBGT", ""), values["WBGTODNIESIENIA"])
     fig.conclusion(number(values["WBGTEFF"]) > number(values["WBGTODNIESIENIA"]), "WBGTeff")
 
 
@@ -385,6 +386,7 @@ def cold_environment(fig, sample):
         mean = sum(number(r[name]) * t for r, t in zip(exposed, times)) / sum(times)
         fig.check(f"{shift_name} of the shift", values[shift_name], mean * CLO_IN_SI)
     fig.check("tWC", values["TWC"], min(wind_chill(number(r["TASR"]), number(r["VASR"])) for r in exposed))
+    fig.against("IREQmin", values["IREQ2M"], values.get("UIREQ2M", ""), shown(number(values["CLO"]) * CLO_IN_SI, 2))
     fig.conclusion(number(values["CLO"]) * CLO_IN_SI < number(values["IREQ2M"]), "IREQmin")
 
 
@@ -712,6 +714,15 @@ class SampleFiguresTest(unittest.TestCase):
             ("lighting", set_cell("EMINPN", 2, "500"), "stole kreślarskim': 500 printed, the rows give 525"),
             ("hand_arm_vibration", edit_conclusion("zasady decyzyjnej prostej akceptacji", "zasady"),
              "A(30), hand L: 11,26 ± 2,36 against 11,2 straddles its limit"),
+            ("lighting", edit_conclusion("zasady decyzyjnej", "zasady"), "ESR of 'Pisanie ręczne, czytanie dokumentów "
+             "papierowych': 496 ± 35 against 500 straddles its limit"),
+            ("emergency_lighting", edit_conclusion("zasady decyzyjnej", "zasady"), "1,1 ± 0,2 against 1,0 straddles"),
+            ("noise_workstations", edit_conclusion("zasady decyzyjnej", "zasady"), "LEX8: 86,5 ± 1,9 against 85"),
+            ("noise", set_value("ULEX8", "± 5,6"), "LEX8: 90,5 ± 5,6 against 85 straddles its limit"),
+            ("whole_body_vibration", edit_conclusion("zasady decyzyjnej", "zasady"), "A(8): 0,67 ± 0,14 against 0,8"),
+            ("chemical_agents", set_value("UCW", "± 0,080"), "CW: 0,130 ± 0,080 against 0,2 straddles its limit"),
+            ("hot_environment", set_value("WBGTODNIESIENIA", "29,5"), "WBGTeff: 28,8 ± 0,8 against 29,5 straddles"),
+            ("cold_environment", set_value("CLO", "2,4"), "IREQmin: 0,34 ± 0,05 against 0,37 straddles its limit"),
             ("environmental_noise", set_value("WSPROZH", "U – niepewność rozszerzona."),
              "P3 (N): the result: 39,5 ± 2,7 against 40 straddles its limit"),
         ]
