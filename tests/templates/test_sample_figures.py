@@ -586,6 +586,22 @@ def check_of(name, sample):
     return DOMAINS[sample.get("figures", name)]
 
 
+# The figures the checks recompute, one or two of each domain: a sample that prints one needs its domain's check.
+DERIVED = ["LEX8", "A8VL", "A8VP", "A8H", "WBGTEFF", "PMV", "IREQ2M", "WECB", "RSR", "EDEOE", "LHD", "LHN", "CW", "CWC",
+           "CWR"]
+
+
+def derived_figures(sample):
+    return sorted({name for values in [sample.get("values", {}), *maps(sample["pieces"])] for name in values
+                   if name in DERIVED})
+
+
+def unrecomputed(samples):
+    """The samples (name: sample) that print figures no check recomputes, each with those figures."""
+    return {name: found for name, sample in samples.items()
+            if sample.get("figures", name) not in DOMAINS and (found := derived_figures(sample))}
+
+
 def faults(name, sample=None):
     sample = load(name) if sample is None else sample
     fig = Figures({**load("common"), **sample.get("values", {})}, conclusion_of(sample))
@@ -648,12 +664,13 @@ def edit_conclusion(old, new):
 
 class SampleFiguresTest(unittest.TestCase):
     def test_every_sample_report_is_recomputed(self):
-        for name in SAMPLE_NAMES:
-            with self.subTest(name):
-                self.assertIn(load(name).get("figures", name), DOMAINS)
+        # A sample whose figures no check recomputes names its domain in "figures".
+        self.assertEqual(unrecomputed({name: load(name) for name in SAMPLE_NAMES}), {})
 
     def test_every_figure_follows_from_its_rows(self):
         for name in SAMPLE_NAMES:
+            if load(name).get("figures", name) not in DOMAINS:
+                continue
             with self.subTest(name):
                 self.assertEqual(faults(name), [])
 
@@ -734,6 +751,10 @@ class SampleFiguresTest(unittest.TestCase):
         # A further report of a domain, under a name of its own, is recomputed as its domain's.
         sample = {**altered("noise", set_value("LEX8", "86,4")), "figures": "noise"}
         self.assertIn("LEX: 86,4 printed", "\n".join(faults("noise_short_report", sample)))
+        # Without it, its figures are found unchecked; a sample of section breaks has none.
+        breaks = {"pieces": ["STARTN", {"piece": "ENDPOZ", "values": {"NRK": "2"}}]}
+        self.assertEqual(unrecomputed({"noise_short_report": load("noise"), "section_breaks": breaks}),
+                         {"noise_short_report": ["LEX8"]})
 
 
 if __name__ == "__main__":
