@@ -73,6 +73,7 @@ class Figures:
         self.values = values
         self.conclusion_text = conclusion
         self.found = []
+        self.straddling = []
 
     def check(self, label, printed, computed):
         if math.isnan(computed):
@@ -94,6 +95,12 @@ class Figures:
         total = sum(times)
         if abs(total - want) > 1e-9:
             self.found.append(f"{label}: the times add up to {total:g} min, not {want:g} min")
+
+    def against(self, label, printed, uncertainty, limit):
+        """Notes a result whose interval of expanded uncertainty holds its limit: whether it complies is then a
+        matter of the decision rule, which the report must state."""
+        if is_number(printed) and uncertainty.strip() and abs(number(printed) - number(limit)) <= number(uncertainty):
+            self.straddling.append(f"{label}: {printed} {uncertainty} against {limit}")
 
     def conclusion(self, exceeded, what):
         """The report's conclusion says a limit is exceeded exactly when its figures exceed one."""
@@ -131,6 +138,8 @@ def noise(fig, sample, days=1):
         if shown_name in values:
             fig.same(shown_name, values[shown_name], values[level_name])
     limits = [("LEX8", NOISE_LEX_LIMIT), ("LMAX", NOISE_LMAX_LIMIT), ("LPIK", NOISE_PEAK_LIMIT)]
+    for name, limit in limits:
+        fig.against(name, values[name], values.get("U" + name, ""), shown(limit, 0))
     fig.conclusion(any(number(values[name]) > limit for name, limit in limits), "the noise")
 
 
@@ -144,6 +153,9 @@ def noise_workstations(fig, sample):
         if "STANOWISKOH" in m:
             if station is not None:
                 noise_tasks(fig, station["STANOWISKOH"], rows, station)
+                for name, limit in [("LEX8", NOISE_LEX_LIMIT), ("LMAX", NOISE_LMAX_LIMIT), ("LPIK", NOISE_PEAK_LIMIT)]:
+                    fig.against(f"{station['STANOWISKOH']}: {name}", station[name], station.get("U" + name, ""),
+                                shown(limit, 0))
                 exceeded = exceeded or number(station["LEX8"]) > NOISE_LEX_LIMIT or \
                     number(station["LMAX"]) > NOISE_LMAX_LIMIT or number(station["LPIK"]) > NOISE_PEAK_LIMIT
             station, rows = m, []
@@ -213,6 +225,7 @@ def environmental_noise(fig, sample):
         fig.check(f"{label}: the result", first["LH" + period], 10 * math.log10(energy / hours))
         fig.same(f"{label}: the summary", summary.get((point, period)), first["LH" + period])
         limit = fig.values["DOPLA" + period]
+        fig.against(f"{label}: the result", first["LH" + period], first.get("ULH" + period, ""), limit)
         if is_number(first["LH" + period]) and number(first["LH" + period]) > number(limit):
             fig.found.append(f"{label}: {first['LH' + period]} dB exceeds the {limit} dB allowed")
     for key, shown_level in summary.items():
@@ -238,6 +251,9 @@ def hand_arm_vibration(fig, sample):
         fig.check(f"A(30), hand {hand}", values["A30V" + hand], max(short, default=math.nan))
         fig.check(f"the multiple of A(30), hand {hand}", values["KA30V" + hand], number(values["A30V" + hand]) /
                   HAND_ARM_SHORT_LIMIT)
+        fig.against(f"A(8), hand {hand}", values["A8V" + hand], values["UA8V" + hand], shown(HAND_ARM_A8_LIMIT, 1))
+        fig.against(f"A(30), hand {hand}", values["A30V" + hand], values["UA30V" + hand],
+                    shown(HAND_ARM_SHORT_LIMIT, 1))
     multiples = [number(values[name]) for name in ("KA8VL", "KA8VP", "KA30VL", "KA30VP")]
     fig.conclusion(max(multiples) > 1, "the vibration")
 
@@ -259,6 +275,8 @@ def whole_body_vibration(fig, sample):
              if number(r["TIPOB"]) <= SHORT_EXPOSURE_MIN]
     fig.check("A(30)", values["A30H"], max(short, default=math.nan))
     fig.check("the multiple of A(30)", values["KA30H"], number(values["A30H"]) / WHOLE_BODY_SHORT_LIMIT)
+    fig.against("A(8)", values["A8H"], values.get("UA8H", ""), shown(WHOLE_BODY_A8_LIMIT, 1))
+    fig.against("A(30)", values["A30H"], values.get("UA30H", ""), shown(WHOLE_BODY_SHORT_LIMIT, 1))
     fig.conclusion(max(number(values["KA8H"]), number(values["KA30H"])) > 1, "the vibration")
 
 
@@ -280,6 +298,7 @@ def hot_environment(fig, sample):
     fig.check("WBGT of the shift", values["WBGT"], mean("WBGTI"))
     fig.check("WBGTeff of the shift", values["WBGTEFF"], mean("WBGTEFFI"))
     fig.check("the metabolic rate of the shift", values["METABOLIZM"], mean("METABOLIZMI"))
+    fig.against("WBGTeff", values["WBGTEFF"], values.get("UWBGT", ""), values["WBGTODNIESIENIA"])
     fig.conclusion(number(values["WBGTEFF"]) > number(values["WBGTODNIESIENIA"]), "WBGTeff")
 
 
@@ -367,6 +386,7 @@ def cold_environment(fig, sample):
         mean = sum(number(r[name]) * t for r, t in zip(exposed, times)) / sum(times)
         fig.check(f"{shift_name} of the shift", values[shift_name], mean * CLO_IN_SI)
     fig.check("tWC", values["TWC"], min(wind_chill(number(r["TASR"]), number(r["VASR"])) for r in exposed))
+    fig.against("IREQmin", values["IREQ2M"], values.get("UIREQ2M", ""), shown(number(values["CLO"]) * CLO_IN_SI, 2))
     fig.conclusion(number(values["CLO"]) * CLO_IN_SI < number(values["IREQ2M"]), "IREQmin")
 
 
@@ -393,16 +413,19 @@ def energy_expenditure(fig, sample):
     fig.check("the mean rate in W", values["METSR"], number(values["WECB"]) * 1000 / (SHIFT_MIN * 60))
 
 
-# Lighting: the uniformity is Emin over Em, and a requirement is met (TAK) exactly when the measured value reaches it.
+# Lighting: the uniformity is Emin over Em, the required Emin is the required Em times the required U0, and a
+# requirement is met (TAK) exactly when the measured value reaches it.
 def lighting(fig, sample):
     failed = False
     for r in [m for m in maps(sample["pieces"]) if "ESR" in m]:
         where = repr(r["CZYNNOSCH"])
         fig.check(f"U0 of {where}", r["RSR"], number(r["EMIN"]) / number(r["ESR"]))
         fig.same(f"the required Em of {where}", r["ENDN"], r["ESRPN"])
+        fig.check(f"the required Emin of {where}", r["EMINPN"], number(r["ESRPN"]) * number(r["RNDN"]))
         for measured, required, verdict in [("ESR", "ENDN", "EOCENA"), ("RSR", "RNDN", "ROCENA")]:
             want = "TAK" if number(r[measured]) >= number(r[required]) else "NIE"
             fig.same(f"the verdict {verdict} of {where}", r[verdict], want)
+            fig.against(f"{measured} of {where}", r[measured], r["U" + measured], r[required])
             failed = failed or want == "NIE"
     if failed != ("nie spełnia" in (fig.conclusion_text or "")):
         fig.found.append("the conclusion does not say whether every requirement is met, as the verdicts do")
@@ -417,6 +440,7 @@ def emergency_lighting(fig, sample):
                 fig.found.append(f"{r['PUNKTOE']!r}: {r[measured]} measured against {r[required]} required")
             elif is_number(r[measured]) and number(r[measured]) < number(r[required]):
                 short.append(r)
+            fig.against(f"{r['PUNKTOE']!r}", r[measured], r.get("U" + measured, ""), r[required])
     text = fig.conclusion_text or ""
     for r in short:
         if r["PUNKTOE"] not in text:
@@ -425,28 +449,87 @@ def emergency_lighting(fig, sample):
         fig.found.append("the conclusion finds a fault that the figures do not show")
 
 
-# Chemical agents and dusts: the exposure lasts the whole shift, so its concentration is the mean of the samples
-# weighted by their times; a multiple is given only of a limit the report states.
+# Chemical agents and dusts: the samples cover the whole shift, back to back, so the 8-hour concentration sums each
+# sample's concentration times its time and divides by the 480 min of the shift; a sample below the limit of
+# quantification ("< 0,0005") counts at that limit. A multiple is given only of a limit the report states.
+def concentration(text):
+    return number(text.replace("<", ""))
+
+
 def exposure(fig, sample, suffix, mean_name, limit_name, multiple_name):
     values = fig.values
-    rows = [m for m in maps(sample["pieces"]) if "STEZENIEXI" + suffix in m and is_number(m["STEZENIEXI" + suffix])]
-    fig.check(mean_name, values[mean_name], sum(number(r["STEZENIEXI" + suffix]) * number(r["TIPOB"]) for r in rows) /
-              sum(number(r["TIPOB"]) for r in rows))
+    rows = [m for m in maps(sample["pieces"]) if "STEZENIEXI" + suffix in m]
+    fig.minutes(f"the samples of {mean_name}", [number(r["TIPOB"]) for r in rows], SHIFT_MIN)
+    fig.check(mean_name, values[mean_name],
+              sum(concentration(r["STEZENIEXI" + suffix]) * number(r["TIPOB"]) for r in rows) / SHIFT_MIN)
     fig.check(f"the multiple of {limit_name}", values[multiple_name], number(values[mean_name]) /
               number(values[limit_name]))
-    return number(values[multiple_name]) > 1
+    fig.against(mean_name, values[mean_name], values["U" + mean_name], values[limit_name])
+    return number(values[multiple_name])
+
+
+# The next measurement follows from the highest fraction of a limit found: for an agent not carcinogenic above 0,5 of
+# the limit at least once a year, from 0,1 to 0,5 once in two years; for a carcinogen above 0,5 once in 3 months, from
+# 0,1 to 0,5 once in 6 months; dust containing asbestos at least once in 3 months whatever the result. Below 0,1 no
+# interval is due. Intervals in months.
+INTERVALS = [
+    (r"raz na 3 miesiące|raz na trzy miesiące|raz na kwartał", 3),
+    (r"raz na 6 miesięcy|raz na sześć miesięcy|raz na pół roku", 6),
+    (r"raz w roku|raz na rok", 12),
+    (r"raz na 2 lata|raz na dwa lata", 24),
+]
+
+
+def interval_due(fraction, carcinogen):
+    if fraction > 0.5:
+        return 3 if carcinogen else 12
+    if fraction >= 0.1:
+        return 6 if carcinogen else 24
+    return None
+
+
+def next_measurement(fig, fractions, asbestos=False):
+    """fractions: (fraction of its limit, carcinogenic) of each assessed agent."""
+    due = [3] if asbestos else [m for f, c in fractions if (m := interval_due(f, c)) is not None]
+    due = min(due, default=None)
+    text = fig.conclusion_text or ""
+    said = [months for pattern, months in INTERVALS if re.search(pattern, text)]
+    if said != ([due] if due else []):
+        shown_due = f"once in {due} months" if due else "no interval"
+        fig.found.append(f"the next measurement: the conclusion gives {said or 'no interval'} months, the rule "
+                         f"{shown_due}")
 
 
 def chemical_agents(fig, sample):
-    fig.conclusion(exposure(fig, sample, "", "CW", "NDS", "KNDS"), "the concentration")
+    fraction = exposure(fig, sample, "", "CW", "NDS", "KNDS")
+    fig.conclusion(fraction > 1, "the concentration")
     for name in ("KNDSCH1", "KNDSCH2"):
         if not is_number(fig.values["NDSCH"]) and fig.values[name] != "–":
             fig.found.append(f"{name} {fig.values[name]}: a multiple of an NDSCh that the agent does not have")
+    next_measurement(fig, [(fraction, False)])
+
+
+# Respirable crystalline silica, a carcinogen with its own limit: its concentration is the respirable dust's times the
+# silica content the table prints, and the conclusion assesses it.
+SILICA_LIMIT = 0.1  # mg/m³
 
 
 def dust(fig, sample):
-    exceeded = [exposure(fig, sample, "C", "CWC", "NDSC", "KNDSC"), exposure(fig, sample, "R", "CWR", "NDSR", "KNDSR")]
-    fig.conclusion(any(exceeded), "the concentration")
+    values = fig.values
+    fractions = [(exposure(fig, sample, "C", "CWC", "NDSC", "KNDSC"), False),
+                 (exposure(fig, sample, "R", "CWR", "NDSR", "KNDSR"), False)]
+    if "WKKRESPIRABILNY" in values:
+        silica = number(values["CWR"]) * number(values["WKKRESPIRABILNY"].replace("%", "")) / 100
+        printed = shown(silica, 3)
+        said = [s for s in re.split(r"(?<=\.) ", fig.conclusion_text or "") if f"{printed} mg/m³" in s]
+        if not said:
+            fig.found.append(f"the conclusion does not assess respirable crystalline silica, {printed} mg/m³")
+        elif (re.search(r"(?<!nie )przekracza", said[0]) is not None) != (silica > SILICA_LIMIT):
+            fig.found.append(f"the conclusion misjudges respirable crystalline silica, {printed} mg/m³ against "
+                             f"{shown(SILICA_LIMIT, 1)} mg/m³")
+        fractions.append((silica / SILICA_LIMIT, True))
+    fig.conclusion(any(f > 1 for f, _ in fractions), "the concentration")
+    next_measurement(fig, fractions, asbestos="azbest" in values["RODZAJPYL"])
 
 
 # The assessment of a report (the rows of its table form or the sentences of its text form) restates the results: its
@@ -548,6 +631,9 @@ DOMAINS = {
 }
 
 
+SAMPLE_NAMES = sorted(p.stem for p in SAMPLES.glob("*.json") if p.stem != "common")
+
+
 def load(name):
     return json.loads((SAMPLES / f"{name}.json").read_text(encoding="utf-8"))
 
@@ -559,12 +645,31 @@ def conclusion_of(sample):
     return texts[0] if texts else None
 
 
+# A result whose uncertainty holds its limit complies or not by the decision rule the report states. The verdicts
+# checked here follow the measured value alone, so the rule stated is simple acceptance.
+DECISION_RULE = re.compile(r"zasad\w* decyzyjn\w*.*prost\w* akceptacj\w*", re.S)
+
+
+def texts(node):
+    if isinstance(node, dict):
+        for v in node.values():
+            yield from texts(v)
+    elif isinstance(node, list):
+        for v in node:
+            yield from texts(v)
+    elif isinstance(node, str):
+        yield node
+
+
 def faults(name, sample=None):
     sample = load(name) if sample is None else sample
     fig = Figures({**load("common"), **sample.get("values", {})}, conclusion_of(sample))
     DOMAINS[name](fig, sample)
     if DOMAINS[name] not in (exposure_summary, assessment_table):
         assessment(fig, sample)
+    if fig.straddling and not any(DECISION_RULE.search(text) for text in texts(sample)):
+        fig.found += [f"{what} straddles its limit, and the report states no decision rule of simple acceptance"
+                      for what in fig.straddling]
     return fig.found
 
 
@@ -620,10 +725,24 @@ def set_nested_value(piece, name, value):
     return change
 
 
+def edit_conclusion(old, new):
+    """Rewrites part of the assessment text."""
+
+    def change(sample):
+        for values in maps(sample["pieces"]):
+            if "OCENAWYNIKOWTXT" in values:
+                assert old in values["OCENAWYNIKOWTXT"], old
+                values["OCENAWYNIKOWTXT"] = values["OCENAWYNIKOWTXT"].replace(old, new)
+                return
+        raise AssertionError("no assessment text")
+
+    return change
+
+
 class SampleFiguresTest(unittest.TestCase):
     def test_every_sample_report_is_recomputed(self):
-        names = sorted(p.stem for p in SAMPLES.glob("*.json") if p.stem != "common")
-        self.assertEqual(names, sorted(DOMAINS))
+        # A new sample needs its entry in DOMAINS: the check its figures follow, a domain's or one of its own.
+        self.assertEqual(SAMPLE_NAMES, sorted(DOMAINS))
 
     def test_every_figure_follows_from_its_rows(self):
         for name in DOMAINS:
@@ -668,7 +787,6 @@ class SampleFiguresTest(unittest.TestCase):
             ("emergency_lighting", set_piece_value("OCENAWYNIKOW", "OCENAWYNIKOWTXT", "Wymagania spełnione."),
              "the conclusion does not name 'Przy gaśnicy proszkowej GP-6"),
             ("chemical_agents", set_value("KNDSCH1", "0,59"), "a multiple of an NDSCh that the agent does not have"),
-            ("dust", set_value("CWC", "4,37"), "CWC: 4,37 printed, the rows give 6,01"),
             ("exposure_summary", set_nested_value("OCENATABWYDM", "KROTNOSCA8OCENADM", "1,74"),
              "KROTNOSCA8OCENADM: 1,74 printed, the rows give 1,47"),
             ("exposure_summary", set_nested_value("OCENATABWYHW", "KROTNOSCRUOCENAHW", "1,05"),
@@ -681,6 +799,36 @@ class SampleFiguresTest(unittest.TestCase):
              "KROTNOSCA30OCENADO: 0,41 printed, the rows give 0,14"),
             ("hand_arm_vibration", set_piece_value("OCENAWYNIKOW", "WSKAZNIKA8OCENADM", "6,17"),
              "WSKAZNIKA8OCENADM: '6,17' printed where '6,71' stands elsewhere"),
+            ("dust", set_value("CWC", "4,37"), "CWC: 4,37 printed, the rows give 6,27"),
+            # Samples over several shifts averaged over their own time, as the old reports did.
+            ("chemical_agents", set_cell("TIPOB", 0, "95"), "the samples of CW: the times add up to 545 min"),
+            ("dust", edit_conclusion("Stężenie krystalicznej krzemionki we frakcji respirabilnej, obliczone z jej "
+                                     "zawartości 6,1 %, wynosi 0,113 mg/m³ i przekracza wartość NDS 0,1 mg/m³ "
+                                     "(krotność 1,13); krzemionka krystaliczna jest czynnikiem rakotwórczym. ", ""),
+             "does not assess respirable crystalline silica, 0,113 mg/m³"),
+            ("dust", edit_conclusion("0,113 mg/m³ i przekracza", "0,113 mg/m³ i nie przekracza"),
+             "misjudges respirable crystalline silica, 0,113 mg/m³ against 0,1 mg/m³"),
+            ("chemical_agents", edit_conclusion("raz w roku", "raz na 6 miesięcy"),
+             "the conclusion gives [6] months, the rule once in 12 months"),
+            ("dust_fibres", edit_conclusion("raz na 3 miesiące", "raz na 2 lata"),
+             "the conclusion gives [24] months, the rule once in 3 months"),
+            ("dust", edit_conclusion("raz na 3 miesiące", "raz w roku"), "the rule once in 3 months"),
+            ("dust_fibres", set_piece_value("PYLWLTABOWY", "STEZENIEXIR", "< 0,05", -1),
+             "CWR: 0,0070 printed, the rows give 0,0117"),
+            ("lighting", set_cell("EMINPN", 2, "500"), "stole kreślarskim': 500 printed, the rows give 525"),
+            ("hand_arm_vibration", edit_conclusion("zasady decyzyjnej prostej akceptacji", "zasady"),
+             "A(30), hand L: 11,26 ± 2,36 against 11,2 straddles its limit"),
+            ("lighting", edit_conclusion("zasady decyzyjnej", "zasady"), "ESR of 'Pisanie ręczne, czytanie dokumentów "
+             "papierowych': 496 ± 35 against 500 straddles its limit"),
+            ("emergency_lighting", edit_conclusion("zasady decyzyjnej", "zasady"), "1,1 ± 0,2 against 1,0 straddles"),
+            ("noise_workstations", edit_conclusion("zasady decyzyjnej", "zasady"), "LEX8: 86,5 ± 1,9 against 85"),
+            ("noise", set_value("ULEX8", "± 5,6"), "LEX8: 90,5 ± 5,6 against 85 straddles its limit"),
+            ("whole_body_vibration", edit_conclusion("zasady decyzyjnej", "zasady"), "A(8): 0,67 ± 0,14 against 0,8"),
+            ("chemical_agents", set_value("UCW", "± 0,080"), "CW: 0,130 ± 0,080 against 0,2 straddles its limit"),
+            ("hot_environment", set_value("WBGTODNIESIENIA", "29,5"), "WBGTeff: 28,8 ± 0,8 against 29,5 straddles"),
+            ("cold_environment", set_value("CLO", "2,4"), "IREQmin: 0,34 ± 0,05 against 0,37 straddles its limit"),
+            ("environmental_noise", set_value("WSPROZH", "U – niepewność rozszerzona."),
+             "P3 (N): the result: 39,5 ± 2,7 against 40 straddles its limit"),
         ]
         for name, change, message in cases:
             with self.subTest(f"{name}: {message}"):
