@@ -449,6 +449,145 @@ def dust(fig, sample):
     fig.conclusion(any(exceeded), "the concentration")
 
 
+# Samples that put several tables, or several workstations' blocks, in one report: each table or workstation is
+# checked on its own rows, against the figures its own piece prints, and the report's conclusion against them all.
+def groups(sample, heads, totals=()):
+    """[(values, items)]: a piece named in `heads` opens a group with its values, the items after it are its rows up
+    to the next head or the end of its table (the head of another table, a section break, the assessment section);
+    the values of the group's pieces named in `totals` (an assessment block under the rows) join the head's."""
+    found, open_group = [], False
+    for item in sample["pieces"]:
+        name = item if isinstance(item, str) else item.get("piece")
+        if name in heads:
+            found.append(({**(item.get("values", {}) if isinstance(item, dict) else {})}, []))
+            open_group = True
+        elif name and (name.endswith(("NAG", "Tabela2A", "Tabela3A")) or name.startswith("ENDP") or
+                       name == "OCENAWYNIKOW"):
+            open_group = False
+        elif open_group:
+            if name in totals:
+                found[-1][0].update(item.get("values", {}))
+            found[-1][1].append(item)
+    return found
+
+
+def per_group(check, heads, totals=()):
+    def run(fig, sample, verdicts):
+        for values, items in groups(sample, heads, totals):
+            sub = Figures({**fig.values, **values})
+            sub.conclusion = lambda exceeded, what: verdicts.append(exceeded)
+            check(sub, {"pieces": items})
+            where = values.get("STANOWISKOH", fig.values.get("STANOWISKOH", ""))
+            fig.found += [f"{where}: {problem}" for problem in sub.found]
+    return run
+
+
+def report_of(*parts):
+    """A report's check from the checks of its tables; one conclusion over them all."""
+    def run(fig, sample):
+        verdicts = []
+        for part in parts:
+            part(fig, sample, verdicts)
+        fig.conclusion(any(verdicts), "a figure of the report")
+    return run
+
+
+def dosimetry(suffixes, mean="CW", limit="NDS", multiple="KNDS"):
+    """Personal sampling over the shift: the mean of the samples weighted by their times, and its multiple."""
+    def check(fig, sample):
+        exceeded = [exposure(fig, sample, s, mean + s, limit + s, multiple + s) for s in suffixes]
+        fig.conclusion(any(exceeded), "the concentration")
+    return check
+
+
+def stationary(suffixes, mean="CW", limit="NDS", multiple="KNDS"):
+    """Stationary sampling: each activity's geometric mean of its samples, and the shift's mean of those weighted
+    by the activities' exposure times."""
+    def check(fig, sample):
+        exceeded = []
+        for s in suffixes:
+            samples, weighted, times = [], 0.0, []
+            for m in maps(sample["pieces"]):
+                if "STEZENIEXI" + s in m:
+                    samples.append(number(m["STEZENIEXI" + s]))
+                elif "XGI" + s in m:
+                    xg = math.exp(sum(math.log(c) for c in samples) / len(samples))
+                    fig.check(f"Xg of {len(samples)} samples", m["XGI" + s], xg)
+                    times.append(number(m["CZASEXP" + s]))
+                    weighted += number(m["XGI" + s]) * times[-1]
+                    samples = []
+            fig.minutes("the activities", times, SHIFT_MIN)
+            fig.check(mean + s, fig.values[mean + s], weighted / SHIFT_MIN)
+            fig.check(f"the multiple of {limit + s}", fig.values[multiple + s],
+                      number(fig.values[mean + s]) / number(fig.values[limit + s]))
+            exceeded.append(number(fig.values[multiple + s]) > 1)
+        fig.conclusion(any(exceeded), "the concentration")
+    return check
+
+
+def direct_reading(fig, sample):
+    """Direct-reading instruments: the shift's mean of the activities' geometric means weighted by their times."""
+    rows = [m for m in maps(sample["pieces"]) if "XGI" in m]
+    fig.minutes("the activities", [number(r["TIPOB"]) for r in rows], SHIFT_MIN)
+    fig.check("CW", fig.values["CW"], sum(number(r["XGI"]) * number(r["TIPOB"]) for r in rows) / SHIFT_MIN)
+    fig.check("the multiple of NDS", fig.values["KNDS"], number(fig.values["CW"]) / number(fig.values["NDS"]))
+    fig.check("the multiple of NDSCh", fig.values["KNDSCH1"], number(fig.values["CH1"]) / number(fig.values["NDSCH"]))
+    fig.conclusion(max(number(fig.values["KNDS"]), number(fig.values["KNDSCH1"])) > 1, "the concentration")
+
+
+def noise_table(days):
+    def check(fig, sample):
+        rows = [m for m in maps(sample["pieces"]) if "WRH" in m]
+        noise_tasks(fig, "the table", rows, fig.values, days)
+        limits = [("LEX8", NOISE_LEX_LIMIT), ("LMAX", NOISE_LMAX_LIMIT), ("LPIK", NOISE_PEAK_LIMIT)]
+        fig.conclusion(any(number(fig.values[name]) > limit for name, limit in limits), "the noise")
+    return check
+
+
+def hot_workstation(fig, sample):
+    hot_environment(fig, sample)
+
+
+def moderate_workstation(fig, sample):
+    """PMV and PPD of each task and of the shift; the workstation row gives no metabolic rate of its own."""
+    rows = [m for m in maps(sample["pieces"]) if "PMVI" in m]
+    times = [number(r["TIPOB"]) for r in rows]
+    fig.minutes("the tasks", times, SHIFT_MIN)
+    for r in rows:
+        ta, tg, va = number(r["TASR"]), number(r["TGSR"]), number(r["VASR"])
+        index = pmv(ta, mean_radiant(ta, tg, va), va, number(r["RHSR"]), number(r["METABOLIZMI"]), number(fig.values["CLO"]))
+        fig.check(f"PMV of {r['CZYNNOSCH']!r}", r["PMVI"], index)
+        fig.check(f"PPD of {r['CZYNNOSCH']!r}", r["PPDI"], ppd(number(r["PMVI"])))
+    fig.check("PMV of the shift", fig.values["PMV"], sum(number(r["PMVI"]) * t for r, t in zip(rows, times)) / sum(times))
+    fig.check("PPD of the shift", fig.values["PPD"], ppd(number(fig.values["PMV"])))
+    fig.conclusion(abs(number(fig.values["PMV"])) > 0.7, "PMV")
+
+
+def cold_workstation(fig, sample):
+    rows = [m for m in maps(sample["pieces"]) if "IREQ1M" in m]
+    fig.minutes("the tasks", [number(r["CZASZH"]) for r in rows], SHIFT_MIN)
+    for r in [r for r in rows if is_number(r["IREQ1M"])]:
+        if number(r["IREQN"]) <= number(r["IREQ1M"]):
+            fig.found.append(f"IREQneutral {r['IREQN']} is not above IREQmin {r['IREQ1M']} in {r['CZYNNOSCH']!r}")
+        fig.conclusion(number(r["ICLM"]) < number(r["IREQ1M"]), "IREQmin")
+
+
+def lung_ventilation(fig, sample):
+    """Energy by lung ventilation: each task's measured rate times its time, summed over the shift."""
+    values = fig.values
+    rows = [m for m in maps(sample["pieces"]) if "METB" in m]
+    fig.minutes("the tasks", [number(r["TIPOB"]) for r in rows], SHIFT_MIN)
+    fig.check("the gross energy of the shift", values["WECB"], sum(number(r["METB"]) * number(r["TIPOB"]) for r in rows))
+    fig.check("the net energy of the shift", values["WECN"], sum(number(r["METN"]) * number(r["TIPOB"]) for r in rows))
+    fig.check("the mean rate in kJ/min", values["METSRkJ"], number(values["WECB"]) / SHIFT_MIN)
+    fig.check("the mean rate in W", values["METSR"], number(values["WECB"]) * 1000 / (SHIFT_MIN * 60))
+    fig.conclusion(False, "the energy")
+
+
+def text_results(fig, sample):
+    """The short report gives its results as text: no rows to recompute them from."""
+
+
 DOMAINS = {
     "noise": noise,
     "noise_weekly": noise_weekly,
@@ -465,6 +604,27 @@ DOMAINS = {
     "chemical_agents": chemical_agents,
     "dust": dust,
     "dust_fibres": dust,
+    "short_report": text_results,
+    "chemical_stationary": report_of(per_group(stationary([""]), {"CHEMSTTABNAG"}),
+                                     per_group(stationary([""]), {"ChemiaStTabela3B"})),
+    "chemical_direct_reading": report_of(per_group(direct_reading, {"CHEMGTTABNAG"}),
+                                         per_group(direct_reading, {"ChemiaGtTabela3B"})),
+    "chemical_workstations": report_of(per_group(dosimetry([""]), {"ChemiaDiTabela3B"})),
+    "dust_stationary": report_of(per_group(stationary(["C"]), {"PYLCASTTABNAG"}, {"PYLCASTTABOCENA"}),
+                                 per_group(stationary(["C", "R"]), {"PYLSTTABNAG"}, {"PYLSTTABOCENA"}),
+                                 per_group(stationary(["C", "R"]), {"PylStTabela3B"})),
+    "dust_workstations": report_of(per_group(dosimetry(["C"]), {"PYLCADOTABNAG"}, {"PYLCADOTABOCENA"}),
+                                   per_group(dosimetry(["C", "R"]), {"PylDiTabela3B"})),
+    "fibres_workstations": report_of(per_group(dosimetry(["C", "R"]), {"PylWlTabela3B"})),
+    "vibration_workstations": report_of(per_group(hand_arm_vibration, {"DrganiaMTabela3B"}),
+                                        per_group(whole_body_vibration, {"DrganiaOTabela3B"})),
+    "microclimate_workstations": report_of(per_group(hot_workstation, {"MikroklimatGTabela3B"}),
+                                           per_group(moderate_workstation, {"MikroklimatUTabela3B"}),
+                                           per_group(cold_workstation, {"MikroklimatZTabela3B"})),
+    "noise_tables": report_of(per_group(noise_table(1), {"HalasTabela2A"}, {"HalasTabela2E"}),
+                              per_group(noise_table(WORKING_DAYS), {"HalasWTabela2A"}, {"HalasWTabela2E"}),
+                              per_group(noise_table(WORKING_DAYS), {"HalasWTabela3B"})),
+    "energy_ventilation": lung_ventilation,
 }
 
 
@@ -571,6 +731,20 @@ class SampleFiguresTest(unittest.TestCase):
              "the conclusion does not name 'Przy gaśnicy proszkowej GP-6"),
             ("chemical_agents", set_value("KNDSCH1", "0,59"), "a multiple of an NDSCh that the agent does not have"),
             ("dust", set_value("CWC", "4,37"), "CWC: 4,37 printed, the rows give 6,01"),
+            # Reports of several tables or workstations: each block against its own rows.
+            ("chemical_stationary", set_piece_value("ChemiaStTabela3D", "XGI", "70,1"), "Xg of 3 samples: 70,1"),
+            ("chemical_stationary", set_value("CW", "31,2"), "CW: 31,2 printed, the rows give 29,7"),
+            ("chemical_direct_reading", set_value("KNDSCH1", "0,52"), "the multiple of NDSCh: 0,52 printed"),
+            ("dust_stationary", set_piece_value("PYLSTTABOCENA", "CWR", "1,12"), "CWR: 1,12 printed, the rows give 1,06"),
+            ("dust_workstations", set_piece_value("PylDiTabela3B", "CWR", "0,81"), "CWR: 0,81 printed, the rows give 0,71"),
+            ("noise_tables", set_piece_value("HalasWTabela3B", "LEX8", "88,3"), "LEX: 88,3 printed, the rows give 89,3"),
+            ("noise_tables", set_piece_value("HalasTabela2E", "LMAX", "110,4"), "LAmax: 110,4 printed"),
+            ("vibration_workstations", set_piece_value("DrganiaOTabela3B", "A8HZ", "0,66", 1), "A(8) of axis Z: 0,66"),
+            ("microclimate_workstations", set_piece_value("MikroklimatUTabela3B", "PMV", "+0,35"), "PMV of the shift"),
+            ("microclimate_workstations", set_piece_value("MikroklimatGTabela3B", "WBGTEFF", "26,1"), "WBGTeff of the"),
+            ("fibres_workstations", set_piece_value("OCENAWYNIKOW", "OCENAWYNIKOWTXT", "Średnie stężenia przekraczają NDS."),
+             "keeps within its limit"),
+            ("energy_ventilation", set_value("WECB", "8120"), "the gross energy of the shift: 8120 printed"),
         ]
         for name, change, message in cases:
             with self.subTest(f"{name}: {message}"):
