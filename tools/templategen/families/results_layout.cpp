@@ -211,7 +211,8 @@ void LabelRow(Writer& w,
               int width,
               int label_columns,
               std::string_view label,
-              const std::vector<std::string_view>& values) {
+              const std::vector<std::string_view>& values,
+              bool keep_next) {
     std::vector<int> edges = Edges(columns, width);
     const int label_edge = edges[static_cast<std::size_t>(label_columns) - 1];
     std::vector<Cell> cells = {LinesCell(label_edge, label, TableText(role, true), Align::kLeft)};
@@ -221,7 +222,9 @@ void LabelRow(Writer& w,
         int right = label_edge + (width - label_edge) * (i + 1) / count;
         cells.push_back(LinesCell(right, values[static_cast<std::size_t>(i)], TableText(role), Align::kCenter));
     }
-    rtf::TableRow(w, MakeRow(role, std::move(cells), true));
+    Row row = MakeRow(role, std::move(cells), true);
+    row.keep_next = keep_next;
+    rtf::TableRow(w, row);
 }
 
 void LegendParagraph(Writer& w, const TemplateRole& role) {
