@@ -250,6 +250,8 @@ void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& a, i
     // A paragraph of its own first: pasted after a results table's last row, the block must start a new table.
     rtf::EmptyParagraph(w, TableText(role));
     HeadingRows(w, role, a.heading, columns, width, basis);
+    // The indicators stay on the page of their heading: a page break inside would leave rows of figures whose
+    // columns no heading names.
     for (const Indicator& i : a.indicators) {
         std::vector<Column> row = columns;
         std::size_t at = 0;
@@ -260,7 +262,7 @@ void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& a, i
         fill(i.exposure);
         if (!a.multiple_head.empty())
             fill(i.multiple);
-        ValueRow(w, role, row, width);
+        ValueRow(w, role, row, width, RowOptions{.keep_next = &i != &a.indicators.back()});
     }
     LegendParagraph(w, role);
     DescriptionRows(w, role, a.descriptions, width);
