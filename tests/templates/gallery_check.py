@@ -10,6 +10,8 @@ Checked from the PDF text, page by page:
   reader repeats marked heading rows at all: LibreOffice 7.4 drops the mark when it reads RTF, so there the
   template checker's rule that heading rows begin their table stands in for it);
 - no results row is cut by a page break: each row's text stands whole on one page;
+- each whole-layout table that a sample fills ("tables") prints as a document of its own, every token filled, and
+  the page checks below hold for it too;
 - where the sample names a group token (`"groups"`, such as a workstation whose texts run down beside its
   activities), each group's rows stand on one page with the group's name: a break inside a group would leave rows
   that name no workstation.
@@ -263,6 +265,12 @@ def check(name, sample, pages, headings_repeat=True):
     return problems
 
 
+def check_table(name, pages):
+    """The problems of a whole-layout table printed as a document of its own: every token filled, no marker left."""
+    return [f"{name}: page {number} shows {leftover!r}" for number, page in enumerate(pages, 1)
+            for leftover in sorted(set(LEFTOVER.findall(page)))]
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
@@ -275,18 +283,21 @@ def main():
     out.mkdir(parents=True, exist_ok=True)
     sources = report.load_templates()
     common = report.load_json(report.SAMPLES / "common.json")
-    problems, samples, files = [], {}, []
+    problems, samples, tables, files = [], {}, [], []
     for name in sys.argv[2:] or report.sample_names():
         sample = report.load_json(report.SAMPLES / f"{name}.json")
         try:
-            rtf = report.assemble_sample(sources, sample)
+            documents = [(name, report.assemble_sample(sources, sample))]
+            documents += [(f"{name}-{table}", rtf) for table, rtf in report.table_documents(sources, sample)]
         except report.SampleError as error:
             problems.append(f"{name}: {error}")
             continue
-        path = out / f"{name}.rtf"
-        path.write_text(rtf, encoding="ascii", newline="")
+        for stem, rtf in documents:
+            path = out / f"{stem}.rtf"
+            path.write_text(rtf, encoding="ascii", newline="")
+            files.append(path)
         samples[name] = sample
-        files.append(path)
+        tables += [stem for stem, _ in documents[1:]]
 
     headings_repeat = reader_repeats_headings(out)
     if not headings_repeat:
@@ -305,11 +316,21 @@ def main():
         problems += furniture_problems(name, pages, sources[sample.get("opening", "START")],
                                        {**common, **sample.get("values", {})})
         print(f"{name}: {len(pages)} page(s), {len(pngs)} picture(s)")
+    for name in tables:
+        pdf, pngs = shown[name]
+        if pdf is None:
+            problems.append(f"{name}: LibreOffice could not print the table")
+            continue
+        pages = page_texts(pdf)
+        problems += check_table(name, pages)
+        problems += width_problems(name, page_boxes(pdf))
+        problems += layout_problems(name, pages)
+        print(f"{name}: {len(pages)} page(s), {len(pngs)} picture(s)")
 
     for problem in problems:
         print(problem)
-    print(f"gallery_check: {len(samples)} sample reports printed to {out} (RTF, PDF, PNG pages), "
-          f"{len(problems)} problem(s)")
+    print(f"gallery_check: {len(samples)} sample reports and {len(tables)} whole-layout tables printed to {out} "
+          f"(RTF, PDF, PNG pages), {len(problems)} problem(s)")
     return 1 if problems else 0
 
 

@@ -98,6 +98,24 @@ class AssemblerTest(unittest.TestCase):
                     assemble(pieces)
                 self.assertIn(message, str(raised.exception))
 
+    def test_whole_layout_table_is_filled_with_its_reports_values(self):
+        whole = "{\\rtf1\\ansi \\pard <LP>. <CZYNNOSCH> <NRTABELI> <A>\\par }"
+        sources = dict(SOURCES, WHOLE=whole)
+        sample = {"opening": "OPEN", "values": {"NRTABELI": "3", "A": "raport"}, "pieces": [ROWS],
+                  "tables": ["WHOLE", {"table": "WHOLE", "values": {"A": "w\u0142asna"}}]}
+        documents = report.table_documents(sources, sample, {"A": "wsp\u00f3lne", "LP": "9"})
+        # A token that only rows give takes its first row's value; the report's own values win over common ones.
+        self.assertEqual(documents, [("WHOLE", "{\\rtf1\\ansi \\pard 1. Ci\\'eacie blach 3 raport\\par }"),
+                                     ("WHOLE", "{\\rtf1\\ansi \\pard 1. Ci\\'eacie blach 3 w\\'b3asna\\par }")])
+        faults = [(["ROW"], "ROW is not a whole-layout document"), (["NOSUCH"], "no template NOSUCH"),
+                  ([{"table": "WHOLE", "values": {}}], "WHOLE: no sample value for <A>")]
+        for tables, message in faults:
+            with self.subTest(message):
+                with self.assertRaises(report.SampleError) as raised:
+                    report.table_documents(sources, {"pieces": [ROWS], "tables": tables, "values": {"NRTABELI": "3"}},
+                                           {})
+                self.assertIn(message, str(raised.exception))
+
     def test_every_sample_report_fills_every_token_of_the_real_templates(self):
         sources = report.load_templates()
         names = report.sample_names()
@@ -107,6 +125,8 @@ class AssemblerTest(unittest.TestCase):
                 sample = report.load_json(report.SAMPLES / f"{name}.json")
                 rtf = report.assemble_sample(sources, sample)
                 self.assertEqual(report.templateset.group_depth(rtf), 0)
+                for table, rtf in report.table_documents(sources, sample):
+                    self.assertEqual(report.templateset.group_depth(rtf), 0, table)
                 if "check" in sample:
                     self.assertTrue(gallery_check.row_values(sample["pieces"], sample["check"]["rows"]))
 
@@ -148,6 +168,11 @@ class PageCheckTest(unittest.TestCase):
                 for problem, part in zip(problems, expected):
                     self.assertIn(part, problem)
 
+
+    def test_whole_layout_table(self):
+        self.assertEqual(gallery_check.check_table("table", ["TABELA 3.\n", "Spawanie\n"]), [])
+        self.assertEqual(gallery_check.check_table("table", ["TABELA 3.\n", "<CZYNNOSCH> SZABLONSTARTT\n"]),
+                         ["table: page 2 shows '<CZYNNOSCH>'", "table: page 2 shows 'SZABLONST'"])
 
     def test_groups(self):
         sample = {"check": {"heading": "Czynność", "rows": "CZYNNOSCH", "groups": "STANOWISKOH"},

@@ -23,8 +23,10 @@ def manifest_names(path=MANIFEST):
 
 
 def composed(sample):
-    """The template names a sample puts into its report: its opening and every piece, in blocks and repeats too."""
+    """The template names a sample puts into its report: its opening and every piece, in blocks and repeats too, and
+    the whole-layout tables it fills beside the report."""
     names = {sample.get("opening", "START")}
+    names |= {entry if isinstance(entry, str) else entry["table"] for entry in sample.get("tables", [])}
     stack = list(sample.get("pieces", []))
     while stack:
         item = stack.pop()
@@ -49,6 +51,7 @@ def problems(samples, sources, common, manifest):
             found.append(f"{name}: names {unknown}, which the manifest lacks")
         try:
             report.assemble_sample(sources, sample, common)
+            report.table_documents(sources, sample, common)
         except report.SampleError as error:
             found.append(f"{name}: {error}")
     found += [f"{template}: composed in no sample report" for template in manifest if template not in seen]
@@ -62,19 +65,26 @@ ROW = "\\pard <LP>. <CZYNNOSCH>\\par "
 class CoverageTest(unittest.TestCase):
     def test_each_fault_is_named(self):
         sources = {"OPEN": OPEN, "ROW": ROW, "SEKCJA": "\\pard <NRK>. OCENA\\par {<OCENA>\\par }",
-                   "KONIEC": "\\pard \\par "}
+                   "KONIEC": "\\pard \\par ", "TABELA": "{\\rtf1\\ansi \\pard <NRTABELI>. <CZYNNOSCH>\\par }"}
         row = {"repeat": [{"LP": "1", "CZYNNOSCH": "Spawanie"}], "pieces": ["ROW"]}
         section = {"piece": "SEKCJA", "values": {"NRK": "1"}, "blocks": {"OCENA": [row]}}
+        table = {"table": "TABELA", "values": {"NRTABELI": "2"}}
         cases = [
-            ("all composed, a row in a block too", {"a": {"opening": "OPEN", "pieces": [section]},
+            ("all composed, a row in a block too", {"a": {"opening": "OPEN", "pieces": [section], "tables": [table]},
                                                    "b": {"opening": "OPEN", "pieces": ["KONIEC"]}}, []),
-            ("one never composed", {"a": {"opening": "OPEN", "pieces": [section]}},
+            ("one never composed", {"a": {"opening": "OPEN", "pieces": [section], "tables": [table]}},
              ["KONIEC: composed in no sample"]),
-            ("a template outside the manifest", {"a": {"opening": "OPEN", "pieces": [section, "KONIEC", "WYBOR"]}},
+            ("a whole-layout table filled beside no report", {"a": {"opening": "OPEN", "pieces": [section, "KONIEC"]}},
+             ["TABELA: composed in no sample"]),
+            ("a template outside the manifest",
+             {"a": {"opening": "OPEN", "pieces": [section, "KONIEC", "WYBOR"], "tables": [table]}},
              ["a: names WYBOR, which the manifest lacks", "a: no template WYBOR"]),
             ("a token without a value",
-             {"a": {"opening": "OPEN", "pieces": [section, "ROW", "KONIEC"], "values": {"LP": "1"}}},
+             {"a": {"opening": "OPEN", "pieces": [section, "ROW", "KONIEC"], "values": {"LP": "1"}, "tables": [table]}},
              ["a: no sample value for <CZYNNOSCH>"]),
+            ("a token of a whole-layout table without a value",
+             {"a": {"opening": "OPEN", "pieces": [section, "KONIEC"], "tables": ["TABELA"]}},
+             ["a: TABELA: no sample value for <NRTABELI>"]),
         ]
         for label, samples, expected in cases:
             with self.subTest(label):

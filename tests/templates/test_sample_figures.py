@@ -514,20 +514,30 @@ def chemical_agents(fig, sample):
 SILICA_LIMIT = 0.1  # mg/m³
 
 
+def respirable_silica(fig):
+    """The fraction of its limit that the respirable crystalline silica reaches, where the table gives its content
+    (None where it does not); the conclusion must assess it."""
+    values = fig.values
+    if not is_number(values.get("WKKRESPIRABILNY", "").replace("%", "")):
+        return None
+    silica = number(values["CWR"]) * number(values["WKKRESPIRABILNY"].replace("%", "")) / 100
+    printed = shown(silica, 3)
+    said = [s for s in re.split(r"(?<=\.) ", fig.conclusion_text or "") if f"{printed} mg/m³" in s]
+    if not said:
+        fig.found.append(f"the conclusion does not assess respirable crystalline silica, {printed} mg/m³")
+    elif (re.search(r"(?<!nie )przekracza", said[0]) is not None) != (silica > SILICA_LIMIT):
+        fig.found.append(f"the conclusion misjudges respirable crystalline silica, {printed} mg/m³ against "
+                         f"{shown(SILICA_LIMIT, 1)} mg/m³")
+    return silica / SILICA_LIMIT
+
+
 def dust(fig, sample):
     values = fig.values
     fractions = [(exposure(fig, sample, "C", "CWC", "NDSC", "KNDSC"), False),
                  (exposure(fig, sample, "R", "CWR", "NDSR", "KNDSR"), False)]
-    if "WKKRESPIRABILNY" in values:
-        silica = number(values["CWR"]) * number(values["WKKRESPIRABILNY"].replace("%", "")) / 100
-        printed = shown(silica, 3)
-        said = [s for s in re.split(r"(?<=\.) ", fig.conclusion_text or "") if f"{printed} mg/m³" in s]
-        if not said:
-            fig.found.append(f"the conclusion does not assess respirable crystalline silica, {printed} mg/m³")
-        elif (re.search(r"(?<!nie )przekracza", said[0]) is not None) != (silica > SILICA_LIMIT):
-            fig.found.append(f"the conclusion misjudges respirable crystalline silica, {printed} mg/m³ against "
-                             f"{shown(SILICA_LIMIT, 1)} mg/m³")
-        fractions.append((silica / SILICA_LIMIT, True))
+    silica = respirable_silica(fig)
+    if silica is not None:
+        fractions.append((silica, True))
     fig.conclusion(any(f > 1 for f, _ in fractions), "the concentration")
     next_measurement(fig, fractions, asbestos="azbest" in values["RODZAJPYL"])
 
@@ -610,6 +620,152 @@ def assessment_table(fig, sample):
     assessment(fig, sample)
 
 
+# Samples that put several tables, or several workstations' blocks, in one report: each table or workstation is
+# checked on its own rows, against the figures its own piece prints, and the report's conclusion against them all.
+def groups(sample, heads, totals=()):
+    """[(values, items)]: a piece named in `heads` opens a group with its values, the items after it are its rows up
+    to the next head or the end of its table (the head of another table, a section break, the assessment section);
+    the values of the group's pieces named in `totals` (an assessment block under the rows) join the head's."""
+    found, open_group = [], False
+    for item in sample["pieces"]:
+        name = item if isinstance(item, str) else item.get("piece")
+        if name in heads:
+            found.append(({**(item.get("values", {}) if isinstance(item, dict) else {})}, []))
+            open_group = True
+        elif name and (name.endswith(("NAG", "Tabela2A", "Tabela3A")) or name.startswith("ENDP") or
+                       name == "OCENAWYNIKOW"):
+            open_group = False
+        elif open_group:
+            if name in totals:
+                found[-1][0].update(item.get("values", {}))
+            found[-1][1].append(item)
+    return found
+
+
+def per_group(check, heads, totals=()):
+    def run(fig, sample, verdicts):
+        for values, items in groups(sample, heads, totals):
+            sub = Figures({**fig.values, **values}, fig.conclusion_text)
+            sub.conclusion = lambda exceeded, what: verdicts.append(exceeded)
+            check(sub, {"pieces": items})
+            where = values.get("STANOWISKOH", fig.values.get("STANOWISKOH", ""))
+            fig.found += [f"{where}: {problem}" for problem in sub.found]
+            fig.straddling += [f"{where}: {result}" for result in sub.straddling]
+    return run
+
+
+def report_of(*parts):
+    """A report's check from the checks of its tables; one conclusion over them all."""
+    def run(fig, sample):
+        verdicts = []
+        for part in parts:
+            part(fig, sample, verdicts)
+        fig.conclusion(any(verdicts), "a figure of the report")
+    return run
+
+
+def dosimetry(suffixes, mean="CW", limit="NDS", multiple="KNDS"):
+    """Personal sampling over the shift: the mean of the samples weighted by their times, and its multiple."""
+    def check(fig, sample):
+        exceeded = [exposure(fig, sample, s, mean + s, limit + s, multiple + s) > 1 for s in suffixes]
+        if "R" in suffixes:
+            exceeded.append((respirable_silica(fig) or 0) > 1)
+        fig.conclusion(any(exceeded), "the concentration")
+    return check
+
+
+def stationary(suffixes, mean="CW", limit="NDS", multiple="KNDS"):
+    """Stationary sampling: each activity's geometric mean of its samples, and the shift's mean of those weighted
+    by the activities' exposure times."""
+    def check(fig, sample):
+        exceeded = []
+        for s in suffixes:
+            samples, weighted, times = [], 0.0, []
+            for m in maps(sample["pieces"]):
+                if "STEZENIEXI" + s in m:
+                    samples.append(number(m["STEZENIEXI" + s]))
+                elif "XGI" + s in m:
+                    xg = math.exp(sum(math.log(c) for c in samples) / len(samples))
+                    fig.check(f"Xg of {len(samples)} samples", m["XGI" + s], xg)
+                    times.append(number(m["CZASEXP" + s]))
+                    weighted += number(m["XGI" + s]) * times[-1]
+                    samples = []
+            fig.minutes("the activities", times, SHIFT_MIN)
+            fig.check(mean + s, fig.values[mean + s], weighted / SHIFT_MIN)
+            fig.check(f"the multiple of {limit + s}", fig.values[multiple + s],
+                      number(fig.values[mean + s]) / number(fig.values[limit + s]))
+            fig.against(mean + s, fig.values[mean + s], fig.values.get("U" + mean + s, ""), fig.values[limit + s])
+            exceeded.append(number(fig.values[multiple + s]) > 1)
+        if "R" in suffixes:
+            exceeded.append((respirable_silica(fig) or 0) > 1)
+        fig.conclusion(any(exceeded), "the concentration")
+    return check
+
+
+def direct_reading(fig, sample):
+    """Direct-reading instruments: the shift's mean of the activities' geometric means weighted by their times."""
+    rows = [m for m in maps(sample["pieces"]) if "XGI" in m]
+    fig.minutes("the activities", [number(r["TIPOB"]) for r in rows], SHIFT_MIN)
+    fig.check("CW", fig.values["CW"], sum(number(r["XGI"]) * number(r["TIPOB"]) for r in rows) / SHIFT_MIN)
+    fig.check("the multiple of NDS", fig.values["KNDS"], number(fig.values["CW"]) / number(fig.values["NDS"]))
+    fig.check("the multiple of NDSCh", fig.values["KNDSCH1"], number(fig.values["CH1"]) / number(fig.values["NDSCH"]))
+    fig.against("CW", fig.values["CW"], fig.values.get("UCW", ""), fig.values["NDS"])
+    fig.conclusion(max(number(fig.values["KNDS"]), number(fig.values["KNDSCH1"])) > 1, "the concentration")
+
+
+def noise_table(days):
+    def check(fig, sample):
+        rows = [m for m in maps(sample["pieces"]) if "WRH" in m]
+        noise_tasks(fig, "the table", rows, fig.values, days)
+        limits = [("LEX8", NOISE_LEX_LIMIT), ("LMAX", NOISE_LMAX_LIMIT), ("LPIK", NOISE_PEAK_LIMIT)]
+        fig.conclusion(any(number(fig.values[name]) > limit for name, limit in limits), "the noise")
+    return check
+
+
+def hot_workstation(fig, sample):
+    hot_environment(fig, sample)
+
+
+def moderate_workstation(fig, sample):
+    """PMV and PPD of each task and of the shift; the workstation row gives no metabolic rate of its own."""
+    rows = [m for m in maps(sample["pieces"]) if "PMVI" in m]
+    times = [number(r["TIPOB"]) for r in rows]
+    fig.minutes("the tasks", times, SHIFT_MIN)
+    for r in rows:
+        ta, tg, va = number(r["TASR"]), number(r["TGSR"]), number(r["VASR"])
+        index = pmv(ta, mean_radiant(ta, tg, va), va, number(r["RHSR"]), number(r["METABOLIZMI"]), number(fig.values["CLO"]))
+        fig.check(f"PMV of {r['CZYNNOSCH']!r}", r["PMVI"], index)
+        fig.check(f"PPD of {r['CZYNNOSCH']!r}", r["PPDI"], ppd(number(r["PMVI"])))
+    fig.check("PMV of the shift", fig.values["PMV"], sum(number(r["PMVI"]) * t for r, t in zip(rows, times)) / sum(times))
+    fig.check("PPD of the shift", fig.values["PPD"], ppd(number(fig.values["PMV"])))
+    fig.conclusion(abs(number(fig.values["PMV"])) > 0.7, "PMV")
+
+
+def cold_workstation(fig, sample):
+    rows = [m for m in maps(sample["pieces"]) if "IREQ1M" in m]
+    fig.minutes("the tasks", [number(r["CZASZH"]) for r in rows], SHIFT_MIN)
+    for r in [r for r in rows if is_number(r["IREQ1M"])]:
+        if number(r["IREQN"]) <= number(r["IREQ1M"]):
+            fig.found.append(f"IREQneutral {r['IREQN']} is not above IREQmin {r['IREQ1M']} in {r['CZYNNOSCH']!r}")
+        fig.conclusion(number(r["ICLM"]) < number(r["IREQ1M"]), "IREQmin")
+
+
+def lung_ventilation(fig, sample):
+    """Energy by lung ventilation: each task's measured rate times its time, summed over the shift."""
+    values = fig.values
+    rows = [m for m in maps(sample["pieces"]) if "METB" in m]
+    fig.minutes("the tasks", [number(r["TIPOB"]) for r in rows], SHIFT_MIN)
+    fig.check("the gross energy of the shift", values["WECB"], sum(number(r["METB"]) * number(r["TIPOB"]) for r in rows))
+    fig.check("the net energy of the shift", values["WECN"], sum(number(r["METN"]) * number(r["TIPOB"]) for r in rows))
+    fig.check("the mean rate in kJ/min", values["METSRkJ"], number(values["WECB"]) / SHIFT_MIN)
+    fig.check("the mean rate in W", values["METSR"], number(values["WECB"]) * 1000 / (SHIFT_MIN * 60))
+    fig.conclusion(False, "the energy")
+
+
+def text_results(fig, sample):
+    """The short report gives its results as text: no rows to recompute them from."""
+
+
 DOMAINS = {
     "noise": noise,
     "noise_weekly": noise_weekly,
@@ -628,6 +784,27 @@ DOMAINS = {
     "dust_fibres": dust,
     "exposure_summary": exposure_summary,
     "assessment_table": assessment_table,
+    "short_report": text_results,
+    "chemical_stationary": report_of(per_group(stationary([""]), {"CHEMSTTABNAG"}),
+                                     per_group(stationary([""]), {"ChemiaStTabela3B"})),
+    "chemical_direct_reading": report_of(per_group(direct_reading, {"CHEMGTTABNAG"}),
+                                         per_group(direct_reading, {"ChemiaGtTabela3B"})),
+    "chemical_workstations": report_of(per_group(dosimetry([""]), {"ChemiaDiTabela3B"})),
+    "dust_stationary": report_of(per_group(stationary(["C"]), {"PYLCASTTABNAG"}, {"PYLCASTTABOCENA"}),
+                                 per_group(stationary(["C", "R"]), {"PYLSTTABNAG"}, {"PYLSTTABOCENA"}),
+                                 per_group(stationary(["C", "R"]), {"PylStTabela3B"})),
+    "dust_workstations": report_of(per_group(dosimetry(["C"]), {"PYLCADOTABNAG"}, {"PYLCADOTABOCENA"}),
+                                   per_group(dosimetry(["C", "R"]), {"PylDiTabela3B"})),
+    "fibres_workstations": report_of(per_group(dosimetry(["C", "R"]), {"PylWlTabela3B"})),
+    "vibration_workstations": report_of(per_group(hand_arm_vibration, {"DrganiaMTabela3B"}),
+                                        per_group(whole_body_vibration, {"DrganiaOTabela3B"})),
+    "microclimate_workstations": report_of(per_group(hot_workstation, {"MikroklimatGTabela3B"}),
+                                           per_group(moderate_workstation, {"MikroklimatUTabela3B"}),
+                                           per_group(cold_workstation, {"MikroklimatZTabela3B"})),
+    "noise_tables": report_of(per_group(noise_table(1), {"HalasTabela2A"}, {"HalasTabela2E"}),
+                              per_group(noise_table(WORKING_DAYS), {"HalasWTabela2A"}, {"HalasWTabela2E"}),
+                              per_group(noise_table(WORKING_DAYS), {"HalasWTabela3B"})),
+    "energy_ventilation": lung_ventilation,
 }
 
 
@@ -829,6 +1006,26 @@ class SampleFiguresTest(unittest.TestCase):
             ("cold_environment", set_value("CLO", "2,4"), "IREQmin: 0,34 ± 0,05 against 0,37 straddles its limit"),
             ("environmental_noise", set_value("WSPROZH", "U – niepewność rozszerzona."),
              "P3 (N): the result: 39,5 ± 2,7 against 40 straddles its limit"),
+            # Reports of several tables or workstations: each block against its own rows.
+            ("chemical_stationary", set_piece_value("ChemiaStTabela3D", "XGI", "70,1"), "Xg of 3 samples: 70,1"),
+            ("chemical_stationary", set_value("CW", "31,2"), "CW: 31,2 printed, the rows give 29,7"),
+            ("chemical_direct_reading", set_value("KNDSCH1", "0,52"), "the multiple of NDSCh: 0,52 printed"),
+            ("dust_stationary", set_piece_value("PYLSTTABOCENA", "CWR", "1,12"), "CWR: 1,12 printed, the rows give 1,06"),
+            ("dust_workstations", set_piece_value("PylDiTabela3B", "CWR", "0,81"), "CWR: 0,81 printed, the rows give 0,71"),
+            ("noise_tables", set_piece_value("HalasWTabela3B", "LEX8", "88,3"), "LEX: 88,3 printed, the rows give 89,3"),
+            ("noise_tables", set_piece_value("HalasTabela2E", "LMAX", "110,4"), "LAmax: 110,4 printed"),
+            ("vibration_workstations", set_piece_value("DrganiaOTabela3B", "A8HZ", "0,66", 1), "A(8) of axis Z: 0,66"),
+            ("microclimate_workstations", set_piece_value("MikroklimatUTabela3B", "PMV", "+0,35"), "PMV of the shift"),
+            ("microclimate_workstations", set_piece_value("MikroklimatGTabela3B", "WBGTEFF", "26,1"), "WBGTeff of the"),
+            ("fibres_workstations", set_piece_value("OCENAWYNIKOW", "OCENAWYNIKOWTXT", "Średnie stężenia przekraczają NDS."),
+             "keeps within its limit"),
+            ("energy_ventilation", set_value("WECB", "8120"), "the gross energy of the shift: 8120 printed"),
+            ("dust_stationary", edit_conclusion("0,006 mg/m³ i nie przekracza", "0,006 mg/m³ i przekracza"),
+             "misjudges respirable crystalline silica, 0,006 mg/m³"),
+            ("dust_stationary", edit_conclusion("zasady decyzyjnej", "zasady"),
+             "Piekarz – dzieżowy (kod 751201): CWC: 3,36 ± 0,67 against 4 straddles its limit"),
+            ("vibration_workstations", edit_conclusion("zasady decyzyjnej", "zasady"),
+             "A(8), hand P: 3,39 ± 0,71 against 2,8 straddles its limit"),
         ]
         for name, change, message in cases:
             with self.subTest(f"{name}: {message}"):
