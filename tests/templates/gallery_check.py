@@ -21,7 +21,7 @@ Checked from the PDF text, page by page:
 - no page is blank, and no page ends with a heading whose text stands on the next one (a numbered section's title, a
   method's heading or a table's title in capitals); no table runs onto a page with only its last row.
 
-A sample without a "check" entry (a summary, a whole-layout document) has no long table to follow; the other checks
+A sample without a "check" entry (a summary) has no long table to follow; the other checks
 hold for it too.
 
 usage: gallery_check.py <output folder> [SAMPLE...]   (every sample unless named)

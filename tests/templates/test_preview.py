@@ -73,16 +73,6 @@ class AssemblerTest(unittest.TestCase):
         self.assertLess(rtf.index("5. OCENA"), rtf.index("Ci\\'eacie blach"))
         self.assertEqual(report.templateset.group_depth(rtf), 0)
 
-    def test_whole_layout_document_is_filled_as_its_own_report(self):
-        sources = dict(SOURCES, TABELA="{\\rtf1\\ansi \\pard <LP>. <CZYNNOSCH>\\par }")
-        rtf = report.assemble_sample(sources, {"opening": "TABELA", "values": {"LP": "1", "CZYNNOSCH": "Cięcie"},
-                                               "pieces": []}, {})
-        self.assertEqual(rtf, "{\\rtf1\\ansi \\pard 1. Ci\\'eacie\\par }")
-        with self.assertRaises(report.SampleError) as raised:
-            report.assemble_sample(sources, {"opening": "TABELA", "values": {"LP": "1", "CZYNNOSCH": "Cięcie"},
-                                             "pieces": ["END"]}, {})
-        self.assertIn("no pieces go after it", str(raised.exception))
-
     def test_faults_of_a_sample_are_reported(self):
         cases = [
             ("token without a value", [{"repeat": [{"LP": "1"}], "pieces": ["ROW"]}], "<CZYNNOSCH>"),

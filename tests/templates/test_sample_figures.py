@@ -591,8 +591,10 @@ def scoped_maps(node, scope):
 def assessment(fig, sample):
     """Returns whether the assessment shows a norm exceeded."""
     exceeded = False
-    # A whole-layout document holds its assessment in the report's own values.
-    for own, values in [(sample.get("values", {}), fig.values), *scoped_maps(sample["pieces"], fig.values)]:
+    # A whole-layout table filled beside the report (OCENATABLICA) holds its assessment in its entry's values.
+    tables = [entry.get("values", {}) for entry in sample.get("tables", []) if isinstance(entry, dict)]
+    for own, values in [(sample.get("values", {}), fig.values), *[(own, {**fig.values, **own}) for own in tables],
+                        *scoped_maps(sample["pieces"], fig.values)]:
         for indicator, norm, multiple in ASSESSMENT_RATIOS + ASSESSMENT_NOISE:
             if multiple not in own or not is_number(values[indicator]):
                 continue
@@ -614,10 +616,6 @@ def assessment(fig, sample):
 
 def exposure_summary(fig, sample):
     fig.conclusion(assessment(fig, sample), "an exposure")
-
-
-def assessment_table(fig, sample):
-    assessment(fig, sample)
 
 
 # Samples that put several tables, or several workstations' blocks, in one report: each table or workstation is
@@ -783,7 +781,6 @@ DOMAINS = {
     "dust": dust,
     "dust_fibres": dust,
     "exposure_summary": exposure_summary,
-    "assessment_table": assessment_table,
     "short_report": text_results,
     "chemical_stationary": report_of(per_group(stationary([""]), {"CHEMSTTABNAG"}),
                                      per_group(stationary([""]), {"ChemiaStTabela3B"})),
@@ -842,7 +839,7 @@ def faults(name, sample=None):
     sample = load(name) if sample is None else sample
     fig = Figures({**load("common"), **sample.get("values", {})}, conclusion_of(sample))
     DOMAINS[name](fig, sample)
-    if DOMAINS[name] not in (exposure_summary, assessment_table):
+    if DOMAINS[name] is not exposure_summary:
         assessment(fig, sample)
     if fig.straddling and not any(DECISION_RULE.search(text) for text in texts(sample)):
         fig.found += [f"{what} straddles its limit, and the report states no decision rule of simple acceptance"
@@ -898,6 +895,15 @@ def set_nested_value(piece, name, value):
             if isinstance(item, dict):
                 stack = [p for run in item.get("blocks", {}).values() for p in run] + item.get("pieces", []) + stack
         raise AssertionError(f"no piece {piece}")
+
+    return change
+
+
+def set_table_value(table, name, value):
+    """Sets a value of a whole-layout table's entry."""
+    def change(sample):
+        [entry] = [e for e in sample["tables"] if isinstance(e, dict) and e["table"] == table]
+        entry["values"][name] = value
 
     return change
 
@@ -972,7 +978,7 @@ class SampleFiguresTest(unittest.TestCase):
              "PPD: 12,4 printed, the rows give 8,7"),
             ("exposure_summary", set_value("OCENAWYNIKOWTXT", "Wskaźniki nie przekraczają wartości dopuszczalnych."),
              "the conclusion does not say that an exposure exceeds its limit"),
-            ("assessment_table", set_value("KROTNOSCA30OCENADO", "0,41"),
+            ("exposure_summary", set_table_value("OCENATABLICA", "KROTNOSCA30OCENADO", "0,41"),
              "KROTNOSCA30OCENADO: 0,41 printed, the rows give 0,14"),
             ("hand_arm_vibration", set_piece_value("OCENAWYNIKOW", "WSKAZNIKA8OCENADM", "6,17"),
              "WSKAZNIKA8OCENADM: '6,17' printed where '6,71' stands elsewhere"),

@@ -119,13 +119,7 @@ class Assembler:
     def report(self, sample):
         scope = {**self.common, **sample.get("values", {})}
         opening = sample.get("opening", "START")
-        kind = kind_of(self.sources.get(opening, ""))
-        if kind == "whole":
-            # A whole-layout document is a report of its own: filled as it is, with nothing pasted after it.
-            if sample.get("pieces"):
-                raise SampleError(f"{opening} is a whole-layout document: no pieces go after it")
-            return fill(self.sources[opening], scope, self.missing)
-        if kind != "opening":
+        if kind_of(self.sources.get(opening, "")) != "opening":
             raise SampleError(f"{opening} is not an opening document")
         parts = [fill(self.sources[opening], scope, self.missing)] + self.items(sample["pieces"], scope) + ["}"]
         return "\r\n".join(parts)
