@@ -66,6 +66,12 @@ def maps(node):
                 yield from maps(node["pieces"])
 
 
+# "przekracza" says a limit is exceeded unless the word "nie" stands before it; a word that ends in "nie" does not
+# negate it ("Stężenie przekracza").
+EXCEEDS = re.compile(r"(?<!\bnie )przekracza")
+KEEPS_WITHIN = re.compile(r"\bnie przekracza")
+
+
 class Figures:
     """The faults found in one report: a printed figure that its rows do not give."""
 
@@ -109,10 +115,10 @@ class Figures:
             if exceeded:
                 self.found.append(f"{what} exceeds its limit, and no conclusion says so")
             return
-        says = re.search(r"(?<!nie )przekracza", text) is not None
+        says = EXCEEDS.search(text) is not None
         if exceeded and not says:
             self.found.append(f"the conclusion does not say that {what} exceeds its limit")
-        if not exceeded and (says or "nie przekracza" not in text):
+        if not exceeded and (says or not KEEPS_WITHIN.search(text)):
             self.found.append(f"the conclusion does not say that {what} keeps within its limit")
 
 
@@ -525,7 +531,7 @@ def respirable_silica(fig):
     said = [s for s in re.split(r"(?<=\.) ", fig.conclusion_text or "") if f"{printed} mg/m³" in s]
     if not said:
         fig.found.append(f"the conclusion does not assess respirable crystalline silica, {printed} mg/m³")
-    elif (re.search(r"(?<!nie )przekracza", said[0]) is not None) != (silica > SILICA_LIMIT):
+    elif (EXCEEDS.search(said[0]) is not None) != (silica > SILICA_LIMIT):
         fig.found.append(f"the conclusion misjudges respirable crystalline silica, {printed} mg/m³ against "
                          f"{shown(SILICA_LIMIT, 1)} mg/m³")
     return silica / SILICA_LIMIT
@@ -938,8 +944,22 @@ class SampleFiguresTest(unittest.TestCase):
             sample = load(name)
             text = conclusion_of(sample)
             if text is not None:
-                verdicts.add(re.search(r"(?<!nie )przekracza", text) is not None)
+                verdicts.add(EXCEEDS.search(text) is not None)
         self.assertEqual(verdicts, {True, False})
+
+    def test_a_conclusion_says_whether_a_limit_is_exceeded(self):
+        cases = [  # conclusion, whether the figures exceed a limit, whether a fault is found
+            ("Stężenie przekracza wartość NDS.", True, False),
+            ("Stężenie nie przekracza wartości NDS.", False, False),
+            ("Stężenie nie przekracza wartości NDS.", True, True),
+            ("Stężenie przekracza wartość NDS.", False, True),
+            ("Wyniki oceniono.", False, True),
+        ]
+        for text, exceeded, faulty in cases:
+            with self.subTest(f"{text} {exceeded}"):
+                fig = Figures({}, text)
+                fig.conclusion(exceeded, "the concentration")
+                self.assertEqual(bool(fig.found), faulty, fig.found)
 
     def test_each_wrong_figure_is_found(self):
         # Each case breaks one figure of a sound sample the way the faults of old samples did.
