@@ -3,17 +3,28 @@
 printed by LibreOffice to PDF and turned into PNG pages, kept as artifacts in the output folder.
 
 Checked from the PDF text, page by page:
-- the report prints, on at least two pages, with every token filled and no marker left;
-- its results table (the rows named by the sample's "check" entry) runs onto a further page, and every page on
+- the report prints with every token filled and no marker left, on at least two pages where it has a long table;
+- its results table (the rows named by the sample's "check" entry) runs onto a further page (or, where the entry says
+  "one_page", stands whole on one), and every page on
   which the table goes on shows the column heading again, as a reader of a long table needs it (checked where the
   reader repeats marked heading rows at all: LibreOffice 7.4 drops the mark when it reads RTF, so there the
   template checker's rule that heading rows begin their table stands in for it);
 - no results row is cut by a page break: each row's text stands whole on one page;
+- each whole-layout table that a sample fills ("tables") prints as a document of its own, every token filled, and
+  the page checks below hold for it too;
 - where the sample names a group token (`"groups"`, such as a workstation whose texts run down beside its
   activities), each group's rows stand on one page with the group's name: a break inside a group would leave rows
   that name no workstation.
 
-usage: gallery_check.py <output folder>
+- nothing stands beyond the page's printable width (a table wider than the page, or a section turned the wrong way);
+- every page shows the page header and footer that the opening document sets (a section break must not drop them);
+- no page is blank, and no page ends with a heading whose text stands on the next one (a numbered section's title, a
+  method's heading or a table's title in capitals); no table runs onto a page with only its last row.
+
+A sample without a "check" entry (a summary) has no long table to follow; the other checks
+hold for it too.
+
+usage: gallery_check.py <output folder> [SAMPLE...]   (every sample unless named)
 """
 
 import re
@@ -41,6 +52,79 @@ def page_texts(pdf):
                           check=True).stdout
     pages = text.split("\f")
     return pages[:-1] if pages and not pages[-1].strip() else pages
+
+
+TWIPS_PER_POINT = 20
+MARGIN = 1417 / TWIPS_PER_POINT  # the page margin of every opening document and section break, in points
+MARGIN_SLACK = 6  # points beyond the margin that a cell's own padding may put a table's text
+
+
+def page_boxes(pdf):
+    """[(page width, [(word, xMin, xMax)])] of each page, from the PDF's word boxes."""
+    xml = subprocess.run(["pdftotext", "-bbox", "-enc", "UTF-8", str(pdf), "-"], capture_output=True, text=True,
+                         check=True).stdout
+    pages = []
+    for page in re.finditer(r'<page width="([0-9.]+)"[^>]*>(.*?)</page>', xml, re.S):
+        words = [(m.group(3), float(m.group(1)), float(m.group(2)))
+                 for m in re.finditer(r'<word xMin="([0-9.]+)" [^>]*xMax="([0-9.]+)"[^>]*>([^<]*)</word>', page.group(2))]
+        pages.append((float(page.group(1)), words))
+    return pages
+
+
+def width_problems(name, boxes):
+    """Text that runs beyond the printable width: a table wider than the page, or set on a page turned the wrong
+    way by a section break."""
+    problems = []
+    for number, (width, words) in enumerate(boxes, 1):
+        outside = [w for w, left, right in words if left < MARGIN - MARGIN_SLACK or right > width - MARGIN + MARGIN_SLACK]
+        if outside:
+            problems.append(f"{name}: page {number} holds text beyond the printable width: "
+                            f"{' '.join(outside[:6])}")
+    return problems
+
+
+# A numbered section's title ("7. WYNIKI POMIARÓW", "6.2. Aparatura pomiarowa"), a table's title, a line of at least
+# two words in capitals (a method's heading; a single word in capitals is a table's cell, "TAK"), or a short label
+# that ends with a colon ("Informacje:").
+CAPITALS = "A-ZĄĆĘŁŃÓŚŹŻ"
+HEADING = re.compile(rf"^(?:\d+(?:\.\d+)*\.\s+\S.*|TABELA \d+\..*|[^a-ząćęłńóśźż]*[{CAPITALS}]{{2,}}\s+[{CAPITALS}]{{2,}}"
+                     rf"[^a-ząćęłńóśźż]*|[{CAPITALS}][^.:]{{0,40}}:)$")
+
+
+def furniture(sample, common):
+    """The texts of the page header and footer, which stand on every page apart from the report's flow."""
+    values = {**common, **sample.get("values", {})}
+    return {squeezed(values[n]) for n in ("NAGLOWEK1", "NAGLOWEK2", "NAGLOWEK3", "STOPKA1", "STOPKA2", "STOPKA3")
+            if n in values}
+
+
+def layout_problems(name, pages, furniture_texts=()):
+    """A blank page, and a page that ends with a heading whose text is on the next page. A heading is a numbered
+    section's title or a line in capitals (a method's heading, a table's title)."""
+    problems = []
+    for number, page in enumerate(pages, 1):
+        # A cell of the header or footer may wrap its text over lines of its own.
+        lines = [line.strip() for line in page.splitlines()
+                 if line.strip() and not any(squeezed(line) in text for text in furniture_texts)]
+        if not lines:
+            problems.append(f"{name}: page {number} is blank")
+        elif number < len(pages) and HEADING.match(lines[-1]):
+            problems.append(f"{name}: page {number} ends with the heading {lines[-1]!r}, its text on the next page")
+    return problems
+
+
+def furniture_problems(name, pages, opening, values):
+    """The page header and footer that the opening document sets must stand on every page: a section break that
+    sets an empty one, or none, drops them from the pages after it."""
+    problems = []
+    for token, what in (("NAGLOWEK2", "header"), ("STOPKA1", "footer")):
+        if f"<{token}>" not in opening or token not in values:
+            continue
+        text = squeezed(values[token])
+        for number, page in enumerate(pages, 1):
+            if text not in squeezed(page):
+                problems.append(f"{name}: page {number} lacks the page {what} of the opening ({values[token]!r})")
+    return problems
 
 
 def row_key(value):
@@ -126,11 +210,13 @@ def check(name, sample, pages, headings_repeat=True):
     """The problems of one printed sample report; `headings_repeat` says whether the reader repeats marked
     heading rows, without which a missing heading on a later page is the reader's doing, not the template's."""
     problems = []
-    if len(pages) < 2:
-        problems.append(f"{name}: {len(pages)} page(s), expected the report to run onto a second page")
     for number, page in enumerate(pages, 1):
         for leftover in sorted(set(LEFTOVER.findall(page))):
             problems.append(f"{name}: page {number} shows {leftover!r}")
+    if "check" not in sample:  # no long table to follow over the pages
+        return problems
+    if len(pages) < 2:
+        problems.insert(0, f"{name}: {len(pages)} page(s), expected the report to run onto a second page")
     rows, heading = sample["check"]["rows"], squeezed(sample["check"]["heading"])
     values = row_values(sample["pieces"], rows)
     keys = [row_key(v) for v in values]
@@ -147,7 +233,11 @@ def check(name, sample, pages, headings_repeat=True):
     if missing:
         problems.append(f"{name}: results rows not found on any page (lost, or their first word broken): "
                         f"{', '.join(repr(k) for k in missing)}")
-    if len(table_pages) < 2:
+    if sample["check"].get("one_page"):
+        # A short table that the report's sections put at the top of a page: kept whole with its heading.
+        if len(table_pages) > 1:
+            problems.append(f"{name}: the results table runs over pages {table_pages}; the sample says it stands on one")
+    elif len(table_pages) < 2:
         problems.append(f"{name}: the results table stays on page {table_pages[:1]}; it should run onto a second one")
     for number in table_pages[1:] if headings_repeat else []:
         if heading not in squeezed_pages[number - 1]:
@@ -159,6 +249,12 @@ def check(name, sample, pages, headings_repeat=True):
         if not any(all(k in page for k in group_keys) for page in squeezed_pages):
             problems.append(f"{name}: the rows of {group!r} do not stand on one page with it (a page break parts "
                             "the group)")
+    # A table of two rows broken between them leaves one on each side whichever way; one of three or more that leaves
+    # only its last row behind should have kept it with the others.
+    if len(table_pages) > 1 and len(set(keys)) > 2:
+        last_page = squeezed_pages[table_pages[-1] - 1]
+        if sum(k in last_page for k in set(keys)) == 1 and keys[-1] in last_page:
+            problems.append(f"{name}: page {table_pages[-1]} holds only the table's last row {values[-1]!r}")
     page_words = [long_words(p) for p in pages]
     for value, key in zip(values, keys):
         on = [n for n in table_pages if key in squeezed_pages[n - 1]]
@@ -169,8 +265,14 @@ def check(name, sample, pages, headings_repeat=True):
     return problems
 
 
+def check_table(name, pages):
+    """The problems of a whole-layout table printed as a document of its own: every token filled, no marker left."""
+    return [f"{name}: page {number} shows {leftover!r}" for number, page in enumerate(pages, 1)
+            for leftover in sorted(set(LEFTOVER.findall(page)))]
+
+
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         print(__doc__)
         return 2
     for tool in ("soffice", "pdftoppm", "pdftotext"):
@@ -180,18 +282,22 @@ def main():
     out = Path(sys.argv[1]).resolve()
     out.mkdir(parents=True, exist_ok=True)
     sources = report.load_templates()
-    problems, samples, files = [], {}, []
-    for name in report.sample_names():
+    common = report.load_json(report.SAMPLES / "common.json")
+    problems, samples, tables, files = [], {}, [], []
+    for name in sys.argv[2:] or report.sample_names():
         sample = report.load_json(report.SAMPLES / f"{name}.json")
         try:
-            rtf = report.assemble_sample(sources, sample)
+            documents = [(name, report.assemble_sample(sources, sample))]
+            documents += [(f"{name}-{table}", rtf) for table, rtf in report.table_documents(sources, sample)]
         except report.SampleError as error:
             problems.append(f"{name}: {error}")
             continue
-        path = out / f"{name}.rtf"
-        path.write_text(rtf, encoding="ascii", newline="")
+        for stem, rtf in documents:
+            path = out / f"{stem}.rtf"
+            path.write_text(rtf, encoding="ascii", newline="")
+            files.append(path)
         samples[name] = sample
-        files.append(path)
+        tables += [stem for stem, _ in documents[1:]]
 
     headings_repeat = reader_repeats_headings(out)
     if not headings_repeat:
@@ -205,12 +311,26 @@ def main():
             continue
         pages = page_texts(pdf)
         problems += check(name, sample, pages, headings_repeat)
+        problems += width_problems(name, page_boxes(pdf))
+        problems += layout_problems(name, pages, furniture(sample, common))
+        problems += furniture_problems(name, pages, sources[sample.get("opening", "START")],
+                                       {**common, **sample.get("values", {})})
+        print(f"{name}: {len(pages)} page(s), {len(pngs)} picture(s)")
+    for name in tables:
+        pdf, pngs = shown[name]
+        if pdf is None:
+            problems.append(f"{name}: LibreOffice could not print the table")
+            continue
+        pages = page_texts(pdf)
+        problems += check_table(name, pages)
+        problems += width_problems(name, page_boxes(pdf))
+        problems += layout_problems(name, pages)
         print(f"{name}: {len(pages)} page(s), {len(pngs)} picture(s)")
 
     for problem in problems:
         print(problem)
-    print(f"gallery_check: {len(samples)} sample reports printed to {out} (RTF, PDF, PNG pages), "
-          f"{len(problems)} problem(s)")
+    print(f"gallery_check: {len(samples)} sample reports and {len(tables)} whole-layout tables printed to {out} "
+          f"(RTF, PDF, PNG pages), {len(problems)} problem(s)")
     return 1 if problems else 0
 
 

@@ -88,6 +88,24 @@ class AssemblerTest(unittest.TestCase):
                     assemble(pieces)
                 self.assertIn(message, str(raised.exception))
 
+    def test_whole_layout_table_is_filled_with_its_reports_values(self):
+        whole = "{\\rtf1\\ansi \\pard <LP>. <CZYNNOSCH> <NRTABELI> <A>\\par }"
+        sources = dict(SOURCES, WHOLE=whole)
+        sample = {"opening": "OPEN", "values": {"NRTABELI": "3", "A": "raport"}, "pieces": [ROWS],
+                  "tables": ["WHOLE", {"table": "WHOLE", "values": {"A": "w\u0142asna"}}]}
+        documents = report.table_documents(sources, sample, {"A": "wsp\u00f3lne", "LP": "9"})
+        # A token that only rows give takes its first row's value; the report's own values win over common ones.
+        self.assertEqual(documents, [("WHOLE", "{\\rtf1\\ansi \\pard 1. Ci\\'eacie blach 3 raport\\par }"),
+                                     ("WHOLE", "{\\rtf1\\ansi \\pard 1. Ci\\'eacie blach 3 w\\'b3asna\\par }")])
+        faults = [(["ROW"], "ROW is not a whole-layout document"), (["NOSUCH"], "no template NOSUCH"),
+                  ([{"table": "WHOLE", "values": {}}], "WHOLE: no sample value for <A>")]
+        for tables, message in faults:
+            with self.subTest(message):
+                with self.assertRaises(report.SampleError) as raised:
+                    report.table_documents(sources, {"pieces": [ROWS], "tables": tables, "values": {"NRTABELI": "3"}},
+                                           {})
+                self.assertIn(message, str(raised.exception))
+
     def test_every_sample_report_fills_every_token_of_the_real_templates(self):
         sources = report.load_templates()
         names = report.sample_names()
@@ -97,7 +115,10 @@ class AssemblerTest(unittest.TestCase):
                 sample = report.load_json(report.SAMPLES / f"{name}.json")
                 rtf = report.assemble_sample(sources, sample)
                 self.assertEqual(report.templateset.group_depth(rtf), 0)
-                self.assertTrue(gallery_check.row_values(sample["pieces"], sample["check"]["rows"]))
+                for table, rtf in report.table_documents(sources, sample):
+                    self.assertEqual(report.templateset.group_depth(rtf), 0, table)
+                if "check" in sample:
+                    self.assertTrue(gallery_check.row_values(sample["pieces"], sample["check"]["rows"]))
 
 
 SAMPLE = {"check": {"heading": "Czynność", "rows": "CZYNNOSCH"},
@@ -138,6 +159,11 @@ class PageCheckTest(unittest.TestCase):
                     self.assertIn(part, problem)
 
 
+    def test_whole_layout_table(self):
+        self.assertEqual(gallery_check.check_table("table", ["TABELA 3.\n", "Spawanie\n"]), [])
+        self.assertEqual(gallery_check.check_table("table", ["TABELA 3.\n", "<CZYNNOSCH> SZABLONSTARTT\n"]),
+                         ["table: page 2 shows '<CZYNNOSCH>'", "table: page 2 shows 'SZABLONST'"])
+
     def test_groups(self):
         sample = {"check": {"heading": "Czynność", "rows": "CZYNNOSCH", "groups": "STANOWISKOH"},
                   "pieces": [{"piece": "B", "values": {"STANOWISKOH": "Spawacz MAG"}},
@@ -159,6 +185,91 @@ class PageCheckTest(unittest.TestCase):
         for label, pages, expected in cases:
             with self.subTest(label):
                 problems = gallery_check.check("sample", sample, pages)
+                self.assertEqual(len(problems), len(expected), problems)
+                for problem, part in zip(problems, expected):
+                    self.assertIn(part, problem)
+
+    def test_table_rows_over_the_break(self):
+        heading = "Lp.\nCzynność\n"
+        sample = {"check": {"heading": "Czynność", "rows": "CZYNNOSCH"},
+                  "pieces": [{"repeat": [{"CZYNNOSCH": c} for c in ("Cięcie blach", "Spawanie konstrukcji",
+                                                                     "Szlifowanie spoin")], "pieces": ["X"]}]}
+        one_page = {**sample, "check": {**sample["check"], "one_page": True}}
+        cases = [
+            ("two rows go on", sample, [heading + "Cięcie blach\n", heading + "Spawanie konstrukcji\n"
+                                        "Szlifowanie spoin\n"], []),
+            ("the last row alone", sample, [heading + "Cięcie blach\nSpawanie konstrukcji\n",
+                                            heading + "Szlifowanie spoin\n"], ["holds only the table's last row"]),
+            ("a short table on one page", one_page, ["Tytuł\n", heading + "Cięcie blach\nSpawanie konstrukcji\n"
+                                                     "Szlifowanie spoin\n"], []),
+            ("a short table broken", one_page, [heading + "Cięcie blach\nSpawanie konstrukcji\n",
+                                                heading + "Szlifowanie spoin\nKoniec\n"],
+             ["runs over pages [1, 2]", "holds only the table's last row"]),
+            ("no table to follow", {"pieces": []}, ["Tytuł <LP>\n"], ["shows '<LP>'"]),
+        ]
+        for label, case, pages, expected in cases:
+            with self.subTest(label):
+                problems = gallery_check.check("sample", case, pages)
+                self.assertEqual(len(problems), len(expected), problems)
+                for problem, part in zip(problems, expected):
+                    self.assertIn(part, problem)
+
+    def test_layout_of_the_pages(self):
+        furniture = {"FormularzF-22/PO-05,wyd.4", "SprawozdanienrLB/1487/2026"}
+        cases = [
+            ("text after its heading", ["6. METODYKA POMIARÓW\nOpis metody.\n", "Dalszy opis.\n"], []),
+            ("a numbered heading alone", ["Opis.\n6.2. Aparatura pomiarowa\n", "Miernik SVAN 971.\n"],
+             ["page 1 ends with the heading '6.2. Aparatura pomiarowa'"]),
+            ("a method's heading alone, the footer after it",
+             ["Opis.\nPOBIERANIE PRÓBEK POWIETRZA\nFormularz F-22/PO-05,\nwyd. 4\n", "6.1. Pobieranie\n"],
+             ["ends with the heading 'POBIERANIE PRÓBEK POWIETRZA'"]),
+            ("a table's title alone", ["Opis.\nTABELA 1. Wyniki pomiarów hałasu\n", "Lp.\n"], ["'TABELA 1."]),
+            ("a label alone", ["Opis.\nInformacje:\n", "Wyniki badań odnoszą się...\n"],
+             ["ends with the heading 'Informacje:'"]),
+            ("a cell in capitals is no heading", ["Punkt 3\nTAK\n", "Punkt 4\n"], []),
+            ("the last page may end with its closing line", ["Opis.\n", "KONIEC SPRAWOZDANIA\n"], []),
+            ("a blank page, header and footer only",
+             ["KONIEC SPRAWOZDANIA\n", "Sprawozdanie nr\nLB/1487/2026\nFormularz F-22/PO-05, wyd. 4\n"],
+             ["ends with the heading 'KONIEC SPRAWOZDANIA'", "page 2 is blank"]),
+        ]
+        for label, pages, expected in cases:
+            with self.subTest(label):
+                problems = gallery_check.layout_problems("sample", pages, furniture)
+                self.assertEqual(len(problems), len(expected), problems)
+                for problem, part in zip(problems, expected):
+                    self.assertIn(part, problem)
+
+    def test_page_header_and_footer_on_every_page(self):
+        values = {"NAGLOWEK2": "Sprawozdanie nr LB/1487/2026", "STOPKA1": "ul. Przemysłowa 17, 41-200 Sosnowiec"}
+        both = "{\\header <NAGLOWEK1> <NAGLOWEK2>}{\\footer <STOPKA1>}"
+        page = "Sprawozdanie nr\nLB/1487/2026\nTreść\nul. Przemysłowa 17, 41-200 Sosnowiec\n"
+        cases = [
+            ("on every page", both, [page, page], []),
+            ("a break dropped the header", both, [page, "Treść\nul. Przemysłowa 17, 41-200 Sosnowiec\n"],
+             ["page 2 lacks the page header"]),
+            ("a break dropped the footer", both, [page, "Sprawozdanie nr LB/1487/2026\nTreść\n"],
+             ["page 2 lacks the page footer"]),
+            ("an opening without them", "{\\rtf1 }", ["Treść\n"], []),
+        ]
+        for label, opening, pages, expected in cases:
+            with self.subTest(label):
+                problems = gallery_check.furniture_problems("sample", pages, opening, values)
+                self.assertEqual(len(problems), len(expected), problems)
+                for problem, part in zip(problems, expected):
+                    self.assertIn(part, problem)
+
+    def test_text_beyond_the_printable_width(self):
+        portrait, landscape = 595.3, 841.9
+        cases = [
+            ("within the margins", [(portrait, [("Lp.", 70.0, 90.0), ("Wynik", 480.0, 528.0)])], []),
+            ("a portrait table too wide", [(portrait, [("Lp.", 70.0, 90.0), ("Krotność", 500.0, 560.0)])],
+             ["page 1 holds text beyond the printable width: Krotność"]),
+            ("the same row on a landscape page", [(landscape, [("Krotność", 500.0, 560.0)])], []),
+            ("text left of the margin", [(portrait, [("Lp.", 40.0, 55.0)])], ["Lp."]),
+        ]
+        for label, boxes, expected in cases:
+            with self.subTest(label):
+                problems = gallery_check.width_problems("sample", boxes)
                 self.assertEqual(len(problems), len(expected), problems)
                 for problem, part in zip(problems, expected):
                     self.assertIn(part, problem)

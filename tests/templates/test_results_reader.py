@@ -37,7 +37,7 @@ SAMPLES = {
     "emergency_lighting": (["Punkt pomiarowy", "<STREFAOSWE>", "<LP>", "<PUNKTOE>", "<EDEOE> <UEDEOE>",
                             "<CZASSTOSOWANIA>"],
                            ["TABELA <NRTABELI>. Wyniki pomiarów awaryjnego oświetlenia ewakuacyjnego.",
-                            "<RODZOPRAWY>", "<NIECZYNNECHOPR>", "OBJAŚNIENIA:", "TAK"], 4),
+                            "<RODZOPRAWY>", "<NIECZYNNECHOPR>", "OBJAŚNIENIA:", "wymagane –"], 4),
     "vibration": (["BADANE CZYNNOŚCI ZAWODOWE", "ahv [m/s2]", "<AXL>", "<AXP>", "<AVL> <UAVL>", "<TERP>"],
                   ["drgań mechanicznych działających na organizm przez kończyny górne", "<A8VL> <UA8VL>",
                    "<KA30VP>"], 3),

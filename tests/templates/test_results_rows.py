@@ -72,7 +72,34 @@ def groups():
         yield prefix + "Tabela", TABELA2_ROWS
 
 
+VERDICT_LEGEND = "TAK \\'96"  # "TAK –", as a legend explains a verdict column
+VERDICT_TOKENS = ("<EOCENA>", "<ROCENA>")
+
+
+def legend_problems(sources):
+    """The templates whose legend explains "TAK" while their table (the whole document, or the TAB family's pieces)
+    has no cell the host fills with TAK or NIE."""
+    problems = []
+    for name, src in sources.items():
+        if VERDICT_LEGEND not in src:
+            continue
+        family = name.split("TAB")[0] + "TAB" if "TAB" in name else None
+        table = [s for n, s in sources.items() if n == name or (family and n.startswith(family))]
+        if not any(token in body(s) for s in table if body(s) for token in VERDICT_TOKENS) and \
+                not any(token in src for token in VERDICT_TOKENS):
+            problems.append(f"{name}: its legend explains TAK, its table has no verdict cell")
+    return problems
+
+
 class RowsFitHeads(unittest.TestCase):
+    def test_a_legend_explains_only_the_verdicts_its_table_prints(self):
+        self.assertEqual(legend_problems(ts.read_sources()), [])
+        legend = "{\\rtf1 OBJA\\'8cNIENIA: <WSPROZH>\\par TAK \\'96 spe\\'b3nione wymagania\\par }"
+        row = "{\\rtf1 <EOCENA> - ocena\\par <SZABLONSTARTT>\\trowd <ESR>\\cell \\row <SZABLONSTOP>}"
+        self.assertEqual(legend_problems({"XTABWY": row, "XTABWYEND": legend}),
+                         ["XTABWYEND: its legend explains TAK, its table has no verdict cell"])
+        self.assertEqual(legend_problems({"XTABWY": row.replace("<ESR>", "<EOCENA>"), "XTABWYEND": legend}), [])
+
     def test_row_pieces_keep_the_cell_edges_of_their_head(self):
         sources = ts.read_sources()
         problems, checked = [], set()

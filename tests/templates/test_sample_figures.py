@@ -66,6 +66,12 @@ def maps(node):
                 yield from maps(node["pieces"])
 
 
+# "przekracza" says a limit is exceeded unless the word "nie" stands before it; a word that ends in "nie" does not
+# negate it ("Stężenie przekracza").
+EXCEEDS = re.compile(r"(?<!\bnie )przekracza")
+KEEPS_WITHIN = re.compile(r"\bnie przekracza")
+
+
 class Figures:
     """The faults found in one report: a printed figure that its rows do not give."""
 
@@ -73,6 +79,7 @@ class Figures:
         self.values = values
         self.conclusion_text = conclusion
         self.found = []
+        self.straddling = []
 
     def check(self, label, printed, computed):
         if math.isnan(computed):
@@ -95,6 +102,12 @@ class Figures:
         if abs(total - want) > 1e-9:
             self.found.append(f"{label}: the times add up to {total:g} min, not {want:g} min")
 
+    def against(self, label, printed, uncertainty, limit):
+        """Notes a result whose interval of expanded uncertainty holds its limit: whether it complies is then a
+        matter of the decision rule, which the report must state."""
+        if is_number(printed) and uncertainty.strip() and abs(number(printed) - number(limit)) <= number(uncertainty):
+            self.straddling.append(f"{label}: {printed} {uncertainty} against {limit}")
+
     def conclusion(self, exceeded, what):
         """The report's conclusion says a limit is exceeded exactly when its figures exceed one."""
         text = self.conclusion_text
@@ -102,10 +115,10 @@ class Figures:
             if exceeded:
                 self.found.append(f"{what} exceeds its limit, and no conclusion says so")
             return
-        says = re.search(r"(?<!nie )przekracza", text) is not None
+        says = EXCEEDS.search(text) is not None
         if exceeded and not says:
             self.found.append(f"the conclusion does not say that {what} exceeds its limit")
-        if not exceeded and (says or "nie przekracza" not in text):
+        if not exceeded and (says or not KEEPS_WITHIN.search(text)):
             self.found.append(f"the conclusion does not say that {what} keeps within its limit")
 
 
@@ -131,6 +144,8 @@ def noise(fig, sample, days=1):
         if shown_name in values:
             fig.same(shown_name, values[shown_name], values[level_name])
     limits = [("LEX8", NOISE_LEX_LIMIT), ("LMAX", NOISE_LMAX_LIMIT), ("LPIK", NOISE_PEAK_LIMIT)]
+    for name, limit in limits:
+        fig.against(name, values[name], values.get("U" + name, ""), shown(limit, 0))
     fig.conclusion(any(number(values[name]) > limit for name, limit in limits), "the noise")
 
 
@@ -144,6 +159,9 @@ def noise_workstations(fig, sample):
         if "STANOWISKOH" in m:
             if station is not None:
                 noise_tasks(fig, station["STANOWISKOH"], rows, station)
+                for name, limit in [("LEX8", NOISE_LEX_LIMIT), ("LMAX", NOISE_LMAX_LIMIT), ("LPIK", NOISE_PEAK_LIMIT)]:
+                    fig.against(f"{station['STANOWISKOH']}: {name}", station[name], station.get("U" + name, ""),
+                                shown(limit, 0))
                 exceeded = exceeded or number(station["LEX8"]) > NOISE_LEX_LIMIT or \
                     number(station["LMAX"]) > NOISE_LMAX_LIMIT or number(station["LPIK"]) > NOISE_PEAK_LIMIT
             station, rows = m, []
@@ -213,6 +231,7 @@ def environmental_noise(fig, sample):
         fig.check(f"{label}: the result", first["LH" + period], 10 * math.log10(energy / hours))
         fig.same(f"{label}: the summary", summary.get((point, period)), first["LH" + period])
         limit = fig.values["DOPLA" + period]
+        fig.against(f"{label}: the result", first["LH" + period], first.get("ULH" + period, ""), limit)
         if is_number(first["LH" + period]) and number(first["LH" + period]) > number(limit):
             fig.found.append(f"{label}: {first['LH' + period]} dB exceeds the {limit} dB allowed")
     for key, shown_level in summary.items():
@@ -238,6 +257,9 @@ def hand_arm_vibration(fig, sample):
         fig.check(f"A(30), hand {hand}", values["A30V" + hand], max(short, default=math.nan))
         fig.check(f"the multiple of A(30), hand {hand}", values["KA30V" + hand], number(values["A30V" + hand]) /
                   HAND_ARM_SHORT_LIMIT)
+        fig.against(f"A(8), hand {hand}", values["A8V" + hand], values["UA8V" + hand], shown(HAND_ARM_A8_LIMIT, 1))
+        fig.against(f"A(30), hand {hand}", values["A30V" + hand], values["UA30V" + hand],
+                    shown(HAND_ARM_SHORT_LIMIT, 1))
     multiples = [number(values[name]) for name in ("KA8VL", "KA8VP", "KA30VL", "KA30VP")]
     fig.conclusion(max(multiples) > 1, "the vibration")
 
@@ -259,6 +281,8 @@ def whole_body_vibration(fig, sample):
              if number(r["TIPOB"]) <= SHORT_EXPOSURE_MIN]
     fig.check("A(30)", values["A30H"], max(short, default=math.nan))
     fig.check("the multiple of A(30)", values["KA30H"], number(values["A30H"]) / WHOLE_BODY_SHORT_LIMIT)
+    fig.against("A(8)", values["A8H"], values.get("UA8H", ""), shown(WHOLE_BODY_A8_LIMIT, 1))
+    fig.against("A(30)", values["A30H"], values.get("UA30H", ""), shown(WHOLE_BODY_SHORT_LIMIT, 1))
     fig.conclusion(max(number(values["KA8H"]), number(values["KA30H"])) > 1, "the vibration")
 
 
@@ -280,6 +304,7 @@ def hot_environment(fig, sample):
     fig.check("WBGT of the shift", values["WBGT"], mean("WBGTI"))
     fig.check("WBGTeff of the shift", values["WBGTEFF"], mean("WBGTEFFI"))
     fig.check("the metabolic rate of the shift", values["METABOLIZM"], mean("METABOLIZMI"))
+    fig.against("WBGTeff", values["WBGTEFF"], values.get("UWBGT", ""), values["WBGTODNIESIENIA"])
     fig.conclusion(number(values["WBGTEFF"]) > number(values["WBGTODNIESIENIA"]), "WBGTeff")
 
 
@@ -367,6 +392,7 @@ def cold_environment(fig, sample):
         mean = sum(number(r[name]) * t for r, t in zip(exposed, times)) / sum(times)
         fig.check(f"{shift_name} of the shift", values[shift_name], mean * CLO_IN_SI)
     fig.check("tWC", values["TWC"], min(wind_chill(number(r["TASR"]), number(r["VASR"])) for r in exposed))
+    fig.against("IREQmin", values["IREQ2M"], values.get("UIREQ2M", ""), shown(number(values["CLO"]) * CLO_IN_SI, 2))
     fig.conclusion(number(values["CLO"]) * CLO_IN_SI < number(values["IREQ2M"]), "IREQmin")
 
 
@@ -393,16 +419,19 @@ def energy_expenditure(fig, sample):
     fig.check("the mean rate in W", values["METSR"], number(values["WECB"]) * 1000 / (SHIFT_MIN * 60))
 
 
-# Lighting: the uniformity is Emin over Em, and a requirement is met (TAK) exactly when the measured value reaches it.
+# Lighting: the uniformity is Emin over Em, the required Emin is the required Em times the required U0, and a
+# requirement is met (TAK) exactly when the measured value reaches it.
 def lighting(fig, sample):
     failed = False
     for r in [m for m in maps(sample["pieces"]) if "ESR" in m]:
         where = repr(r["CZYNNOSCH"])
         fig.check(f"U0 of {where}", r["RSR"], number(r["EMIN"]) / number(r["ESR"]))
         fig.same(f"the required Em of {where}", r["ENDN"], r["ESRPN"])
+        fig.check(f"the required Emin of {where}", r["EMINPN"], number(r["ESRPN"]) * number(r["RNDN"]))
         for measured, required, verdict in [("ESR", "ENDN", "EOCENA"), ("RSR", "RNDN", "ROCENA")]:
             want = "TAK" if number(r[measured]) >= number(r[required]) else "NIE"
             fig.same(f"the verdict {verdict} of {where}", r[verdict], want)
+            fig.against(f"{measured} of {where}", r[measured], r["U" + measured], r[required])
             failed = failed or want == "NIE"
     if failed != ("nie spełnia" in (fig.conclusion_text or "")):
         fig.found.append("the conclusion does not say whether every requirement is met, as the verdicts do")
@@ -417,6 +446,7 @@ def emergency_lighting(fig, sample):
                 fig.found.append(f"{r['PUNKTOE']!r}: {r[measured]} measured against {r[required]} required")
             elif is_number(r[measured]) and number(r[measured]) < number(r[required]):
                 short.append(r)
+            fig.against(f"{r['PUNKTOE']!r}", r[measured], r.get("U" + measured, ""), r[required])
     text = fig.conclusion_text or ""
     for r in short:
         if r["PUNKTOE"] not in text:
@@ -425,28 +455,319 @@ def emergency_lighting(fig, sample):
         fig.found.append("the conclusion finds a fault that the figures do not show")
 
 
-# Chemical agents and dusts: the exposure lasts the whole shift, so its concentration is the mean of the samples
-# weighted by their times; a multiple is given only of a limit the report states.
+# Chemical agents and dusts: the samples cover the whole shift, back to back, so the 8-hour concentration sums each
+# sample's concentration times its time and divides by the 480 min of the shift; a sample below the limit of
+# quantification ("< 0,0005") counts at that limit. A multiple is given only of a limit the report states.
+def concentration(text):
+    return number(text.replace("<", ""))
+
+
 def exposure(fig, sample, suffix, mean_name, limit_name, multiple_name):
     values = fig.values
-    rows = [m for m in maps(sample["pieces"]) if "STEZENIEXI" + suffix in m and is_number(m["STEZENIEXI" + suffix])]
-    fig.check(mean_name, values[mean_name], sum(number(r["STEZENIEXI" + suffix]) * number(r["TIPOB"]) for r in rows) /
-              sum(number(r["TIPOB"]) for r in rows))
+    rows = [m for m in maps(sample["pieces"]) if "STEZENIEXI" + suffix in m]
+    fig.minutes(f"the samples of {mean_name}", [number(r["TIPOB"]) for r in rows], SHIFT_MIN)
+    fig.check(mean_name, values[mean_name],
+              sum(concentration(r["STEZENIEXI" + suffix]) * number(r["TIPOB"]) for r in rows) / SHIFT_MIN)
     fig.check(f"the multiple of {limit_name}", values[multiple_name], number(values[mean_name]) /
               number(values[limit_name]))
-    return number(values[multiple_name]) > 1
+    fig.against(mean_name, values[mean_name], values["U" + mean_name], values[limit_name])
+    return number(values[multiple_name])
+
+
+# The next measurement follows from the highest fraction of a limit found: for an agent not carcinogenic above 0,5 of
+# the limit at least once a year, from 0,1 to 0,5 once in two years; for a carcinogen above 0,5 once in 3 months, from
+# 0,1 to 0,5 once in 6 months; dust containing asbestos at least once in 3 months whatever the result. Below 0,1 no
+# interval is due. Intervals in months.
+INTERVALS = [
+    (r"raz na 3 miesiące|raz na trzy miesiące|raz na kwartał", 3),
+    (r"raz na 6 miesięcy|raz na sześć miesięcy|raz na pół roku", 6),
+    (r"raz w roku|raz na rok", 12),
+    (r"raz na 2 lata|raz na dwa lata", 24),
+]
+
+
+def interval_due(fraction, carcinogen):
+    if fraction > 0.5:
+        return 3 if carcinogen else 12
+    if fraction >= 0.1:
+        return 6 if carcinogen else 24
+    return None
+
+
+def next_measurement(fig, fractions, asbestos=False):
+    """fractions: (fraction of its limit, carcinogenic) of each assessed agent."""
+    due = [3] if asbestos else [m for f, c in fractions if (m := interval_due(f, c)) is not None]
+    due = min(due, default=None)
+    text = fig.conclusion_text or ""
+    said = [months for pattern, months in INTERVALS if re.search(pattern, text)]
+    if said != ([due] if due else []):
+        shown_due = f"once in {due} months" if due else "no interval"
+        fig.found.append(f"the next measurement: the conclusion gives {said or 'no interval'} months, the rule "
+                         f"{shown_due}")
 
 
 def chemical_agents(fig, sample):
-    fig.conclusion(exposure(fig, sample, "", "CW", "NDS", "KNDS"), "the concentration")
+    fraction = exposure(fig, sample, "", "CW", "NDS", "KNDS")
+    fig.conclusion(fraction > 1, "the concentration")
     for name in ("KNDSCH1", "KNDSCH2"):
         if not is_number(fig.values["NDSCH"]) and fig.values[name] != "–":
             fig.found.append(f"{name} {fig.values[name]}: a multiple of an NDSCh that the agent does not have")
+    next_measurement(fig, [(fraction, False)])
+
+
+# Respirable crystalline silica, a carcinogen with its own limit: its concentration is the respirable dust's times the
+# silica content the table prints, and the conclusion assesses it.
+SILICA_LIMIT = 0.1  # mg/m³
+
+
+def respirable_silica(fig):
+    """The fraction of its limit that the respirable crystalline silica reaches, where the table gives its content
+    (None where it does not); the conclusion must assess it."""
+    values = fig.values
+    if not is_number(values.get("WKKRESPIRABILNY", "").replace("%", "")):
+        return None
+    silica = number(values["CWR"]) * number(values["WKKRESPIRABILNY"].replace("%", "")) / 100
+    printed = shown(silica, 3)
+    said = [s for s in re.split(r"(?<=\.) ", fig.conclusion_text or "") if f"{printed} mg/m³" in s]
+    if not said:
+        fig.found.append(f"the conclusion does not assess respirable crystalline silica, {printed} mg/m³")
+    elif (EXCEEDS.search(said[0]) is not None) != (silica > SILICA_LIMIT):
+        fig.found.append(f"the conclusion misjudges respirable crystalline silica, {printed} mg/m³ against "
+                         f"{shown(SILICA_LIMIT, 1)} mg/m³")
+    return silica / SILICA_LIMIT
 
 
 def dust(fig, sample):
-    exceeded = [exposure(fig, sample, "C", "CWC", "NDSC", "KNDSC"), exposure(fig, sample, "R", "CWR", "NDSR", "KNDSR")]
-    fig.conclusion(any(exceeded), "the concentration")
+    values = fig.values
+    fractions = [(exposure(fig, sample, "C", "CWC", "NDSC", "KNDSC"), False),
+                 (exposure(fig, sample, "R", "CWR", "NDSR", "KNDSR"), False)]
+    silica = respirable_silica(fig)
+    if silica is not None:
+        fractions.append((silica, True))
+    fig.conclusion(any(f > 1 for f, _ in fractions), "the concentration")
+    next_measurement(fig, fractions, asbestos="azbest" in values["RODZAJPYL"])
+
+
+# The assessment of a report (the rows of its table form or the sentences of its text form) restates the results: its
+# indicators are the figures the results table prints, and each multiple of the norm follows from its indicator.
+ASSESSMENT_RATIOS = [  # indicator, norm (a token or a fixed limit), multiple
+    ("WSKAZNIKNDSOCENA", "NDSC", "KROTNOSCNDSOCENA"), ("WSKAZNIKNDSCHOCENA", "NDSCHC", "KROTNOSCNDSCHOCENA"),
+    ("WSKAZNIKNDSCH2OCENA", "NDSCHC", "KROTNOSCNDSCH2OCENA"), ("WSKAZNIKCAOCENA", "NDSCA", "KROTNOSCCAOCENA"),
+    ("WSKAZNIKREOCENA", "NDSRE", "KROTNOSCREOCENA"), ("WSKAZNIKCAOCENAW", "NDSCAW", "KROTNOSCCAOCENAW"),
+    ("WSKAZNIKREOCENAW", "NDSREW", "KROTNOSCREOCENAW"),
+    *[(f"WSKAZNIK{i}OCENA{d}", limit, f"KROTNOSC{i}OCENA{d}") for d in ("DM", "DMB")
+      for i, limit in (("A8", HAND_ARM_A8_LIMIT), ("A30", HAND_ARM_SHORT_LIMIT))],
+    ("WSKAZNIKA8OCENADO", WHOLE_BODY_A8_LIMIT, "KROTNOSCA8OCENADO"),
+    ("WSKAZNIKA30OCENADO", WHOLE_BODY_SHORT_LIMIT, "KROTNOSCA30OCENADO"),
+]
+ASSESSMENT_NOISE = [(f"WSKAZNIK{i}OCENA{w}", limit, f"KROTNOSC{i}OCENA{w}") for w in ("", "HW")
+                    for i, limit in (("RU", NOISE_LEX_LIMIT), ("MA", NOISE_LMAX_LIMIT), ("PI", NOISE_PEAK_LIMIT))]
+# The assessment's token and the result's token that print the same figure.
+ASSESSMENT_RESTATES = {
+    "WSKAZNIKNDSOCENA": "CW", "NIEPEWNOSCNDSOCENA": "UCW", "WSKAZNIKA8OCENADO": "A8H", "NIEPEWNOSCA8AOCENADO": "UA8H",
+    "WSKAZNIKA30OCENADO": "A30H", "WSKAZNIKA8OCENADM": "A8VP", "WSKAZNIKA30OCENADM": "A30VP",
+    "WSKAZNIKA8OCENADMB": "A8VL", "WSKAZNIKA30OCENADMB": "A30VL", "WSKAZNIKRUOCENA": "LEX8", "WSKAZNIKMAOCENA": "LMAX",
+    "WSKAZNIKPIOCENA": "LPIK", "WSKAZNIKRUOCENAHW": "LEX8", "WSKAZNIKMAOCENAHW": "LMAX", "WSKAZNIKPIOCENAHW": "LPIK",
+    "WSKAZNIKWBGTOCENA": "WBGTEFF", "NDNWBGTOCENA": "WBGTODNIESIENIA", "WSKAZNIKPMVOCENA": "PMV",
+    "WSKAZNIKPPDOCENA": "PPD", "WSKAZNIKTWCOCENA": "TWC",
+    "WSKAZNIKEFWOCENA": "WECN", "WSKAZNIKMETOCENA": "METSRkJ",
+}
+ASSESSMENT_RESTATES_DUST = {"WSKAZNIKCA": "CWC", "NIEPEWNOSCCA": "UCWC", "KROTNOSCCA": "KNDSC", "WSKAZNIKRE": "CWR",
+                            "NIEPEWNOSCRE": "UCWR", "KROTNOSCRE": "KNDSR"}
+ASSESSMENT_RESTATES.update({f"{k}OCENA{w}": v for w in ("", "W") for k, v in ASSESSMENT_RESTATES_DUST.items()})
+
+
+def scoped_maps(node, scope):
+    """(a map of values, the values in force there) for every piece's values and repeated row, in order."""
+    if isinstance(node, list):
+        for item in node:
+            yield from scoped_maps(item, scope)
+    elif isinstance(node, dict) and "piece" in node:
+        inner = {**scope, **node.get("values", {})}
+        yield node.get("values", {}), inner
+        for run in node.get("blocks", {}).values():
+            yield from scoped_maps(run, inner)
+    elif isinstance(node, dict) and "repeat" in node:
+        repeat = node["repeat"]
+        for row in repeat if isinstance(repeat, list) else [dict(zip(repeat["columns"], r)) for r in repeat["rows"]]:
+            yield row, {**scope, **row}
+            yield from scoped_maps(node["pieces"], {**scope, **row})
+
+
+def assessment(fig, sample):
+    """Returns whether the assessment shows a norm exceeded."""
+    exceeded = False
+    # A whole-layout table filled beside the report (OCENATABLICA) holds its assessment in its entry's values.
+    tables = [entry.get("values", {}) for entry in sample.get("tables", []) if isinstance(entry, dict)]
+    for own, values in [(sample.get("values", {}), fig.values), *[(own, {**fig.values, **own}) for own in tables],
+                        *scoped_maps(sample["pieces"], fig.values)]:
+        for indicator, norm, multiple in ASSESSMENT_RATIOS + ASSESSMENT_NOISE:
+            if multiple not in own or not is_number(values[indicator]):
+                continue
+            limit = norm if isinstance(norm, float) else number(values[norm])
+            ratio = (10 ** ((number(values[indicator]) - limit) / 10) if (indicator, norm, multiple) in ASSESSMENT_NOISE
+                     else number(values[indicator]) / limit)
+            fig.check(f"the assessment: {multiple}", values[multiple], ratio)
+            exceeded |= number(values[multiple]) > 1
+        if "WSKAZNIKPPDOCENA" in own:
+            fig.check("the assessment: PPD", own["WSKAZNIKPPDOCENA"], ppd(number(values["WSKAZNIKPMVOCENA"])))
+    printed = [sample.get("values", {}), *maps(sample["pieces"])]
+    for token, result in ASSESSMENT_RESTATES.items():
+        said = [m[token] for m in printed if token in m]
+        results = [m[result] for m in printed if result in m][:len(said)]
+        if said and results:
+            fig.same(f"the assessment: {token}", ", ".join(said), ", ".join(results))
+    return exceeded
+
+
+def exposure_summary(fig, sample):
+    fig.conclusion(assessment(fig, sample), "an exposure")
+
+
+# Samples that put several tables, or several workstations' blocks, in one report: each table or workstation is
+# checked on its own rows, against the figures its own piece prints, and the report's conclusion against them all.
+def groups(sample, heads, totals=()):
+    """[(values, items)]: a piece named in `heads` opens a group with its values, the items after it are its rows up
+    to the next head or the end of its table (the head of another table, a section break, the assessment section);
+    the values of the group's pieces named in `totals` (an assessment block under the rows) join the head's."""
+    found, open_group = [], False
+    for item in sample["pieces"]:
+        name = item if isinstance(item, str) else item.get("piece")
+        if name in heads:
+            found.append(({**(item.get("values", {}) if isinstance(item, dict) else {})}, []))
+            open_group = True
+        elif name and (name.endswith(("NAG", "Tabela2A", "Tabela3A")) or name.startswith("ENDP") or
+                       name == "OCENAWYNIKOW"):
+            open_group = False
+        elif open_group:
+            if name in totals:
+                found[-1][0].update(item.get("values", {}))
+            found[-1][1].append(item)
+    return found
+
+
+def per_group(check, heads, totals=()):
+    def run(fig, sample, verdicts):
+        for values, items in groups(sample, heads, totals):
+            sub = Figures({**fig.values, **values}, fig.conclusion_text)
+            sub.conclusion = lambda exceeded, what: verdicts.append(exceeded)
+            check(sub, {"pieces": items})
+            where = values.get("STANOWISKOH", fig.values.get("STANOWISKOH", ""))
+            fig.found += [f"{where}: {problem}" for problem in sub.found]
+            fig.straddling += [f"{where}: {result}" for result in sub.straddling]
+    return run
+
+
+def report_of(*parts):
+    """A report's check from the checks of its tables; one conclusion over them all."""
+    def run(fig, sample):
+        verdicts = []
+        for part in parts:
+            part(fig, sample, verdicts)
+        fig.conclusion(any(verdicts), "a figure of the report")
+    return run
+
+
+def dosimetry(suffixes, mean="CW", limit="NDS", multiple="KNDS"):
+    """Personal sampling over the shift: the mean of the samples weighted by their times, and its multiple."""
+    def check(fig, sample):
+        exceeded = [exposure(fig, sample, s, mean + s, limit + s, multiple + s) > 1 for s in suffixes]
+        if "R" in suffixes:
+            exceeded.append((respirable_silica(fig) or 0) > 1)
+        fig.conclusion(any(exceeded), "the concentration")
+    return check
+
+
+def stationary(suffixes, mean="CW", limit="NDS", multiple="KNDS"):
+    """Stationary sampling: each activity's geometric mean of its samples, and the shift's mean of those weighted
+    by the activities' exposure times."""
+    def check(fig, sample):
+        exceeded = []
+        for s in suffixes:
+            samples, weighted, times = [], 0.0, []
+            for m in maps(sample["pieces"]):
+                if "STEZENIEXI" + s in m:
+                    samples.append(number(m["STEZENIEXI" + s]))
+                elif "XGI" + s in m:
+                    xg = math.exp(sum(math.log(c) for c in samples) / len(samples))
+                    fig.check(f"Xg of {len(samples)} samples", m["XGI" + s], xg)
+                    times.append(number(m["CZASEXP" + s]))
+                    weighted += number(m["XGI" + s]) * times[-1]
+                    samples = []
+            fig.minutes("the activities", times, SHIFT_MIN)
+            fig.check(mean + s, fig.values[mean + s], weighted / SHIFT_MIN)
+            fig.check(f"the multiple of {limit + s}", fig.values[multiple + s],
+                      number(fig.values[mean + s]) / number(fig.values[limit + s]))
+            fig.against(mean + s, fig.values[mean + s], fig.values.get("U" + mean + s, ""), fig.values[limit + s])
+            exceeded.append(number(fig.values[multiple + s]) > 1)
+        if "R" in suffixes:
+            exceeded.append((respirable_silica(fig) or 0) > 1)
+        fig.conclusion(any(exceeded), "the concentration")
+    return check
+
+
+def direct_reading(fig, sample):
+    """Direct-reading instruments: the shift's mean of the activities' geometric means weighted by their times."""
+    rows = [m for m in maps(sample["pieces"]) if "XGI" in m]
+    fig.minutes("the activities", [number(r["TIPOB"]) for r in rows], SHIFT_MIN)
+    fig.check("CW", fig.values["CW"], sum(number(r["XGI"]) * number(r["TIPOB"]) for r in rows) / SHIFT_MIN)
+    fig.check("the multiple of NDS", fig.values["KNDS"], number(fig.values["CW"]) / number(fig.values["NDS"]))
+    fig.check("the multiple of NDSCh", fig.values["KNDSCH1"], number(fig.values["CH1"]) / number(fig.values["NDSCH"]))
+    fig.against("CW", fig.values["CW"], fig.values.get("UCW", ""), fig.values["NDS"])
+    fig.conclusion(max(number(fig.values["KNDS"]), number(fig.values["KNDSCH1"])) > 1, "the concentration")
+
+
+def noise_table(days):
+    def check(fig, sample):
+        rows = [m for m in maps(sample["pieces"]) if "WRH" in m]
+        noise_tasks(fig, "the table", rows, fig.values, days)
+        limits = [("LEX8", NOISE_LEX_LIMIT), ("LMAX", NOISE_LMAX_LIMIT), ("LPIK", NOISE_PEAK_LIMIT)]
+        fig.conclusion(any(number(fig.values[name]) > limit for name, limit in limits), "the noise")
+    return check
+
+
+def hot_workstation(fig, sample):
+    hot_environment(fig, sample)
+
+
+def moderate_workstation(fig, sample):
+    """PMV and PPD of each task and of the shift; the workstation row gives no metabolic rate of its own."""
+    rows = [m for m in maps(sample["pieces"]) if "PMVI" in m]
+    times = [number(r["TIPOB"]) for r in rows]
+    fig.minutes("the tasks", times, SHIFT_MIN)
+    for r in rows:
+        ta, tg, va = number(r["TASR"]), number(r["TGSR"]), number(r["VASR"])
+        index = pmv(ta, mean_radiant(ta, tg, va), va, number(r["RHSR"]), number(r["METABOLIZMI"]), number(fig.values["CLO"]))
+        fig.check(f"PMV of {r['CZYNNOSCH']!r}", r["PMVI"], index)
+        fig.check(f"PPD of {r['CZYNNOSCH']!r}", r["PPDI"], ppd(number(r["PMVI"])))
+    fig.check("PMV of the shift", fig.values["PMV"], sum(number(r["PMVI"]) * t for r, t in zip(rows, times)) / sum(times))
+    fig.check("PPD of the shift", fig.values["PPD"], ppd(number(fig.values["PMV"])))
+    fig.conclusion(abs(number(fig.values["PMV"])) > 0.7, "PMV")
+
+
+def cold_workstation(fig, sample):
+    rows = [m for m in maps(sample["pieces"]) if "IREQ1M" in m]
+    fig.minutes("the tasks", [number(r["CZASZH"]) for r in rows], SHIFT_MIN)
+    for r in [r for r in rows if is_number(r["IREQ1M"])]:
+        if number(r["IREQN"]) <= number(r["IREQ1M"]):
+            fig.found.append(f"IREQneutral {r['IREQN']} is not above IREQmin {r['IREQ1M']} in {r['CZYNNOSCH']!r}")
+        fig.conclusion(number(r["ICLM"]) < number(r["IREQ1M"]), "IREQmin")
+
+
+def lung_ventilation(fig, sample):
+    """Energy by lung ventilation: each task's measured rate times its time, summed over the shift."""
+    values = fig.values
+    rows = [m for m in maps(sample["pieces"]) if "METB" in m]
+    fig.minutes("the tasks", [number(r["TIPOB"]) for r in rows], SHIFT_MIN)
+    fig.check("the gross energy of the shift", values["WECB"], sum(number(r["METB"]) * number(r["TIPOB"]) for r in rows))
+    fig.check("the net energy of the shift", values["WECN"], sum(number(r["METN"]) * number(r["TIPOB"]) for r in rows))
+    fig.check("the mean rate in kJ/min", values["METSRkJ"], number(values["WECB"]) / SHIFT_MIN)
+    fig.check("the mean rate in W", values["METSR"], number(values["WECB"]) * 1000 / (SHIFT_MIN * 60))
+    fig.conclusion(False, "the energy")
+
+
+def text_results(fig, sample):
+    """The short report gives its results as text: no rows to recompute them from."""
 
 
 DOMAINS = {
@@ -465,7 +786,32 @@ DOMAINS = {
     "chemical_agents": chemical_agents,
     "dust": dust,
     "dust_fibres": dust,
+    "exposure_summary": exposure_summary,
+    "short_report": text_results,
+    "chemical_stationary": report_of(per_group(stationary([""]), {"CHEMSTTABNAG"}),
+                                     per_group(stationary([""]), {"ChemiaStTabela3B"})),
+    "chemical_direct_reading": report_of(per_group(direct_reading, {"CHEMGTTABNAG"}),
+                                         per_group(direct_reading, {"ChemiaGtTabela3B"})),
+    "chemical_workstations": report_of(per_group(dosimetry([""]), {"ChemiaDiTabela3B"})),
+    "dust_stationary": report_of(per_group(stationary(["C"]), {"PYLCASTTABNAG"}, {"PYLCASTTABOCENA"}),
+                                 per_group(stationary(["C", "R"]), {"PYLSTTABNAG"}, {"PYLSTTABOCENA"}),
+                                 per_group(stationary(["C", "R"]), {"PylStTabela3B"})),
+    "dust_workstations": report_of(per_group(dosimetry(["C"]), {"PYLCADOTABNAG"}, {"PYLCADOTABOCENA"}),
+                                   per_group(dosimetry(["C", "R"]), {"PylDiTabela3B"})),
+    "fibres_workstations": report_of(per_group(dosimetry(["C", "R"]), {"PylWlTabela3B"})),
+    "vibration_workstations": report_of(per_group(hand_arm_vibration, {"DrganiaMTabela3B"}),
+                                        per_group(whole_body_vibration, {"DrganiaOTabela3B"})),
+    "microclimate_workstations": report_of(per_group(hot_workstation, {"MikroklimatGTabela3B"}),
+                                           per_group(moderate_workstation, {"MikroklimatUTabela3B"}),
+                                           per_group(cold_workstation, {"MikroklimatZTabela3B"})),
+    "noise_tables": report_of(per_group(noise_table(1), {"HalasTabela2A"}, {"HalasTabela2E"}),
+                              per_group(noise_table(WORKING_DAYS), {"HalasWTabela2A"}, {"HalasWTabela2E"}),
+                              per_group(noise_table(WORKING_DAYS), {"HalasWTabela3B"})),
+    "energy_ventilation": lung_ventilation,
 }
+
+
+SAMPLE_NAMES = sorted(p.stem for p in SAMPLES.glob("*.json") if p.stem != "common")
 
 
 def load(name):
@@ -479,10 +825,31 @@ def conclusion_of(sample):
     return texts[0] if texts else None
 
 
+# A result whose uncertainty holds its limit complies or not by the decision rule the report states. The verdicts
+# checked here follow the measured value alone, so the rule stated is simple acceptance.
+DECISION_RULE = re.compile(r"zasad\w* decyzyjn\w*.*prost\w* akceptacj\w*", re.S)
+
+
+def texts(node):
+    if isinstance(node, dict):
+        for v in node.values():
+            yield from texts(v)
+    elif isinstance(node, list):
+        for v in node:
+            yield from texts(v)
+    elif isinstance(node, str):
+        yield node
+
+
 def faults(name, sample=None):
     sample = load(name) if sample is None else sample
     fig = Figures({**load("common"), **sample.get("values", {})}, conclusion_of(sample))
     DOMAINS[name](fig, sample)
+    if DOMAINS[name] is not exposure_summary:
+        assessment(fig, sample)
+    if fig.straddling and not any(DECISION_RULE.search(text) for text in texts(sample)):
+        fig.found += [f"{what} straddles its limit, and the report states no decision rule of simple acceptance"
+                      for what in fig.straddling]
     return fig.found
 
 
@@ -522,10 +889,49 @@ def set_piece_value(piece, name, value, which=0):
     return change
 
 
+def set_nested_value(piece, name, value):
+    """Sets a value of the first piece of that name, in a block too."""
+    def change(sample):
+        stack = list(sample["pieces"])
+        while stack:
+            item = stack.pop(0)
+            if isinstance(item, dict) and item.get("piece") == piece:
+                item["values"][name] = value
+                return
+            if isinstance(item, dict):
+                stack = [p for run in item.get("blocks", {}).values() for p in run] + item.get("pieces", []) + stack
+        raise AssertionError(f"no piece {piece}")
+
+    return change
+
+
+def set_table_value(table, name, value):
+    """Sets a value of a whole-layout table's entry."""
+    def change(sample):
+        [entry] = [e for e in sample["tables"] if isinstance(e, dict) and e["table"] == table]
+        entry["values"][name] = value
+
+    return change
+
+
+def edit_conclusion(old, new):
+    """Rewrites part of the assessment text."""
+
+    def change(sample):
+        for values in maps(sample["pieces"]):
+            if "OCENAWYNIKOWTXT" in values:
+                assert old in values["OCENAWYNIKOWTXT"], old
+                values["OCENAWYNIKOWTXT"] = values["OCENAWYNIKOWTXT"].replace(old, new)
+                return
+        raise AssertionError("no assessment text")
+
+    return change
+
+
 class SampleFiguresTest(unittest.TestCase):
     def test_every_sample_report_is_recomputed(self):
-        names = sorted(p.stem for p in SAMPLES.glob("*.json") if p.stem != "common")
-        self.assertEqual(names, sorted(DOMAINS))
+        # A new sample needs its entry in DOMAINS: the check its figures follow, a domain's or one of its own.
+        self.assertEqual(SAMPLE_NAMES, sorted(DOMAINS))
 
     def test_every_figure_follows_from_its_rows(self):
         for name in DOMAINS:
@@ -538,8 +944,22 @@ class SampleFiguresTest(unittest.TestCase):
             sample = load(name)
             text = conclusion_of(sample)
             if text is not None:
-                verdicts.add(re.search(r"(?<!nie )przekracza", text) is not None)
+                verdicts.add(EXCEEDS.search(text) is not None)
         self.assertEqual(verdicts, {True, False})
+
+    def test_a_conclusion_says_whether_a_limit_is_exceeded(self):
+        cases = [  # conclusion, whether the figures exceed a limit, whether a fault is found
+            ("Stężenie przekracza wartość NDS.", True, False),
+            ("Stężenie nie przekracza wartości NDS.", False, False),
+            ("Stężenie nie przekracza wartości NDS.", True, True),
+            ("Stężenie przekracza wartość NDS.", False, True),
+            ("Wyniki oceniono.", False, True),
+        ]
+        for text, exceeded, faulty in cases:
+            with self.subTest(f"{text} {exceeded}"):
+                fig = Figures({}, text)
+                fig.conclusion(exceeded, "the concentration")
+                self.assertEqual(bool(fig.found), faulty, fig.found)
 
     def test_each_wrong_figure_is_found(self):
         # Each case breaks one figure of a sound sample the way the faults of old samples did.
@@ -570,7 +990,68 @@ class SampleFiguresTest(unittest.TestCase):
             ("emergency_lighting", set_piece_value("OCENAWYNIKOW", "OCENAWYNIKOWTXT", "Wymagania spełnione."),
              "the conclusion does not name 'Przy gaśnicy proszkowej GP-6"),
             ("chemical_agents", set_value("KNDSCH1", "0,59"), "a multiple of an NDSCh that the agent does not have"),
-            ("dust", set_value("CWC", "4,37"), "CWC: 4,37 printed, the rows give 6,01"),
+            ("exposure_summary", set_nested_value("OCENATABWYDM", "KROTNOSCA8OCENADM", "1,74"),
+             "KROTNOSCA8OCENADM: 1,74 printed, the rows give 1,47"),
+            ("exposure_summary", set_nested_value("OCENATABWYHW", "KROTNOSCRUOCENAHW", "1,05"),
+             "KROTNOSCRUOCENAHW: 1,05 printed, the rows give 1,32"),
+            ("exposure_summary", set_nested_value("OCENATABWYMU", "WSKAZNIKPPDOCENA", "12,4"),
+             "PPD: 12,4 printed, the rows give 8,7"),
+            ("exposure_summary", set_value("OCENAWYNIKOWTXT", "Wskaźniki nie przekraczają wartości dopuszczalnych."),
+             "the conclusion does not say that an exposure exceeds its limit"),
+            ("exposure_summary", set_table_value("OCENATABLICA", "KROTNOSCA30OCENADO", "0,41"),
+             "KROTNOSCA30OCENADO: 0,41 printed, the rows give 0,14"),
+            ("hand_arm_vibration", set_piece_value("OCENAWYNIKOW", "WSKAZNIKA8OCENADM", "6,17"),
+             "WSKAZNIKA8OCENADM: '6,17' printed where '6,71' stands elsewhere"),
+            ("dust", set_value("CWC", "4,37"), "CWC: 4,37 printed, the rows give 6,27"),
+            # Samples over several shifts averaged over their own time, as the old reports did.
+            ("chemical_agents", set_cell("TIPOB", 0, "95"), "the samples of CW: the times add up to 545 min"),
+            ("dust", edit_conclusion("Stężenie krystalicznej krzemionki we frakcji respirabilnej, obliczone z jej "
+                                     "zawartości 6,1 %, wynosi 0,113 mg/m³ i przekracza wartość NDS 0,1 mg/m³ "
+                                     "(krotność 1,13); krzemionka krystaliczna jest czynnikiem rakotwórczym. ", ""),
+             "does not assess respirable crystalline silica, 0,113 mg/m³"),
+            ("dust", edit_conclusion("0,113 mg/m³ i przekracza", "0,113 mg/m³ i nie przekracza"),
+             "misjudges respirable crystalline silica, 0,113 mg/m³ against 0,1 mg/m³"),
+            ("chemical_agents", edit_conclusion("raz w roku", "raz na 6 miesięcy"),
+             "the conclusion gives [6] months, the rule once in 12 months"),
+            ("dust_fibres", edit_conclusion("raz na 3 miesiące", "raz na 2 lata"),
+             "the conclusion gives [24] months, the rule once in 3 months"),
+            ("dust", edit_conclusion("raz na 3 miesiące", "raz w roku"), "the rule once in 3 months"),
+            ("dust_fibres", set_piece_value("PYLWLTABOWY", "STEZENIEXIR", "< 0,05", -1),
+             "CWR: 0,0070 printed, the rows give 0,0117"),
+            ("lighting", set_cell("EMINPN", 2, "500"), "stole kreślarskim': 500 printed, the rows give 525"),
+            ("hand_arm_vibration", edit_conclusion("zasady decyzyjnej prostej akceptacji", "zasady"),
+             "A(30), hand L: 11,26 ± 2,36 against 11,2 straddles its limit"),
+            ("lighting", edit_conclusion("zasady decyzyjnej", "zasady"), "ESR of 'Pisanie ręczne, czytanie dokumentów "
+             "papierowych': 496 ± 35 against 500 straddles its limit"),
+            ("emergency_lighting", edit_conclusion("zasady decyzyjnej", "zasady"), "1,1 ± 0,2 against 1,0 straddles"),
+            ("noise_workstations", edit_conclusion("zasady decyzyjnej", "zasady"), "LEX8: 86,5 ± 1,9 against 85"),
+            ("noise", set_value("ULEX8", "± 5,6"), "LEX8: 90,5 ± 5,6 against 85 straddles its limit"),
+            ("whole_body_vibration", edit_conclusion("zasady decyzyjnej", "zasady"), "A(8): 0,67 ± 0,14 against 0,8"),
+            ("chemical_agents", set_value("UCW", "± 0,080"), "CW: 0,130 ± 0,080 against 0,2 straddles its limit"),
+            ("hot_environment", set_value("WBGTODNIESIENIA", "29,5"), "WBGTeff: 28,8 ± 0,8 against 29,5 straddles"),
+            ("cold_environment", set_value("CLO", "2,4"), "IREQmin: 0,34 ± 0,05 against 0,37 straddles its limit"),
+            ("environmental_noise", set_value("WSPROZH", "U – niepewność rozszerzona."),
+             "P3 (N): the result: 39,5 ± 2,7 against 40 straddles its limit"),
+            # Reports of several tables or workstations: each block against its own rows.
+            ("chemical_stationary", set_piece_value("ChemiaStTabela3D", "XGI", "70,1"), "Xg of 3 samples: 70,1"),
+            ("chemical_stationary", set_value("CW", "31,2"), "CW: 31,2 printed, the rows give 29,7"),
+            ("chemical_direct_reading", set_value("KNDSCH1", "0,52"), "the multiple of NDSCh: 0,52 printed"),
+            ("dust_stationary", set_piece_value("PYLSTTABOCENA", "CWR", "1,12"), "CWR: 1,12 printed, the rows give 1,06"),
+            ("dust_workstations", set_piece_value("PylDiTabela3B", "CWR", "0,81"), "CWR: 0,81 printed, the rows give 0,71"),
+            ("noise_tables", set_piece_value("HalasWTabela3B", "LEX8", "88,3"), "LEX: 88,3 printed, the rows give 89,3"),
+            ("noise_tables", set_piece_value("HalasTabela2E", "LMAX", "110,4"), "LAmax: 110,4 printed"),
+            ("vibration_workstations", set_piece_value("DrganiaOTabela3B", "A8HZ", "0,66", 1), "A(8) of axis Z: 0,66"),
+            ("microclimate_workstations", set_piece_value("MikroklimatUTabela3B", "PMV", "+0,35"), "PMV of the shift"),
+            ("microclimate_workstations", set_piece_value("MikroklimatGTabela3B", "WBGTEFF", "26,1"), "WBGTeff of the"),
+            ("fibres_workstations", set_piece_value("OCENAWYNIKOW", "OCENAWYNIKOWTXT", "Średnie stężenia przekraczają NDS."),
+             "keeps within its limit"),
+            ("energy_ventilation", set_value("WECB", "8120"), "the gross energy of the shift: 8120 printed"),
+            ("dust_stationary", edit_conclusion("0,006 mg/m³ i nie przekracza", "0,006 mg/m³ i przekracza"),
+             "misjudges respirable crystalline silica, 0,006 mg/m³"),
+            ("dust_stationary", edit_conclusion("zasady decyzyjnej", "zasady"),
+             "Piekarz – dzieżowy (kod 751201): CWC: 3,36 ± 0,67 against 4 straddles its limit"),
+            ("vibration_workstations", edit_conclusion("zasady decyzyjnej", "zasady"),
+             "A(8), hand P: 3,39 ± 0,71 against 2,8 straddles its limit"),
         ]
         for name, change, message in cases:
             with self.subTest(f"{name}: {message}"):

@@ -7,6 +7,7 @@ usage: preview.py [--out DIR] [--rtf-only] NAME...
 
 NAME is a sample report (a file samples/NAME.json, or the path of such a file) or a template (HALASTABNAG,
 STARTDNS, HalasSrodowiskowy ...). --all takes every sample report, as the gallery of the test command does.
+A sample report's whole-layout tables are written beside it as NAME-TABLE.
 Writes NAME.rtf, NAME.pdf and NAME-<page>.png into DIR (build-preview/ in the repository unless given) and prints
 their paths. --rtf-only writes the assembled RTF and nothing else (for other readers to load).
 """
@@ -47,15 +48,18 @@ def render(rtf_files, outdir):
 
 
 def assemble(sources, name):
-    """(stem, rtf) of a sample report or a template; warns on stderr of tokens left without a sample value."""
+    """[(stem, rtf)] of a sample report and the whole-layout tables it fills (stem "report-Table"), or of a template;
+    warns on stderr of a template's tokens left without a sample value."""
     path = Path(name)
     if path.suffix == ".json" or (report.SAMPLES / f"{name}.json").exists():
         path = path if path.suffix == ".json" else report.SAMPLES / f"{name}.json"
-        return path.stem, report.assemble_sample(sources, report.load_json(path))
+        sample = report.load_json(path)
+        tables = [(f"{path.stem}-{table}", rtf) for table, rtf in report.table_documents(sources, sample)]
+        return [(path.stem, report.assemble_sample(sources, sample))] + tables
     rtf, missing = report.assemble_template(sources, name)
     if missing:
         print(f"{name}: no sample value for " + ", ".join(f"<{n}>" for n in sorted(missing)), file=sys.stderr)
-    return name, rtf
+    return [(name, rtf)]
 
 
 def main(argv):
@@ -75,10 +79,10 @@ def main(argv):
     written = []
     try:
         for name in names:
-            stem, rtf = assemble(sources, name)
-            path = args.out / f"{stem}.rtf"
-            path.write_text(rtf, encoding="ascii", newline="")
-            written.append(path)
+            for stem, rtf in assemble(sources, name):
+                path = args.out / f"{stem}.rtf"
+                path.write_text(rtf, encoding="ascii", newline="")
+                written.append(path)
     except report.SampleError as error:
         print(f"preview: {error}", file=sys.stderr)
         return 1

@@ -155,6 +155,52 @@ def assemble_sample(sources, sample, common=None):
     return rtf
 
 
+def printed_maps(items):
+    """Every map of values below a report's own, in the order the report prints them: each piece's values, each
+    repeated row and the pieces under it, each block's run."""
+    for item in items:
+        if not isinstance(item, dict):
+            continue
+        if "piece" in item:
+            yield item.get("values", {})
+            for run in item.get("blocks", {}).values():
+                yield from printed_maps(run)
+        elif "repeat" in item:
+            for row in rows_of(item):
+                yield row
+                yield from printed_maps(item["pieces"])
+
+
+def table_values(sample, common):
+    """The values a whole-layout table takes from the report it belongs to: the report's own over the common ones,
+    and for a token that only rows give (an activity, a sample number), its first value in the report."""
+    first = {}
+    for values in printed_maps(sample.get("pieces", [])):
+        for name, value in values.items():
+            first.setdefault(name, value)
+    return {**common, **first, **sample.get("values", {})}
+
+
+def table_documents(sources, sample, common=None):
+    """[(name, rtf)] of the whole-layout tables a sample report names under "tables", each filled as a document of
+    its own with the report's values (and the entry's own, where given). Raises SampleError when a token is left
+    without a value or a name is not a whole-layout document."""
+    common = load_json(SAMPLES / "common.json") if common is None else common
+    documents = []
+    for entry in sample.get("tables", []):
+        name, own = (entry, {}) if isinstance(entry, str) else (entry["table"], entry.get("values", {}))
+        if name not in sources:
+            raise SampleError(f"no template {name}")
+        if kind_of(sources[name]) != "whole":
+            raise SampleError(f"{name} is not a whole-layout document, to be filled as it is")
+        missing = set()
+        rtf = fill(sources[name], {**table_values(sample, common), **own}, missing)
+        if missing:
+            raise SampleError(f"{name}: no sample value for " + ", ".join(f"<{n}>" for n in sorted(missing)))
+        documents.append((name, rtf))
+    return documents
+
+
 def all_values():
     """Every sample value of every report, for previewing a single template: common values first, so that a
     domain's own values win for its own tokens."""

@@ -13,12 +13,27 @@ bool IsBreak(char c) {
     return c == ' ' || c == '\t';
 }
 
-// A reader may end a line after a hyphen that a letter follows ("EKO-POMIAR"), not in a number ("41-200").
+bool IsLetter(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
+}
+
+bool IsDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A reader may end a line after a hyphen that a letter follows ("EKO-POMIAR"), and after the hyphen of a code whose
+// letters a number follows ("W-4"), not in a number ("41-200").
 bool HyphenBreaks(const std::string& text, std::size_t hyphen) {
-    if (hyphen + 1 >= text.size())
+    if (hyphen == 0 || hyphen + 1 >= text.size())
         return false;
     const unsigned char next = static_cast<unsigned char>(text[hyphen + 1]);
-    return (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') || next >= 0xC0;
+    const unsigned char before = static_cast<unsigned char>(text[hyphen - 1]);
+    return (IsLetter(next) && (next < 0x80 || next >= 0xC0)) || (IsDigit(next) && IsLetter(before));
+}
+
+// A code of letters and a number ("W-4", "GP-6") read as two when its number goes to the next line.
+bool IsCode(const std::string& text, std::size_t hyphen) {
+    return IsDigit(static_cast<unsigned char>(text[hyphen + 1]));
 }
 
 class FilledCheck {
@@ -124,6 +139,8 @@ private:
                     if (header_or_footer)
                         Fail("\"" + p.text.substr(i, end - i) + "\" breaks at its hyphen in the page header or footer" +
                              Where(t, r));
+                    else if (IsCode(p.text, hyphen))
+                        Fail("the code \"" + p.text.substr(i, end - i) + "\" breaks at its hyphen" + Where(t, r));
                     line = Width(p, hyphen + 1, end);
                     break;
                 }

@@ -261,6 +261,10 @@ TEST(FilledReport, MeasuresValuesAndHeadingLines) {
         {"a postal code does not break at its hyphen",
          FilledReport({{{{1000, "ul. D\\'b3uga 41-200"}, {9140, ""}}}}, true), ""},
         {"a compound may break in the body", FilledReport({{{{1500, "Laboratorium EKO-POMIAR"}, {9140, ""}}}}), ""},
+        // A fan's code at the end of a line of a narrow cell: the reader puts its number on the next line.
+        {"a code broken at its hyphen", FilledReport({{{{1500, "Wentylatory W-1 \\endash  W-4"}, {9140, ""}}}}),
+         "the code \"W-4\" breaks at its hyphen"},
+        {"a code on a line of its own", FilledReport({{{{1500, "Wentylatory W-4"}, {9140, ""}}}}), ""},
         // A conclusion put right above the assessment table that the host puts in under it.
         {"a text on the table below", FilledReport(kValuesUnder, false, "\\pard {\\f16 Wniosek\\par }"),
          "the text \"Wniosek\" stands on the table below it"},

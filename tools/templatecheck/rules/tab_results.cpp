@@ -117,7 +117,9 @@ BodyRule RuleFor(const templates::TemplateRole& role, const DomainRule& d) {
     } else if (role.kind == templates::Kind::kFragment) {
         rule.exact_bytes = CloserBytes(role.name);
         if (suffix == "WYEND" && (d.tab == "OSW" || d.tab == "OSWEW")) {
-            rule.texts = {"OBJAŚNIENIA:", "<WSPROZH>", "TAK"};
+            // The legend explains how to read the requirements as the table prints them: a verdict column of
+            // TAK or NIE in the workplace table, the requirement under each result in the emergency one.
+            rule.texts = {"OBJAŚNIENIA:", "<WSPROZH>", d.tab == "OSW" ? "TAK" : "wymagane"};
             rule.bold = {"OBJAŚNIENIA:"};
         } else {
             rule.no_tokens = true;

@@ -270,9 +270,10 @@ std::string SummaryCloser() {
 
 // ---- the whole report ----
 
-// A line the host looks for between the parts of the whole report.
+// A line the host looks for between the parts of the whole report; apart from the table below it as the document
+// is printed whole.
 void PartLine(Writer& w, std::string_view text) {
-    Paragraph(w, ParagraphStyle{}, RunStyle{.font = 16, .half_points = 18, .color = kGrey}, text);
+    Paragraph(w, ParagraphStyle{.space_after = 60}, RunStyle{.font = 16, .half_points = 18, .color = kGrey}, text);
 }
 
 void Closer(Writer& w, const std::string& closer) {

@@ -72,10 +72,11 @@ std::string SettingsNote(std::string_view token) {
 void NumberedSection(Writer& w,
                      const TemplateRole& role,
                      const std::string& heading,
-                     const std::vector<std::string>& tokens) {
+                     const std::vector<std::string>& tokens,
+                     const ParagraphStyle& text = {.align = Align::kJustify}) {
     Paragraph(w, {.space_before = 120, .space_after = 60, .keep_next = true}, Calibri(role, 22, true), heading);
     for (const std::string& token : tokens)
-        Paragraph(w, {.align = Align::kJustify}, Calibri(role, 22), token);
+        Paragraph(w, text, Calibri(role, 22), token);
 }
 
 // A block token in the one form the host recognises; its paragraph carries nothing else.
@@ -137,9 +138,15 @@ std::string Aparatura(const TemplateRole& role, const MethodSection& m) {
         };
     }
     return MarkedDocument(role, in, [&](Writer& w) {
-        NumberedSection(w, role, Token("NR2" + code) + ". Aparatura pomiarowa", {Token(code + "APARATURAOPIS")});
-        if (m.equipment_table)
+        if (m.equipment_table) {
+            // The description leads into the equipment table the host puts below it: kept on its page and set a
+            // little apart from the table's frame.
+            NumberedSection(w, role, Token("NR2" + code) + ". Aparatura pomiarowa", {Token(code + "APARATURAOPIS")},
+                            {.align = Align::kJustify, .space_after = 120, .keep_next = true});
             BlockTokenParagraph(w, block);
+        } else {
+            NumberedSection(w, role, Token("NR2" + code) + ". Aparatura pomiarowa", {Token(code + "APARATURAOPIS")});
+        }
         EmptyParagraph(w, Calibri(role, 22));
     });
 }

@@ -301,10 +301,10 @@ std::vector<Domain> BuildDomains() {
     d.push_back(Domain{
         .tab = "OSWEW",
         .title = "Wyniki pomiarów awaryjnego oświetlenia ewakuacyjnego.",
-        // The legend under this table explains "TAK" as the lighting table's does, but the host fills no verdict
-        // for a point of emergency lighting: none of its names holds one, and the lighting table's <EOCENA> would
-        // bring in a verdict on workplace lighting. So the table has no column for TAK or NIE; each result stands
-        // over its requirement ("wymagane: ..."), for the reader to compare.",
+        // The host fills no verdict for a point of emergency lighting: none of its names holds one, and the
+        // lighting table's <EOCENA> would bring in a verdict on workplace lighting. So the table has no column for
+        // TAK or NIE; each result stands over its requirement ("wymagane: ..."), for the reader to compare, and the
+        // legend explains that word.
         .details = {{"Pomieszczenie:", "<BADANEPOMIESZCZENIE>"}},
         .lead = {kLp},
         .cells = {{"Punkt pomiarowy", "<PUNKTOE>", 8},

@@ -211,7 +211,8 @@ void LabelRow(Writer& w,
               int width,
               int label_columns,
               std::string_view label,
-              const std::vector<std::string_view>& values) {
+              const std::vector<std::string_view>& values,
+              bool keep_next) {
     std::vector<int> edges = Edges(columns, width);
     const int label_edge = edges[static_cast<std::size_t>(label_columns) - 1];
     std::vector<Cell> cells = {LinesCell(label_edge, label, TableText(role, true), Align::kLeft)};
@@ -221,7 +222,9 @@ void LabelRow(Writer& w,
         int right = label_edge + (width - label_edge) * (i + 1) / count;
         cells.push_back(LinesCell(right, values[static_cast<std::size_t>(i)], TableText(role), Align::kCenter));
     }
-    rtf::TableRow(w, MakeRow(role, std::move(cells), true));
+    Row row = MakeRow(role, std::move(cells), true);
+    row.keep_next = keep_next;
+    rtf::TableRow(w, row);
 }
 
 void LegendParagraph(Writer& w, const TemplateRole& role) {
@@ -247,6 +250,8 @@ void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& a, i
     // A paragraph of its own first: pasted after a results table's last row, the block must start a new table.
     rtf::EmptyParagraph(w, TableText(role));
     HeadingRows(w, role, a.heading, columns, width, basis);
+    // The indicators stay on the page of their heading: a page break inside would leave rows of figures whose
+    // columns no heading names.
     for (const Indicator& i : a.indicators) {
         std::vector<Column> row = columns;
         std::size_t at = 0;
@@ -257,7 +262,7 @@ void AssessmentBlock(Writer& w, const TemplateRole& role, const Assessment& a, i
         fill(i.exposure);
         if (!a.multiple_head.empty())
             fill(i.multiple);
-        ValueRow(w, role, row, width);
+        ValueRow(w, role, row, width, RowOptions{.keep_next = &i != &a.indicators.back()});
     }
     LegendParagraph(w, role);
     DescriptionRows(w, role, a.descriptions, width);

@@ -126,14 +126,15 @@ void ValueRow(Writer& w,
               const RowOptions& options = {});
 
 // A row of a label spanning the first `label_columns` columns followed by one cell per value (a summary row such as
-// "Średnia logarytmiczna Xg,i" or the limit of quantification).
+// "Średnia logarytmiczna Xg,i" or the limit of quantification); `keep_next` keeps it on the page of the row below.
 void LabelRow(Writer& w,
               const TemplateRole& role,
               const std::vector<Column>& columns,
               int width,
               int label_columns,
               std::string_view label,
-              const std::vector<std::string_view>& values);
+              const std::vector<std::string_view>& values,
+              bool keep_next = false);
 
 // The legend paragraph under a table: "OBJAŚNIENIA:" in bold, then "<WSPROZH>" in italics.
 void LegendParagraph(Writer& w, const TemplateRole& role);

@@ -139,8 +139,11 @@ void BlockForm(Writer& w, std::string_view form) {
 std::string SprawozdanieZwiezle(const TemplateRole& role) {
     return WholeLayoutDocument(role, [&](Writer& w) {
         const ShortReportStyles s = StylesFor(role);
-        // The host splits the document at these lines; each stands alone in its paragraph.
-        auto mark = [&](std::string_view line) { Paragraph(w, {}, Calibri(role, 16), line); };
+        // The host splits the document at these lines; each stands alone in its paragraph, apart from the table
+        // below it as the document is printed whole.
+        auto mark = [&](std::string_view line) {
+            Paragraph(w, ParagraphStyle{.space_after = 60}, Calibri(role, 16), line);
+        };
         mark("START");
         Paragraph(w, ParagraphStyle{.align = Align::kCenter, .space_after = 120}, Calibri(role, 24, true),
                   "SPRAWOZDANIE Z POMIARÓW");

@@ -21,8 +21,11 @@ std::vector<CellUse> LeadUses(const Domain& d, CellUse lead) {
 
 void SummaryRows(Writer& w, const TemplateRole& role, const Domain& d, int width, const std::vector<Summary>& rows) {
     std::vector<Column> columns = AllColumns(d);
-    for (const Summary& s : rows) {
-        LabelRow(w, role, columns, width, static_cast<int>(columns.size() - s.values.size()), s.label, s.values);
+    // The summary of an activity stays on one page: a page holding only its last rows would sum up nothing shown.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Summary& s = rows[i];
+        LabelRow(w, role, columns, width, static_cast<int>(columns.size() - s.values.size()), s.label, s.values,
+                 i + 1 < rows.size());
     }
 }
 
@@ -35,7 +38,8 @@ std::string EmptyCloser(int half_points, bool bold, int marks) {
     return out;
 }
 
-// The lighting tables close with the legend and the meaning of "TAK" in their assessment columns.
+// The lighting tables close with the legend and a sentence on how to read their requirements: the workplace
+// table's "TAK" in its assessment column, the emergency table's "wymagane" under each result.
 std::string LightingCloser(const TemplateRole& role, int half_points, std::string_view sentence) {
     return rtf::Fragment([&](Writer& w) {
         rtf::Paragraph(w, rtf::ParagraphStyle{.space_before = 60},
@@ -89,13 +93,16 @@ void TabPieceBody(Writer& w, const TemplateRole& role, const Domain& d, std::str
     } else if (suffix == "OZN") {
         LabelRow(w, role, columns, width, static_cast<int>(columns.size() - d.limits.size()), d.limit_label, d.limits);
     } else if (suffix == "OWY" || (suffix == "WY" && merged)) {
-        ValueRow(w, role, columns, width,
-                 RowOptions{
-                     .uses = LeadUses(d, d.shape == Shape::kUnmergedSamples ? CellUse::kValue : CellUse::kMergeFirst)});
+        // Where the activity's samples are summed up below them, its rows keep with that summary.
+        ValueRow(
+            w, role, columns, width,
+            RowOptions{.uses = LeadUses(d, d.shape == Shape::kUnmergedSamples ? CellUse::kValue : CellUse::kMergeFirst),
+                       .keep_next = !d.summary.empty()});
     } else if (suffix == "OWYCH") {
         ValueRow(w, role, columns, width);
     } else if (suffix == "WYSCAL") {
-        ValueRow(w, role, columns, width, RowOptions{.uses = LeadUses(d, CellUse::kMergeContinue)});
+        ValueRow(w, role, columns, width,
+                 RowOptions{.uses = LeadUses(d, CellUse::kMergeContinue), .keep_next = !d.summary.empty()});
     } else if (suffix == "WYPODS") {
         SummaryRows(w, role, d, width, d.summary);
     } else if (suffix == "WYNDSCH") {
@@ -141,9 +148,11 @@ std::string TabCloser(const Domain& d, std::string_view suffix) {
                               "TAK – spełnione wymagania dotyczące natężenia oświetlenia i równomierności "
                               "oświetlenia.");
     }
+    // The emergency-lighting table has no verdict column (the host fills none for a point): each result stands
+    // over its requirement, so the legend explains that line, not a "TAK" the table never prints.
     return LightingCloser(any, 18,
-                          "TAK – spełnione wymagania dotyczące natężenia i równomierności oświetlenia "
-                          "awaryjnego.");
+                          "wymagane – najmniejsze natężenie oświetlenia, jakiego wymaga norma PN-EN 1838; wynik nie "
+                          "mniejszy od wymaganego spełnia wymaganie.");
 }
 
 std::vector<std::string> IdentifierLines(std::string_view body,

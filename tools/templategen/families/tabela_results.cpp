@@ -24,6 +24,14 @@ struct Tabela3Family {
     bool agent = false;             // the workstation cell names the chemical agent or dust
     bool workstation_cells = true;  // the workstation row carries its results and assessment
     LegendVariant legend;
+    // Shares of the page width: the workstation's cell, the activity's at most, and each of the workstation's
+    // results. A family with many columns of figures gives its long headings more than the common shares, in
+    // finer steps where `scale` multiplies the shares of the other columns.
+    int scale = 1;
+    int workstation_weight = 5;
+    int activity_weight = 6;
+    int station_weight = 4;
+    std::vector<int> station_weights = {};  // one per result, where they differ
 };
 
 const Tabela3Family kTabela3[] = {
@@ -32,9 +40,24 @@ const Tabela3Family kTabela3[] = {
     {"ChemiaSt", "CHEMST", "", true, true, kSharedLegend},
     {"DrganiaM", "DRGMI", "", false, true, {.half_points = 18, .space_before = 60}},
     {"DrganiaO", "DRGOG", "", false, true, {.half_points = 18, .space_before = 120}},
-    {"Halas", "HALAS", "Wyniki pomiarów hałasu na stanowiskach pracy.", false, true, kNoiseLegend},
-    {"HalasW", "HALASW", "Wyniki pomiarów hałasu na stanowiskach pracy.", false, true, kNoiseLegend},
-    {"MikroklimatG", "MIKGO", "", false, true, {.half_points = 16}},
+    // The noise indicators' names are long; their columns take a larger share to keep within three lines.
+    {"Halas", "HALAS", "Wyniki pomiarów hałasu na stanowiskach pracy.", false, true, kNoiseLegend, 1, 5, 6, 5},
+    // The weekly level's name is the longest of them.
+    {"HalasW",
+     "HALASW",
+     "Wyniki pomiarów hałasu na stanowiskach pracy.",
+     false,
+     true,
+     kNoiseLegend,
+     1,
+     6,
+     5,
+     5,
+     {6, 5, 5}},
+    // Eighteen columns: the workstation's cell and its four results under headings with the reference value take
+    // room from the activity, which wraps its text freely; in half shares, as a whole share more or less makes a
+    // word break in one column or another.
+    {"MikroklimatG", "MIKGO", "", false, true, {.half_points = 16}, 2, 11, 11, 8, {8, 12, 8, 8}},
     {"MikroklimatU", "MIKUM", "", false, true, kSharedLegend},
     {"MikroklimatZ", "MIKZI", "", false, false, {.half_points = 16, .space_before = 120}},
     {"PylDi", "PYLDO", "", true, true, kSharedLegend},
@@ -76,27 +99,31 @@ const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
     if (!added)
         return c;
     const Domain& d = *FindDomain(f.tab);
-    c.all.push_back({"Lp.", "<LP>", 2});
-    c.all.push_back(f.agent
-                        ? Column{"Stanowisko pracy\nmiejsce wykonania pomiarów\nczynnik",
-                                 "<STANOWISKOH>\n<MIEJSCEBADANH>\n<RODZAJPYL>", 6}
-                        : Column{"Stanowisko pracy\nmiejsce wykonania pomiarów", "<STANOWISKOH>\n<MIEJSCEBADANH>", 5});
+    c.all.push_back({"Lp.", "<LP>", 2 * f.scale});
+    c.all.push_back(f.agent ? Column{"Stanowisko pracy\nmiejsce wykonania pomiarów\nczynnik",
+                                     "<STANOWISKOH>\n<MIEJSCEBADANH>\n<RODZAJPYL>", f.workstation_weight + 1}
+                            : Column{"Stanowisko pracy\nmiejsce wykonania pomiarów", "<STANOWISKOH>\n<MIEJSCEBADANH>",
+                                     f.workstation_weight});
     for (const Column& lead : d.lead) {
         if (lead.cell == "<LP>")
             continue;
         // The landscape page gives the activity room enough at the common share; a larger one, which a crowded
         // portrait table needs, would take it from the columns of figures.
         Column activity = lead;
-        activity.weight = std::min(activity.weight, 6);
+        activity.weight = std::min(activity.weight * f.scale, f.activity_weight);
         c.all.push_back(activity);
         ++c.activity;
     }
-    c.all.insert(c.all.end(), d.cells.begin(), d.cells.end());
+    for (Column cell : d.cells) {
+        cell.weight *= f.scale;
+        c.all.push_back(cell);
+    }
     c.values = d.cells.size();
     if (f.workstation_cells) {
         // The heading names the norm and the cell the multiple of it: a bare "85" over a result, or a second
         // number under it, could be read as another result.
-        for (const Indicator& i : d.assessment.indicators) {
+        for (std::size_t n = 0; n < d.assessment.indicators.size(); ++n) {
+            const Indicator& i = d.assessment.indicators[n];
             std::string head(i.name);
             if (!i.norm.empty())
                 head += "\n" + NormLabel(i.norm);
@@ -106,8 +133,7 @@ const Tabela3Columns& ColumnsOf(const Tabela3Family& f) {
             texts.push_back(head);
             std::string_view h = texts.back();
             texts.push_back(cell);
-            // The noise indicators' names are long; their columns take a larger share to keep within three lines.
-            c.all.push_back({h, texts.back(), f.tab.starts_with("HALAS") ? 5 : 4});
+            c.all.push_back({h, texts.back(), n < f.station_weights.size() ? f.station_weights[n] : f.station_weight});
             ++c.station;
         }
     }

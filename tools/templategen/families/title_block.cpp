@@ -152,7 +152,8 @@ std::string LabelledText(const TemplateRole& role,
                          std::string_view token,
                          std::string_view explanation) {
     return MarkedDocument(role, WithIdentifiers({Explained(token, explanation)}), [&](Writer& w) {
-        Paragraph(w, ParagraphStyle{.space_before = 120}, Calibri(role, 22, true), label);
+        // The label stays on the page of its text: alone at a page's foot it would introduce nothing.
+        Paragraph(w, ParagraphStyle{.space_before = 120, .keep_next = true}, Calibri(role, 22, true), label);
         Paragraph(w, ParagraphStyle{.align = Align::kJustify}, Calibri(role, 22), token);
         EmptyParagraph(w, Calibri(role, 22));
     });
@@ -163,9 +164,10 @@ std::string LastPageSummary(const TemplateRole& role) {
     in.notes = {"Liczbę stron wstawia pole NUMPAGES; nie zastępuj go tekstem."};
     return MarkedDocument(role, in, [&](Writer& w) {
         const RunStyle text = Calibri(role, 20);
-        Paragraph(w, ParagraphStyle{.space_before = 240}, Calibri(role, 22, true), "Ostatnia strona sprawozdania:");
+        Paragraph(w, ParagraphStyle{.space_before = 240, .keep_next = true}, Calibri(role, 22, true),
+                  "Ostatnia strona sprawozdania:");
         // Counts as "label: number", so that no noun has to agree with a number the host or Word fills in.
-        Paragraph(w, ParagraphStyle{}, text, "Sprawozdanie zawiera:");
+        Paragraph(w, ParagraphStyle{.keep_next = true}, text, "Sprawozdanie zawiera:");
         ParagraphStart(w, ParagraphStyle{});
         w.Control(" ");
         Run(w, text, "Liczba stron: ");
@@ -179,7 +181,9 @@ std::string LastPageSummary(const TemplateRole& role) {
         EmptyParagraph(w, text);
         Paragraph(w, ParagraphStyle{.align = Align::kRight}, text,
                   "..................................................");
-        Paragraph(w, ParagraphStyle{.align = Align::kRight}, Calibri(role, 16, false, true), "data, podpis i pieczęć");
+        // Apart from what follows: the end-of-report table comes next in a report.
+        Paragraph(w, ParagraphStyle{.align = Align::kRight, .space_after = 240}, Calibri(role, 16, false, true),
+                  "data, podpis i pieczęć");
     });
 }
 
