@@ -100,7 +100,8 @@ WINDOWS_7_IMPORTS = {
         DrawEdge DrawTextW EnableWindow EndPaint EnumThreadWindows EnumWindows FillRect FindWindowExW
         GetActiveWindow GetAncestor GetClassNameW GetClientRect GetDC GetDlgCtrlID GetDoubleClickTime GetFocus
         GetLastActivePopup GetMessageW GetNextDlgTabItem GetPropW GetSysColor GetSystemMenu GetSystemMetrics
-        GetWindowLongPtrW GetWindowLongW GetWindowRect IntersectRect InvalidateRect IsChild IsDialogMessageW
+        GetWindow GetWindowLongPtrW GetWindowLongW GetWindowRect GetWindowThreadProcessId IntersectRect
+        InvalidateRect IsChild IsDialogMessageW
         IsIconic IsWindow IsWindowEnabled IsWindowVisible LoadCursorW LoadIconW LoadImageW MessageBoxW
         PostMessageW RedrawWindow RegisterClassExW ReleaseDC SendMessageW SetActiveWindow SetFocus
         SetForegroundWindow SetPropW SetWindowLongPtrW SetWindowLongW SetWindowPos SetWindowTextW ShowWindow
