@@ -47,14 +47,18 @@ void Startup::RunEventLoop() {
     forms::win32::RunMessageLoop(app_, *window_);
 }
 
+void Startup::ShowWizard() {
+    MakeApplicationWindow();
+    MakeForm();
+    MakeDrawingResources();
+    MakeFormWindows();
+    ShowTaskbarEntry();
+    ShowForm();
+}
+
 void RunProgram(HINSTANCE instance) {
     Startup startup(instance);
-    startup.MakeApplicationWindow();
-    startup.MakeForm();
-    startup.MakeDrawingResources();
-    startup.MakeFormWindows();
-    startup.ShowTaskbarEntry();
-    startup.ShowForm();
+    startup.ShowWizard();
     startup.RunEventLoop();
 }
 

@@ -41,6 +41,8 @@ public:
     void ShowTaskbarEntry();
     // The form shown, centred and focused, and painted.
     void ShowForm();
+    // Every step above, in their order: the wizard on the screen, as the program starts it.
+    void ShowWizard();
     // Runs the event loop until the main form is closed.
     void RunEventLoop();
 

@@ -198,12 +198,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     const std::span<const deploy::ManifestEntry> manifest = deploy::TemplateManifest();
 
     app::Startup startup(instance);
-    startup.MakeApplicationWindow();
-    startup.MakeForm();
-    startup.MakeDrawingResources();
-    startup.MakeFormWindows();
-    startup.ShowTaskbarEntry();
-    startup.ShowForm();
+    startup.ShowWizard();
     wizard::TForm1& form = startup.Form();
     // Page 3 shown: its run finds no host folder and ends at once, leaving the page as a run does.
     form.PageControl1.SetActivePageIndex(2);

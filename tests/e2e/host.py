@@ -11,6 +11,8 @@ KEY = r"HKCU\ArSorvanik"
 VALUE = "Lokalizacja"
 # Places where the value must not be found: they are removed before every case.
 ALL_KEYS = (KEY, r"HKLM\ArSorvanik", r"HKLM\Software\ArSorvanik", r"HKCU\Software\ArSorvanik")
+# Sets the access list of the host's key, as an administrator would; a tool of the driven build.
+KEY_ACCESS_EXE = winenv.DRIVEN_BUILD / "tests" / "read_only_key" / "key_access.exe"
 
 
 def manifest_names():
@@ -26,6 +28,11 @@ def template_bytes(name):
 def clear_registry(session):
     for key in ALL_KEYS:
         session.wine("reg", "delete", key, "/f", check=False)
+
+
+def key_access(session, access):
+    """Sets everyone's access to the host's key; returns what an open with all access gets."""
+    return session.wine("Z:" + str(KEY_ACCESS_EXE).replace("/", "\\"), KEY[len("HKCU\\"):], access)[1].strip()
 
 
 def set_location(session, data, kind="REG_SZ", key=KEY):

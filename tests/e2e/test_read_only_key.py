@@ -6,21 +6,17 @@ import unittest
 
 import base
 import host
-import winenv
 from texts import SHOWN
 
-KEY_ACCESS_EXE = winenv.DRIVEN_BUILD / "tests" / "read_only_key" / "key_access.exe"
 
 
 class ReadOnlyKeyTest(base.WizardTestCase):
     def key_access(self, access):
-        """Sets everyone's access to the host's key; returns what an open with all access gets."""
-        return self.session.wine("Z:" + str(KEY_ACCESS_EXE).replace("/", "\\"), host.KEY[len("HKCU\\"):],
-                                 access)[1].strip()
+        return host.key_access(self.session, access)
 
     def test_a_key_users_may_only_read_still_gives_the_host_folder(self):
-        if not KEY_ACCESS_EXE.exists():
-            self.skipTest(f"{KEY_ACCESS_EXE} is not built")
+        if not host.KEY_ACCESS_EXE.exists():
+            self.skipTest(f"{host.KEY_ACCESS_EXE} is not built")
         self.make_host()
         self.addCleanup(self.key_access, "all")  # so that the next test can remove the key
         self.assertEqual(self.key_access("read"), "5", "all access is denied")

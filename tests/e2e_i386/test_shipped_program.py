@@ -35,8 +35,6 @@ from texts import SHOWN
 IDOK = 1
 MESSAGE_TEXT_ID = 0xFFFF  # the static text of the platform's message box
 OUT = winenv.ARTIFACTS / "i386"
-# Sets the access list of the host's key; a 64-bit tool, as every tool here.
-KEY_ACCESS_EXE = winenv.DRIVEN_BUILD / "tests" / "read_only_key" / "key_access.exe"
 
 
 class ShippedProgramTest(base.SessionTestCase):
@@ -128,13 +126,11 @@ class ShippedProgramTest(base.SessionTestCase):
 
 
     def key_access(self, access):
-        """Sets everyone's access to the host's key; returns what an open with all access gets."""
-        return self.session.wine("Z:" + str(KEY_ACCESS_EXE).replace("/", "\\"), host.KEY[len("HKCU\\"):],
-                                 access)[1].strip()
+        return host.key_access(self.session, access)
 
     def test_a_key_users_may_only_read_still_gives_the_host_folder(self):
-        if not KEY_ACCESS_EXE.exists():
-            self.skipTest(f"{KEY_ACCESS_EXE} is not built")
+        if not host.KEY_ACCESS_EXE.exists():
+            self.skipTest(f"{host.KEY_ACCESS_EXE} is not built")
         host.make_host(self.session, shipped.HOST_DIR)
         host.set_location(self.session, shipped.HOST_DIR)
         self.addCleanup(self.key_access, "all")  # so that the next test can remove the key
