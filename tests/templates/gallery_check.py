@@ -19,7 +19,8 @@ Checked from the PDF text, page by page:
 - nothing stands beyond the page's printable width (a table wider than the page, or a section turned the wrong way);
 - every page shows the page header and footer that the opening document sets (a section break must not drop them);
 - no page is blank, and no page ends with a heading whose text stands on the next one (a numbered section's title, a
-  method's heading or a table's title in capitals); no table runs onto a page with only its last row.
+  method's heading or a table's title in capitals); no table runs onto a page with only its last row, and no page
+  ends with a results table's column heading whose rows begin on the next page.
 
 A sample without a "check" entry (a summary) has no long table to follow; the other checks
 hold for it too.
@@ -206,7 +207,29 @@ def reader_repeats_headings(folder):
     return pdf is not None and sum("Czynność" in page for page in page_texts(pdf)) > 1
 
 
-def check(name, sample, pages, headings_repeat=True):
+def page_word_lines(pdf):
+    """[[(word, top)]] of each page, in the order the text flows: a cell's words stand together."""
+    xml = subprocess.run(["pdftotext", "-bbox", "-enc", "UTF-8", str(pdf), "-"], capture_output=True, text=True,
+                         check=True).stdout
+    return [[(m.group(2), float(m.group(1)))
+             for m in re.finditer(r'<word xMin="[0-9.]+" yMin="([0-9.]+)"[^>]*>([^<]*)</word>', page)]
+            for page in re.findall(r"<page [^>]*>(.*?)</page>", xml, re.S)]
+
+
+def heading_at_foot(word_lines, heading, values):
+    """The numbers of the pages but the last on which a table's column heading stands with none of its rows below
+    it. Positions, not the text's order: the reader gives a table's columns one after another."""
+    heading_words, firsts = heading.split(), {v.split()[0] for v in values if v.split()}
+    found = []
+    for number, words in enumerate(word_lines[:-1], 1):
+        tops = [words[i][1] for i in range(len(words) - len(heading_words) + 1)
+                if [w for w, _ in words[i:i + len(heading_words)]] == heading_words]
+        if tops and not any(w in firsts and top > max(tops) for w, top in words):
+            found.append(number)
+    return found
+
+
+def check(name, sample, pages, headings_repeat=True, word_lines=()):
     """The problems of one printed sample report; `headings_repeat` says whether the reader repeats marked
     heading rows, without which a missing heading on a later page is the reader's doing, not the template's."""
     problems = []
@@ -239,6 +262,12 @@ def check(name, sample, pages, headings_repeat=True):
             problems.append(f"{name}: the results table runs over pages {table_pages}; the sample says it stands on one")
     elif len(table_pages) < 2:
         problems.append(f"{name}: the results table stays on page {table_pages[:1]}; it should run onto a second one")
+    # A table's title block and column heading at the foot of a page, with its first row on the next one: the heading
+    # checks above read a heading paragraph, not the heading rows of a table.
+    for number in heading_at_foot(word_lines, sample["check"]["heading"], values):
+        if number >= first:
+            problems.append(f"{name}: page {number} ends with the column heading {sample['check']['heading']!r} "
+                            "of a table whose rows begin on the next page")
     for number in table_pages[1:] if headings_repeat else []:
         if heading not in squeezed_pages[number - 1]:
             problems.append(f"{name}: the results table goes on on page {number} without its column heading "
@@ -310,7 +339,7 @@ def main():
             problems.append(f"{name}: LibreOffice could not print the report")
             continue
         pages = page_texts(pdf)
-        problems += check(name, sample, pages, headings_repeat)
+        problems += check(name, sample, pages, headings_repeat, page_word_lines(pdf))
         problems += width_problems(name, page_boxes(pdf))
         problems += layout_problems(name, pages, furniture(sample, common))
         problems += furniture_problems(name, pages, sources[sample.get("opening", "START")],

@@ -33,9 +33,10 @@ Row MakeRow(const TemplateRole& role, std::vector<Cell> cells, bool keep = false
     return Row{.cells = std::move(cells), .keep = keep, .fallback_font = role.calibri_font};
 }
 
-// Ends the table above with a paragraph of 2 pt, so that the rows that follow open a table of their own.
+// Ends the table above with a paragraph of 2 pt, so that the rows that follow open a table of their own. It keeps
+// with them: the table above is a title block, which heads nothing alone at the foot of a page.
 void TableBreak(Writer& w, const TemplateRole& role) {
-    rtf::EmptyParagraph(w, rtf::Calibri(role, 4));
+    rtf::EmptyParagraph(w, rtf::Calibri(role, 4), rtf::ParagraphStyle{.keep_next = true});
 }
 
 // Edges for two columns of the given weights (label and value rows of the small tables).
@@ -48,13 +49,15 @@ void PairRow(Writer& w,
              int width,
              std::string_view label,
              std::string_view value,
-             bool framed) {
+             bool framed,
+             bool keep_next = false) {
     std::vector<int> edges = PairEdges(width, 3, 7);
     Borders borders = framed ? Borders::All() : Borders::None();
     Row row = MakeRow(role, {LinesCell(edges[0], label, TableText(role, true), Align::kLeft, borders),
                              LinesCell(edges[1], value, TableText(role), Align::kLeft, borders)});
     // A row without a label of its own (the second date) is as high as its text, not as a 10 pt empty line.
     row.empty_half_points = TableText(role).half_points;
+    row.keep_next = keep_next;
     // A label stands level with the first line of a value that wraps, as in a form.
     for (rtf::Cell& cell : row.cells)
         cell.valign = rtf::VAlign::kTop;
@@ -93,8 +96,10 @@ Cell LinesCell(int right, std::string_view text, const RunStyle& style, Align al
     return cell;
 }
 
-void TitleParagraph(Writer& w, const TemplateRole& role, std::string_view title) {
-    rtf::Paragraph(w, rtf::ParagraphStyle{.align = Align::kCenter, .space_after = 120, .keep_next = true},
+void TitleParagraph(Writer& w, const TemplateRole& role, std::string_view title, bool new_page) {
+    rtf::Paragraph(w,
+                   rtf::ParagraphStyle{
+                       .align = Align::kCenter, .space_after = 120, .keep_next = true, .page_break_before = new_page},
                    rtf::Calibri(role, 22, true), "TABELA <NRTABELI>. " + std::string(title));
 }
 
@@ -110,13 +115,15 @@ void DetailRows(Writer& w, const TemplateRole& role, const std::vector<Detail>& 
     for (const Detail& d : common) {
         if (!workstation && (d.value == "<MIEJSCEBADANH>" || d.value == "<STANOWISKOH>"))
             continue;
-        PairRow(w, role, width, d.label, d.value, false);
+        PairRow(w, role, width, d.label, d.value, false, true);
     }
     for (const Detail& d : own)
-        PairRow(w, role, width, d.label, d.value, false);
-    // The subcontracting note is a whole sentence that the host writes in; it gets the full width.
-    rtf::TableRow(
-        w, MakeRow(role, {LinesCell(width, "<PODWYKONASTWOH>", TableText(role), Align::kLeft, Borders::None())}));
+        PairRow(w, role, width, d.label, d.value, false, true);
+    // The subcontracting note is a whole sentence that the host writes in; it gets the full width. The title block
+    // keeps with the table's heading below it, which keeps with the first rows.
+    Row note = MakeRow(role, {LinesCell(width, "<PODWYKONASTWOH>", TableText(role), Align::kLeft, Borders::None())});
+    note.keep_next = true;
+    rtf::TableRow(w, note);
 }
 
 void BandRow(Writer& w, const TemplateRole& role, std::string_view text, int width, bool bold, bool keep_next) {

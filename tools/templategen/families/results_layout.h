@@ -53,8 +53,8 @@ rtf::Cell LinesCell(int right,
                     rtf::Align align,
                     rtf::Borders borders = rtf::Borders::All());
 
-// "TABELA <NRTABELI>. " and the title, bold and centred, above the table.
-void TitleParagraph(Writer& w, const TemplateRole& role, std::string_view title);
+// "TABELA <NRTABELI>. " and the title, bold and centred, above the table; `new_page` starts it on a page of its own.
+void TitleParagraph(Writer& w, const TemplateRole& role, std::string_view title, bool new_page = false);
 
 // The small table of details: client, place, workstation, the dates, the family's own details and the
 // subcontracting row of its own.

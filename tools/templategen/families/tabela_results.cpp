@@ -181,7 +181,11 @@ void Tabela3Body(Writer& w, const TemplateRole& role, const Tabela3Family& f, st
     const bool merged = d.shape == Shape::kSamples;
     using enum CellUse;
     if (code == "3A") {
-        TitleParagraph(w, role, f.title.empty() ? d.title : f.title);
+        // The table starts on a page of its own. Its heading keeps with the first workstation's row, but that row is
+        // the break row that every workstation's piece opens with, the one place where a page may break between two
+        // blocks, and the host repeats that piece unchanged: under a previous table's legend the page could end with
+        // the title and the heading alone. On a fresh page the first block always fits under them.
+        TitleParagraph(w, role, f.title.empty() ? d.title : f.title, true);
         DetailRows(w, role, d.details, width, false);
         HeadingRows(w, role, "BADANE CZYNNOŚCI ZAWODOWE", c.all, width);
     } else if (code == "3B") {

@@ -67,6 +67,8 @@ std::string RunControls(const RunStyle& style) {
 void ParagraphStart(Writer& w, const ParagraphStyle& style) {
     w.NewLine();
     std::string controls = "\\pard ";
+    if (style.page_break_before)
+        controls += "\\pagebb ";
     if (style.align != Align::kLeft)
         controls += std::string(AlignControl(style.align)) + " ";
     if (style.keep_next)

@@ -36,6 +36,7 @@ struct ParagraphStyle {
     int space_after = 0;
     int left_indent = 0;
     bool keep_next = false;
+    bool page_break_before = false;
 };
 
 // "{\f16\fs22\b " : the opening of a run group with its formatting.
