@@ -15,6 +15,9 @@ from pathlib import Path
 
 REPO = Path(__file__).resolve().parents[2]
 SAMPLES = REPO / "tools" / "preview" / "samples"
+sys.path.insert(0, str(REPO / "tools" / "preview"))
+# Every map of values below the report's own, in the order the report prints them, as the assembler walks them.
+from report import printed_maps as maps  # noqa: E402
 
 SHIFT_MIN = 480  # T0 = 8 h: the reference duration of a daily exposure
 WORKING_DAYS = 5  # a working week of the weekly noise exposure
@@ -45,25 +48,6 @@ def shown(value, places):
     """A figure as the report prints it, rounded half up as a lab rounds."""
     text = f"{math.floor(abs(value) * 10**places + 0.5 + 1e-9) / 10**places:.{places}f}".replace(".", ",")
     return ("\u2212" if value < 0 and text.strip("0,") else "") + text
-
-
-def maps(node):
-    """Every map of values below the report's own, in the order the report prints them: each piece's values and each
-    repeated row."""
-    if isinstance(node, list):
-        for item in node:
-            yield from maps(item)
-    elif isinstance(node, dict):
-        if "piece" in node:
-            yield node.get("values", {})
-            for run in node.get("blocks", {}).values():
-                yield from maps(run)
-        elif "repeat" in node:
-            repeat = node["repeat"]
-            rows = repeat if isinstance(repeat, list) else [dict(zip(repeat["columns"], r)) for r in repeat["rows"]]
-            for row in rows:
-                yield row
-                yield from maps(node["pieces"])
 
 
 # "przekracza" says a limit is exceeded unless the word "nie" stands before it; a word that ends in "nie" does not

@@ -192,7 +192,10 @@ std::string EndOfReport(const TemplateRole& role) {
         TableRow(w, Row{.cells = {TextCell(kRight, "KONIEC  SPRAWOZDANIA", Calibri(role, 24, true), Align::kCenter,
                                            Borders::All(20))},
                         .fallback_font = role.calibri_font});
-        EmptyParagraph(w, Calibri(role, 20));
+        // A paragraph must follow the table, and it is the report's last: as a line of text it would begin a blank
+        // page of its own whenever the table ends at the page foot. A reader may size an empty line by the default
+        // font rather than its mark's, so the line's height is set outright, a tenth of a point.
+        EmptyParagraph(w, Calibri(role, 2), ParagraphStyle{.exact_line = 2});
     });
 }
 

@@ -80,6 +80,8 @@ void ParagraphStart(Writer& w, const ParagraphStyle& style) {
     if (style.left_indent > 0)
         controls += "\\li" + std::to_string(style.left_indent);
     controls += kParagraphDefaults;
+    if (style.exact_line > 0)
+        controls += "\\sl-" + std::to_string(style.exact_line) + "\\slmult0";
     if (style.in_table)
         controls += "\\intbl";
     w.Control(controls);

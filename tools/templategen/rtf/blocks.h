@@ -37,6 +37,7 @@ struct ParagraphStyle {
     int left_indent = 0;
     bool keep_next = false;
     bool page_break_before = false;
+    int exact_line = 0;  // twips: the line is exactly this high whatever its font
 };
 
 // "{\f16\fs22\b " : the opening of a run group with its formatting.
