@@ -42,8 +42,8 @@ void ButtonPeer::OnCommand(WORD code) {
 // WS_TABSTOP: a static text takes no focus, its tab order only places it among its siblings.
 StaticTextPeer::StaticTextPeer(Control& control, PeerEnvironment& env, const ControlArgs& args)
     : StandardControlPeer(control, env), design_rect_(args.rect) {
-    // A box that shows the end of a long text, or shortens it, draws it itself; any other is the
-    // system's own.
+    // A box that shows the end of a long text, or shortens it, or changes many times a second,
+    // draws it itself; any other is the system's own.
     const Design& design = Model().DesignValues();
     const bool draws_itself = design.shows_end || design.shortens_to_fit || design.changes_often;
     Create(L"STATIC", draws_itself ? SS_OWNERDRAW : SS_LEFT, 0, args);
