@@ -43,6 +43,10 @@ void Startup::ShowForm() {
     SingleInstance::MarkWindow(window_->Handle());
 }
 
+void Startup::MakeHiddenPages() {
+    window_->MakeHiddenPages();
+}
+
 void Startup::RunEventLoop() {
     forms::win32::RunMessageLoop(app_, *window_);
 }
@@ -54,6 +58,7 @@ void Startup::ShowWizard() {
     MakeFormWindows();
     ShowTaskbarEntry();
     ShowForm();
+    MakeHiddenPages();
 }
 
 void RunProgram(HINSTANCE instance) {

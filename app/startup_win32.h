@@ -35,12 +35,14 @@ public:
     void MakeForm();
     // The cache of fonts, brushes and pictures for the screen's DPI.
     void MakeDrawingResources();
-    // The windows of the form and its controls.
+    // The windows of the form and of the controls on its first page.
     void MakeFormWindows();
     // The application's window shown: the taskbar entry.
     void ShowTaskbarEntry();
     // The form shown, centred and focused, and painted.
     void ShowForm();
+    // The windows of the other pages, once the form is on screen.
+    void MakeHiddenPages();
     // Every step above, in their order: the wizard on the screen, as the program starts it.
     void ShowWizard();
     // Runs the event loop until the main form is closed.

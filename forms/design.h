@@ -71,6 +71,7 @@ struct Design {
     bool transparent = false;      // label or picture lets the parent show through
     bool shows_end = false;        // static text taller than its box shows its last lines, not its first
     bool shortens_to_fit = false;  // static text taller than its box shortens its caption's marked part
+    bool changes_often = false;    // static text set many times a second (a progress line)
     std::string picture;           // resource name of a bitmap, for pictures
 };
 

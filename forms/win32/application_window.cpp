@@ -13,6 +13,9 @@ constexpr wchar_t kClassName[] = L"TApplication";
 
 ApplicationWindow::ApplicationWindow(Application& app, HINSTANCE instance)
     : MessageTarget(app, WindowOwner::kObject), app_(app) {
+    // The taskbar and Alt+Tab show the class's icon (and the small one the system takes from the
+    // same resource): setting it on the window as well only makes the window system convert it
+    // twice more, a few milliseconds of the start-up.
     const HICON icon = LoadIconW(instance, L"MAINICON");
     RegisterWindowClass(instance, kClassName, 0, icon);
     // No minimise box: the taskbar entry must not be able to minimise (and so hide) the form.
@@ -23,8 +26,6 @@ ApplicationWindow::ApplicationWindow(Application& app, HINSTANCE instance)
                                 instance, static_cast<MessageTarget*>(this));
     if (!hwnd)
         throw std::runtime_error("Nie można utworzyć okna aplikacji");
-    SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-    SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
 void ApplicationWindow::Show() {

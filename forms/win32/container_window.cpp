@@ -28,6 +28,14 @@ void ContainerWindow::AddWindowless(std::unique_ptr<WindowlessPeer> peer) {
     windowless_.push_back(std::move(peer));
 }
 
+void ContainerWindow::FillNow() {
+    if (!fill_)
+        return;
+    const std::function<void()> fill = std::move(fill_);
+    fill_ = nullptr;
+    fill();
+}
+
 void ContainerWindow::Create(const ContainerArgs& args) {
     const int width = args.rect.right - args.rect.left;
     const int height = args.rect.bottom - args.rect.top;
@@ -100,6 +108,8 @@ ContainerPeer::ContainerPeer(Control& control, PeerEnvironment& env, const Conta
 }
 
 void ContainerPeer::VisibleChanged() {
+    if (Model().Visible())
+        FillNow();
     if (Model().Kind() == ControlKind::kTabSheet && Model().Visible()) {
         SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ public:
     // Windowless controls, painted in the order they are added.
     void AddWindowless(std::unique_ptr<WindowlessPeer> peer);
 
+    // Its children's windows are made by `fill`, later: when FillNow is called, or before the
+    // container is first shown, whichever comes first.
+    void FillLater(std::function<void()> fill) { fill_ = std::move(fill); }
+    void FillNow();
+
 protected:
     // Makes the window, which Handle() then gives.
     void Create(const ContainerArgs& args);
@@ -48,6 +54,7 @@ private:
     void Paint();
 
     std::vector<std::unique_ptr<WindowlessPeer>> windowless_;
+    std::function<void()> fill_;
 };
 
 // A panel, the page control or a page: a container that follows the model's state.

@@ -109,9 +109,24 @@ void FormWindow::BuildChildren(Control& parent, ContainerWindow& host) {
         above = made.window->Handle();
         child->AttachPeer(made.peer);
         peers_.push_back({.control = child, .window = std::move(made.window)});
-        if (made.container)
+        if (!made.container)
+            continue;
+        if (child->Kind() == ControlKind::kTabSheet && !child->Visible()) {
+            ContainerWindow& page = *made.container;
+            page.FillLater([this, child, &page] { BuildChildren(*child, page); });
+            hidden_pages_.push_back(&page);
+        } else {
             BuildChildren(*child, *made.container);
+        }
     }
+}
+
+// A page's windows cost the start-up the time to make them, and nothing on a hidden page is
+// seen before the form is.
+void FormWindow::MakeHiddenPages() {
+    for (ContainerWindow* page : hidden_pages_)
+        page->FillNow();
+    hidden_pages_.clear();
 }
 
 void FormWindow::Show() {

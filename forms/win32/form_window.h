@@ -32,6 +32,10 @@ public:
     // Centres the window on the screen, shows it and focuses the form's active control; from
     // now on the form is on screen and its pages' events fire.
     void Show();
+    // Makes the windows of the pages not shown yet. Until then a page makes its own windows
+    // when it is first shown. Called once the form is on screen, as nothing on those pages is
+    // seen before.
+    void MakeHiddenPages();
 
     // Enter presses the focused button and nothing else: called by the message loop before the
     // dialog manager sees the message. True when the message has been dealt with.
@@ -80,6 +84,8 @@ private:
     std::span<const WindowId> ids_;
     Link link_{*this};
     std::vector<Peer> peers_;
+    // Pages whose windows are still to be made.
+    std::vector<ContainerWindow*> hidden_pages_;
     HWND saved_focus_ = nullptr;
     InputGate gate_{nullptr};  // given the form's window once it exists
 };

@@ -1,5 +1,6 @@
 #include "forms/win32/standard_controls.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -41,11 +42,59 @@ void ButtonPeer::OnCommand(WORD code) {
 // WS_TABSTOP: a static text takes no focus, its tab order only places it among its siblings.
 StaticTextPeer::StaticTextPeer(Control& control, PeerEnvironment& env, const ControlArgs& args)
     : StandardControlPeer(control, env), design_rect_(args.rect) {
-    // A box that shows the end of a long text, or shortens it, draws it itself; any other is the
-    // system's own.
+    // A box that shows the end of a long text, or shortens it, or changes many times a second,
+    // draws it itself; any other is the system's own.
     const Design& design = Model().DesignValues();
-    Create(L"STATIC", design.shows_end || design.shortens_to_fit ? SS_OWNERDRAW : SS_LEFT, 0, args);
+    const bool draws_itself = design.shows_end || design.shortens_to_fit || design.changes_often;
+    Create(L"STATIC", draws_itself ? SS_OWNERDRAW : SS_LEFT, 0, args);
     FitToText();
+    if (design.changes_often)
+        KeepTextInModel();
+}
+
+// The window can outlive its object (its parent destroys it): it goes back to the system's
+// procedure.
+StaticTextPeer::~StaticTextPeer() {
+    if (system_procedure_ && Handle() && IsWindow(Handle()))
+        SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(system_procedure_));
+}
+
+// https://learn.microsoft.com/windows/win32/winmsg/using-window-procedures#subclassing-a-window
+// Replacing the procedure, rather than SetWindowSubclass, keeps the common controls library
+// out of the program's start-up.
+void StaticTextPeer::KeepTextInModel() {
+    system_procedure_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&StaticTextPeer::KeptTextProcedure)));
+}
+
+LRESULT CALLBACK StaticTextPeer::KeptTextProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    auto* self = static_cast<StaticTextPeer*>(static_cast<Window*>(MessageTarget::Of(hwnd)));
+    if (!self)
+        return CallWindowProcW(reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC)), hwnd, message, wparam,
+                               lparam);
+    LRESULT result = 0;
+    bool answered = false;
+    if (message == WM_GETTEXT || message == WM_GETTEXTLENGTH)
+        self->Env().App().RunGuarded([&] { answered = self->AnswerTextQuery(message, wparam, lparam, result); });
+    return answered ? result : CallWindowProcW(self->system_procedure_, hwnd, message, wparam, lparam);
+}
+
+// https://learn.microsoft.com/windows/win32/winmsg/wm-gettext
+bool StaticTextPeer::AnswerTextQuery(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+    const std::wstring text = base::Wide(Model().Caption());
+    if (message == WM_GETTEXTLENGTH) {
+        result = static_cast<LRESULT>(text.size());
+        return true;
+    }
+    auto* buffer = reinterpret_cast<wchar_t*>(lparam);
+    const size_t room = static_cast<size_t>(wparam);
+    if (!buffer || room == 0)
+        return true;
+    const size_t copied = std::min(text.size(), room - 1);
+    text.copy(buffer, copied);
+    buffer[copied] = L'\0';
+    result = static_cast<LRESULT>(copied);
+    return true;
 }
 
 bool StaticTextPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
@@ -53,8 +102,11 @@ bool StaticTextPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const HBRUSH background = OnCtlColor(item.hDC);
     if (item.itemState & ODS_DISABLED)
         SetTextColor(item.hDC, GetSysColor(COLOR_GRAYTEXT));
-    if (Model().DesignValues().shows_end)
+    const Design& design = Model().DesignValues();
+    if (design.shows_end)
         DrawStaticTextShowingItsEnd(item.hDC, item.rcItem, base::Wide(Model().Caption()), background);
+    else if (design.changes_often)
+        DrawStaticText(item.hDC, item.rcItem, base::Wide(Model().Caption()), background);
     else
         DrawStaticTextShortened(item.hDC, item.rcItem, Model().Caption(), Model().Shortenable(), background);
     return true;
@@ -67,7 +119,8 @@ bool StaticTextPeer::OnDrawItem(const DRAWITEMSTRUCT& item) {
 // invalidated.
 void StaticTextPeer::CaptionChanged() {
     FitToText();
-    StoreCaption();
+    if (!system_procedure_)
+        StoreCaption();
     if (!waits_for_paint_ || Model().DesignValues().auto_size)
         waits_for_paint_ = InvalidateRect(Handle(), nullptr, TRUE) != FALSE;
     Env().PaintPendingNow();

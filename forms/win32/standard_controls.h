@@ -37,6 +37,7 @@ public:
 class StaticTextPeer : public StandardControlPeer {
 public:
     StaticTextPeer(Control& control, PeerEnvironment& env, const ControlArgs& args);
+    ~StaticTextPeer() override;
     // The deployment sets the progress line hundreds of times inside one handler: the latest
     // text is painted within a frame.
     void CaptionChanged() override;
@@ -45,9 +46,18 @@ public:
 
 private:
     void FitToText();
+    // A text that changes many times a second stays in the model: the window answers
+    // WM_GETTEXT and WM_GETTEXTLENGTH from it, so tools outside the program still read it, and
+    // setting it costs no call to the window system.
+    void KeepTextInModel();
+    static LRESULT CALLBACK KeptTextProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+    bool AnswerTextQuery(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
+
     RECT design_rect_;
     // Invalidated since it last painted.
     bool waits_for_paint_ = false;
+    // The system's procedure, while KeptTextProcedure stands before it.
+    WNDPROC system_procedure_ = nullptr;
 };
 
 // The edit box only shows a text the program sets: the wizard never enables it, so the user

@@ -18,6 +18,14 @@ SIZE MeasureText(HFONT font, const std::wstring& text) {
     return SIZE{box.right - box.left, box.bottom - box.top};
 }
 
+void DrawStaticText(HDC dc, const RECT& box, const std::wstring& text, HBRUSH background) {
+    FillRect(dc, &box, background);
+    base::SavedDc state(dc);
+    IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
+    RECT drawn = box;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &drawn, kStaticTextFormat);
+}
+
 void DrawStaticTextShowingItsEnd(HDC dc, const RECT& box, const std::wstring& text, HBRUSH background) {
     FillRect(dc, &box, background);
     RECT needed = box;

@@ -17,6 +17,10 @@ inline constexpr UINT kStaticTextFormat = kTextFormat | DT_WORDBREAK;
 // The size of a text in the given font, without wrapping: what a box sized to its text takes.
 SIZE MeasureText(HFONT font, const std::wstring& text);
 
+// Draws a static text's box with the font, colours and background brush already chosen, as the
+// system's static text draws it: from the top, wrapped, and nothing outside the box.
+void DrawStaticText(HDC dc, const RECT& box, const std::wstring& text, HBRUSH background);
+
 // Draws a static text's box with the font, colours and background brush already chosen. A
 // text that fits is drawn as the system's static text draws it; a taller one shows its last
 // lines, moved up by whole lines so that the top line is not cut, and nothing outside the box.

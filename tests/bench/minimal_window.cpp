@@ -2,7 +2,8 @@
 // class, show one window and run a message loop until the window is closed. It prints the time
 // to its entry and to its first paint, as the start-up probe does for the wizard. Given
 // "--first-window-apart", it first makes and destroys a window of a system class and times that
-// apart, as the probe does: the display driver's start, which the first window of any process pays.
+// apart, as the probe does: the display driver's start, which the first window of any process pays;
+// and times making its window apart from showing and painting it.
 
 #include <windows.h>
 
@@ -24,7 +25,8 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     bench::StepClock clock;
-    if (std::wcsstr(GetCommandLineW(), L"--first-window-apart")) {
+    const bool apart = std::wcsstr(GetCommandLineW(), L"--first-window-apart") != nullptr;
+    if (apart) {
         DestroyWindow(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr));
         clock.Step("first window of the process (the display driver's start)");
     }
@@ -37,10 +39,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     RegisterClassW(&wc);
     HWND hwnd = CreateWindowW(L"MinimalWindow", L"Minimal", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT,
                               CW_USEDEFAULT, 672, 235, nullptr, nullptr, instance, nullptr);
+    if (apart)
+        clock.Step("(minimal: its window made)");
     ShowWindow(hwnd, show);
     UpdateWindow(hwnd);
     GdiFlush();
-    clock.Step("window made, shown and painted");
+    // Timed apart, the showing has the name of the wizard's step that does the same.
+    clock.Step(apart ? "show and first paint" : "window made, shown and painted");
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);

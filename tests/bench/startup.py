@@ -101,8 +101,9 @@ def main():
     print(f"  {'step':{width}} {'wizard':>8} {'minimal':>8}")
     for step in probe_steps[0]:
         row(step, median_of(probe_steps, step), median_of(minimal_steps, step) or median_of(apart_steps, step))
+    row("(minimal: its window made)", None, median_of(apart_steps, "(minimal: its window made)"))
     row("(minimal: its own window, once the driver has started)", None,
-        median_of(apart_steps, "window made, shown and painted"))
+        statistics.median(s["(minimal: its window made)"] + s["show and first paint"] for s in apart_steps))
     # The minimal program makes its one window in a single step; compare the sums.
     to_paint = statistics.median(
         sum(ms for step, ms in s.items() if step != entry and not step.startswith("(")) for s in probe_steps)

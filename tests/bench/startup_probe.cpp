@@ -85,6 +85,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         startup.ShowForm();
         GdiFlush();
         timer.Step("show and first paint");
+        startup.MakeHiddenPages();
+        timer.Step("(after the first paint: the other pages' windows)");
         timer.Afterwards(startup.Window());
     }
     std::printf("COM started in: %s\n", timer.ComStartedIn());

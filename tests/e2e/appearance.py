@@ -1,6 +1,6 @@
 """The screens a user sees, taken the same way for the visual comparison (test_appearance.py) and for
 making its reference pictures again on purpose (update_reference_pictures.py): the three pages
-after a normal walk, the shell's folder dialog, the standard error box and page 2 after it, and
+after a normal walk, page 3 after a failed run, the shell's folder dialog, the standard error box and page 2 after it, and
 page 2 naming the longest folder path, at each display setting of DPIS."""
 
 import contextlib
@@ -11,8 +11,8 @@ import host
 import wizard
 
 REFERENCE = Path(__file__).resolve().parent / "reference"
-SCREENS = ("page1", "page2", "page3", "folder-dialog", "error-box", "page2-unreadable", "page2-long-path",
-           "page2-long-path-unusable")
+SCREENS = ("page1", "page2", "page3", "page3-failed", "folder-dialog", "error-box", "page2-unreadable",
+           "page2-long-path", "page2-long-path-unusable")
 # The scalings a lab PC uses, 100 % to 200 %; the screens of REFERENCE_DPIS have reference pictures.
 DPIS = (96, 120, 144, 168, 192)
 REFERENCE_DPIS = (96, 144, 192)
@@ -64,6 +64,15 @@ def _capture(session, exe, dpi):
             shots["page2"] = w.settled_picture(w.form)
             w.next_to_page(2, timeout=120)
             shots["page3"] = w.settled_picture(w.form)
+
+        # The templates folder gone once page 2 has found it: page 3's progress line keeps the path
+        # of the file that could not be written.
+        root = host.make_host(session, HOST_DIR)
+        with _running(session, exe) as w:
+            w.next_to_page(1)
+            (root / "SZABLONY").rmdir()
+            w.next_to_page(2, timeout=120)
+            shots["page3-failed"] = w.settled_picture(w.form)
 
         # No registry value: page 2 offers the browse button. The dialog's folder tree lists the
         # prefix's folders, which other tests change, so it is masked.

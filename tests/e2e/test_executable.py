@@ -96,9 +96,9 @@ WINDOWS_7_IMPORTS = {
         CoInitializeEx CoUninitialize
     """.split()),
     "user32.dll": set("""
-        AdjustWindowRectEx BeginPaint CreateWindowExW DefWindowProcW DeleteMenu DestroyWindow DispatchMessageW
+        AdjustWindowRectEx BeginPaint CallWindowProcW CreateWindowExW DefWindowProcW DeleteMenu DestroyWindow DispatchMessageW
         DrawEdge DrawTextW EnableWindow EndPaint EnumThreadWindows EnumWindows FillRect FindWindowExW
-        GetActiveWindow GetAncestor GetClassNameW GetClientRect GetDC GetDlgCtrlID GetDoubleClickTime GetFocus
+        GetActiveWindow GetAncestor GetClassLongPtrW GetClassLongW GetClassNameW GetClientRect GetDC GetDlgCtrlID GetDoubleClickTime GetFocus
         GetLastActivePopup GetMessageW GetNextDlgTabItem GetPropW GetSysColor GetSystemMenu GetSystemMetrics
         GetWindow GetWindowLongPtrW GetWindowLongW GetWindowRect GetWindowThreadProcessId IntersectRect
         InvalidateRect IsChild IsDialogMessageW
