@@ -61,13 +61,15 @@ MARGIN_SLACK = 6  # points beyond the margin that a cell's own padding may put a
 
 
 def page_boxes(pdf):
-    """[(page width, [(word, xMin, xMax)])] of each page, from the PDF's word boxes."""
+    """[(page width, [(word, xMin, xMax, yMin)])] of each page, from the PDF's word boxes, in the order the text
+    flows: a cell's words stand together."""
     xml = subprocess.run(["pdftotext", "-bbox", "-enc", "UTF-8", str(pdf), "-"], capture_output=True, text=True,
                          check=True).stdout
     pages = []
     for page in re.finditer(r'<page width="([0-9.]+)"[^>]*>(.*?)</page>', xml, re.S):
-        words = [(m.group(3), float(m.group(1)), float(m.group(2)))
-                 for m in re.finditer(r'<word xMin="([0-9.]+)" [^>]*xMax="([0-9.]+)"[^>]*>([^<]*)</word>', page.group(2))]
+        words = [(m.group(5), float(m.group(1)), float(m.group(3)), float(m.group(2)))
+                 for m in re.finditer(r'<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">'
+                                      r'([^<]*)</word>', page.group(2))]
         pages.append((float(page.group(1)), words))
     return pages
 
@@ -77,7 +79,7 @@ def width_problems(name, boxes):
     way by a section break."""
     problems = []
     for number, (width, words) in enumerate(boxes, 1):
-        outside = [w for w, left, right in words if left < MARGIN - MARGIN_SLACK or right > width - MARGIN + MARGIN_SLACK]
+        outside = [w for w, left, right, *_ in words if left < MARGIN - MARGIN_SLACK or right > width - MARGIN + MARGIN_SLACK]
         if outside:
             problems.append(f"{name}: page {number} holds text beyond the printable width: "
                             f"{' '.join(outside[:6])}")
@@ -207,21 +209,13 @@ def reader_repeats_headings(folder):
     return pdf is not None and sum("Czynność" in page for page in page_texts(pdf)) > 1
 
 
-def page_word_lines(pdf):
-    """[[(word, top)]] of each page, in the order the text flows: a cell's words stand together."""
-    xml = subprocess.run(["pdftotext", "-bbox", "-enc", "UTF-8", str(pdf), "-"], capture_output=True, text=True,
-                         check=True).stdout
-    return [[(m.group(2), float(m.group(1)))
-             for m in re.finditer(r'<word xMin="[0-9.]+" yMin="([0-9.]+)"[^>]*>([^<]*)</word>', page)]
-            for page in re.findall(r"<page [^>]*>(.*?)</page>", xml, re.S)]
-
-
-def heading_at_foot(word_lines, heading, values):
+def heading_at_foot(boxes, heading, values):
     """The numbers of the pages but the last on which a table's column heading stands with none of its rows below
     it. Positions, not the text's order: the reader gives a table's columns one after another."""
     heading_words, firsts = heading.split(), {v.split()[0] for v in values if v.split()}
     found = []
-    for number, words in enumerate(word_lines[:-1], 1):
+    for number, (_, boxed) in enumerate(boxes[:-1], 1):
+        words = [(word, top) for word, _, _, top in boxed]
         tops = [words[i][1] for i in range(len(words) - len(heading_words) + 1)
                 if [w for w, _ in words[i:i + len(heading_words)]] == heading_words]
         if tops and not any(w in firsts and top > max(tops) for w, top in words):
@@ -229,7 +223,7 @@ def heading_at_foot(word_lines, heading, values):
     return found
 
 
-def check(name, sample, pages, headings_repeat=True, word_lines=()):
+def check(name, sample, pages, headings_repeat=True, boxes=()):
     """The problems of one printed sample report; `headings_repeat` says whether the reader repeats marked
     heading rows, without which a missing heading on a later page is the reader's doing, not the template's."""
     problems = []
@@ -264,7 +258,7 @@ def check(name, sample, pages, headings_repeat=True, word_lines=()):
         problems.append(f"{name}: the results table stays on page {table_pages[:1]}; it should run onto a second one")
     # A table's title block and column heading at the foot of a page, with its first row on the next one: the heading
     # checks above read a heading paragraph, not the heading rows of a table.
-    for number in heading_at_foot(word_lines, sample["check"]["heading"], values):
+    for number in heading_at_foot(boxes, sample["check"]["heading"], values):
         if number >= first:
             problems.append(f"{name}: page {number} ends with the column heading {sample['check']['heading']!r} "
                             "of a table whose rows begin on the next page")
@@ -339,8 +333,9 @@ def main():
             problems.append(f"{name}: LibreOffice could not print the report")
             continue
         pages = page_texts(pdf)
-        problems += check(name, sample, pages, headings_repeat, page_word_lines(pdf))
-        problems += width_problems(name, page_boxes(pdf))
+        boxes = page_boxes(pdf)
+        problems += check(name, sample, pages, headings_repeat, boxes)
+        problems += width_problems(name, boxes)
         problems += layout_problems(name, pages, furniture(sample, common))
         problems += furniture_problems(name, pages, sources[sample.get("opening", "START")],
                                        {**common, **sample.get("values", {})})
