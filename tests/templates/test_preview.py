@@ -127,6 +127,13 @@ SAMPLE = {"check": {"heading": "Czynność", "rows": "CZYNNOSCH"},
 
 
 class PageCheckTest(unittest.TestCase):
+
+    def assertProblems(self, problems, expected):
+        """As many problems as expected, each holding its expected part, in order."""
+        self.assertEqual(len(problems), len(expected), problems)
+        for problem, part in zip(problems, expected):
+            self.assertIn(part, problem)
+
     def test_pages(self):
         heading = "Lp.\nCzynność\nCzas [min]\n"
         cases = [
@@ -153,10 +160,7 @@ class PageCheckTest(unittest.TestCase):
         ]
         for label, pages, expected in cases:
             with self.subTest(label):
-                problems = gallery_check.check("sample", SAMPLE, pages)
-                self.assertEqual(len(problems), len(expected), problems)
-                for problem, part in zip(problems, expected):
-                    self.assertIn(part, problem)
+                self.assertProblems(gallery_check.check("sample", SAMPLE, pages), expected)
 
 
     def test_whole_layout_table(self):
@@ -184,10 +188,7 @@ class PageCheckTest(unittest.TestCase):
         ]
         for label, pages, expected in cases:
             with self.subTest(label):
-                problems = gallery_check.check("sample", sample, pages)
-                self.assertEqual(len(problems), len(expected), problems)
-                for problem, part in zip(problems, expected):
-                    self.assertIn(part, problem)
+                self.assertProblems(gallery_check.check("sample", sample, pages), expected)
 
     def test_table_rows_over_the_break(self):
         heading = "Lp.\nCzynność\n"
@@ -209,10 +210,7 @@ class PageCheckTest(unittest.TestCase):
         ]
         for label, case, pages, expected in cases:
             with self.subTest(label):
-                problems = gallery_check.check("sample", case, pages)
-                self.assertEqual(len(problems), len(expected), problems)
-                for problem, part in zip(problems, expected):
-                    self.assertIn(part, problem)
+                self.assertProblems(gallery_check.check("sample", case, pages), expected)
 
     def test_layout_of_the_pages(self):
         furniture = {"FormularzF-22/PO-05,wyd.4", "SprawozdanienrLB/1487/2026"}
@@ -234,10 +232,7 @@ class PageCheckTest(unittest.TestCase):
         ]
         for label, pages, expected in cases:
             with self.subTest(label):
-                problems = gallery_check.layout_problems("sample", pages, furniture)
-                self.assertEqual(len(problems), len(expected), problems)
-                for problem, part in zip(problems, expected):
-                    self.assertIn(part, problem)
+                self.assertProblems(gallery_check.layout_problems("sample", pages, furniture), expected)
 
     def test_page_header_and_footer_on_every_page(self):
         values = {"NAGLOWEK2": "Sprawozdanie nr LB/1487/2026", "STOPKA1": "ul. Przemysłowa 17, 41-200 Sosnowiec"}
@@ -253,10 +248,7 @@ class PageCheckTest(unittest.TestCase):
         ]
         for label, opening, pages, expected in cases:
             with self.subTest(label):
-                problems = gallery_check.furniture_problems("sample", pages, opening, values)
-                self.assertEqual(len(problems), len(expected), problems)
-                for problem, part in zip(problems, expected):
-                    self.assertIn(part, problem)
+                self.assertProblems(gallery_check.furniture_problems("sample", pages, opening, values), expected)
 
     def test_text_beyond_the_printable_width(self):
         portrait, landscape = 595.3, 841.9
@@ -269,10 +261,7 @@ class PageCheckTest(unittest.TestCase):
         ]
         for label, boxes, expected in cases:
             with self.subTest(label):
-                problems = gallery_check.width_problems("sample", boxes)
-                self.assertEqual(len(problems), len(expected), problems)
-                for problem, part in zip(problems, expected):
-                    self.assertIn(part, problem)
+                self.assertProblems(gallery_check.width_problems("sample", boxes), expected)
 
 
 @unittest.skipIf(shutil.which("soffice") is None, "LibreOffice not installed")
