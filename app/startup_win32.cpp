@@ -56,8 +56,8 @@ void Startup::ShowWizard() {
     MakeForm();
     MakeDrawingResources();
     MakeFormWindows();
-    ShowTaskbarEntry();
     ShowForm();
+    ShowTaskbarEntry();
     MakeHiddenPages();
 }
 

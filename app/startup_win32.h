@@ -37,10 +37,11 @@ public:
     void MakeDrawingResources();
     // The windows of the form and of the controls on its first page.
     void MakeFormWindows();
-    // The application's window shown: the taskbar entry.
-    void ShowTaskbarEntry();
     // The form shown, centred and focused, and painted.
     void ShowForm();
+    // The application's window shown: the taskbar entry. After the form, which it does not
+    // activate: showing it first would only keep the form from the screen a little longer.
+    void ShowTaskbarEntry();
     // The windows of the other pages, once the form is on screen.
     void MakeHiddenPages();
     // Every step above, in their order: the wizard on the screen, as the program starts it.

@@ -84,7 +84,9 @@ int FormWindow::IdOf(const Control& control) const {
 
 // Windowless controls are painted by their container in creation order. Windowed ones are
 // stacked in tab order, first on top: the dialog manager's Tab walk follows that order, and
-// the navigation buttons (tab order 0 to 2) lie above the page control (3) they overlap.
+// the navigation buttons (tab order 0 to 2) lie above the page control (3) they overlap. A new
+// child window goes below its older siblings, so making them in tab order stacks them so
+// without a call per window to restack it (a round trip to the window system each).
 void FormWindow::BuildChildren(Control& parent, ContainerWindow& host) {
     std::vector<Control*> windowed;
     for (Control* child : parent.Children()) {
@@ -101,12 +103,9 @@ void FormWindow::BuildChildren(Control& parent, ContainerWindow& host) {
     });
 
     const Dpi& dpi = env.Gdi().Scale();
-    HWND above = HWND_TOP;
     for (Control* child : windowed) {
         MadePeer made = MakePeer(
             {.control = *child, .env = env, .host = host, .rect = ScaledBounds(dpi, *child), .id = IdOf(*child)});
-        SetWindowPos(made.window->Handle(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        above = made.window->Handle();
         child->AttachPeer(made.peer);
         peers_.push_back({.control = child, .window = std::move(made.window)});
         if (!made.container)

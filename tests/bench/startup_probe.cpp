@@ -80,11 +80,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         timer.Step("fonts and pictures");
         startup.MakeFormWindows();
         timer.Step("windows of the form and its controls");
-        startup.ShowTaskbarEntry();
-        timer.Step("taskbar entry (application window shown)");
         startup.ShowForm();
         GdiFlush();
         timer.Step("show and first paint");
+        startup.ShowTaskbarEntry();
+        timer.Step("(after the first paint: taskbar entry, the application window shown)");
         startup.MakeHiddenPages();
         timer.Step("(after the first paint: the other pages' windows)");
         timer.Afterwards(startup.Window());
