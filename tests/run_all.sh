@@ -21,7 +21,7 @@ check() {
 step "Packages"
 ensure_packages "${WINE_PACKAGES[@]}" libgtest-dev libreoffice-writer-nogui libreoffice-math-nogui poppler-utils \
     python3-olefile python3-pefile libfreetype-dev fonts-crosextra-carlito fonts-liberation clang-format \
-    tesseract-ocr tesseract-ocr-pol osslsigncode openssl qemu-user-static
+    tesseract-ocr tesseract-ocr-pol osslsigncode openssl qemu-user-static x11-utils
 ensure_polish_locale
 # One end-to-end test runs the program as on a German Windows (ANSI code page 1252).
 ensure_locale de_DE.UTF-8

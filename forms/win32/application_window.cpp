@@ -13,9 +13,8 @@ constexpr wchar_t kClassName[] = L"TApplication";
 
 ApplicationWindow::ApplicationWindow(Application& app, HINSTANCE instance)
     : MessageTarget(app, WindowOwner::kObject), app_(app) {
-    // The taskbar and Alt+Tab show the class's icon (and the small one the system takes from the
-    // same resource): setting it on the window as well only makes the window system convert it
-    // twice more, a few milliseconds of the start-up.
+    // The taskbar and Alt+Tab show the class's icons: setting them on the window as well only
+    // makes the window system convert them twice more, a few milliseconds of the start-up.
     const HICON icon = LoadIconW(instance, L"MAINICON");
     RegisterWindowClass(instance, kClassName, 0, icon);
     // No minimise box: the taskbar entry must not be able to minimise (and so hide) the form.

@@ -8,6 +8,7 @@
 #include <objbase.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "app/startup_win32.h"
 #include "base/win32/com_apartment.h"
@@ -33,6 +34,71 @@ bool ComStarted() {
     return CoGetApartmentType(&type, &qualifier) != CO_E_NOTINITIALIZED;
 }
 
+// The form's windows made once more by CreateWindowEx alone, hidden: the same classes for the
+// system's controls, a class that does nothing for the form's own, the same styles, places, texts
+// and fonts. What these windows cost the platform, without the form library around them. Like
+// the start-up, it leaves out the windows on hidden pages, which are made after the first paint.
+class PlainCopy {
+public:
+    explicit PlainCopy(HINSTANCE instance) : instance_(instance) {
+        WNDCLASSW plain{};
+        plain.lpfnWndProc = DefWindowProcW;
+        plain.hInstance = instance;
+        plain.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        plain.lpszClassName = kPlainClass;
+        RegisterClassW(&plain);
+    }
+    PlainCopy(const PlainCopy&) = delete;
+    PlainCopy& operator=(const PlainCopy&) = delete;
+    ~PlainCopy() {
+        for (HWND top : tops_)
+            DestroyWindow(top);
+    }
+
+    void Copy(HWND original, HWND copy_parent) {
+        HWND copy = CopyOne(original, copy_parent);
+        if (!copy_parent)
+            tops_.push_back(copy);
+        if (!(GetWindowLongW(original, GWL_STYLE) & WS_VISIBLE) && copy_parent)
+            return;
+        for (HWND child = GetWindow(original, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            Copy(child, copy);
+    }
+
+private:
+    static constexpr wchar_t kPlainClass[] = L"PlainCopy";
+
+    HWND CopyOne(HWND original, HWND copy_parent) {
+        wchar_t class_name[64];
+        GetClassNameW(original, class_name, 64);
+        const bool system =
+            !lstrcmpiW(class_name, L"Button") || !lstrcmpiW(class_name, L"Static") || !lstrcmpiW(class_name, L"Edit");
+        wchar_t text[1024];
+        GetWindowTextW(original, text, 1024);
+        DWORD style = static_cast<DWORD>(GetWindowLongW(original, GWL_STYLE));
+        const DWORD ex_style = static_cast<DWORD>(GetWindowLongW(original, GWL_EXSTYLE));
+        RECT rect;
+        GetWindowRect(original, &rect);
+        HWND parent = copy_parent;
+        if (copy_parent) {
+            MapWindowPoints(nullptr, GetParent(original), reinterpret_cast<POINT*>(&rect), 2);
+        } else {
+            style &= ~WS_VISIBLE;
+            parent = GetWindow(original, GW_OWNER);
+        }
+        HWND copy = CreateWindowExW(
+            ex_style, system ? class_name : kPlainClass, text, style, rect.left, rect.top, rect.right - rect.left,
+            rect.bottom - rect.top, parent,
+            copy_parent ? reinterpret_cast<HMENU>(GetWindowLongPtrW(original, GWLP_ID)) : nullptr, instance_, nullptr);
+        if (const LPARAM font = SendMessageW(original, WM_GETFONT, 0, 0))
+            SendMessageW(copy, WM_SETFONT, static_cast<WPARAM>(font), FALSE);
+        return copy;
+    }
+
+    HINSTANCE instance_;
+    std::vector<HWND> tops_;
+};
+
 class StartupTimer {
 public:
     // Prints the time since the step before and notes whether COM has started by now.
@@ -50,6 +116,10 @@ public:
         clock_.Step("(afterwards: painting the whole form once more)");
         const base::ComApartment com;
         clock_.Step("(afterwards: COM, as the first folder dialog starts it)");
+        PlainCopy copy(GetModuleHandleW(nullptr));
+        clock_.Step("(afterwards: a class that does nothing, registered)");
+        copy.Copy(window.Handle(), nullptr);
+        clock_.Step("(afterwards: the form's windows again, by CreateWindowEx alone)");
     }
 
     const char* ComStartedIn() const { return com_started_in_ ? com_started_in_ : "none"; }

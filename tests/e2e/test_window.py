@@ -3,8 +3,11 @@ control, the Next/Back walk, the keyboard and the ways to close it."""
 
 import os
 import signal
+import subprocess
 import time
 import unittest
+
+from PIL import Image
 
 import base
 import host
@@ -14,6 +17,7 @@ from texts import SHOWN
 from winenv import wait_for
 
 INTRO = SHOWN["kIntro"]
+MAINICON = winenv.REPO / "app" / "resources" / "mainicon.ico"
 
 # name: (class, parent, left, top, width, height, text); None where the box fits its text.
 DESIGN = {
@@ -41,6 +45,22 @@ PAGE_CONTROLS = {
 
 WS_MINIMIZEBOX, WS_MAXIMIZEBOX, WS_THICKFRAME, WS_SYSMENU, WS_CAPTION = 0x20000, 0x10000, 0x40000, 0x80000, 0xC00000
 WS_EX_DLGMODALFRAME, WS_EX_CONTEXTHELP, WS_EX_TOOLWINDOW, WS_EX_APPWINDOW = 0x1, 0x400, 0x80, 0x40000
+
+
+def x_window_icons(session, title):
+    """The images of the _NET_WM_ICON property of the X window that Wine made for the top-level
+    window with this title, as RGBA pictures."""
+    listed = subprocess.run(["xprop", "-name", title, "-notype", "-f", "_NET_WM_ICON", "32c", " $0+", "_NET_WM_ICON"],
+                            env=session.env, capture_output=True, text=True, check=True).stdout
+    values = [int(v) for v in listed.partition(" ")[2].replace(",", " ").split()]
+    icons = []
+    while values:
+        width, height = values[0], values[1]
+        argb, values = values[2:2 + width * height], values[2 + width * height:]
+        icon = Image.new("RGBA", (width, height))
+        icon.putdata([(p >> 16 & 255, p >> 8 & 255, p & 255, p >> 24 & 255) for p in argb])
+        icons.append(icon)
+    return icons
 
 
 def relative(control, parent):
@@ -82,6 +102,19 @@ class WindowTest(base.WizardTestCase):
         taskbar = [t for t in w.top_level() if t["visible"] and not t["exstyle"] & WS_EX_TOOLWINDOW
                    and (t["owner"] == 0 or t["exstyle"] & WS_EX_APPWINDOW)]
         self.assertEqual([t["text"] for t in taskbar], [wizard.APP_TITLE])
+        # Its icon, as Wine hands it to the X desktop's taskbar, is MAINICON: the 32 x 32 image
+        # itself, and any smaller one made from it.
+        icons = x_window_icons(self.session, wizard.APP_TITLE)
+        self.assertIn((32, 32), [icon.size for icon in icons])
+        with Image.open(MAINICON) as file:
+            main_icon = file.convert("RGBA")
+        for icon in icons:
+            with self.subTest(icon=icon.size):
+                made = main_icon if icon.size == main_icon.size else main_icon.resize(icon.size, Image.NEAREST)
+                differing = sum(a != b for a, b in zip(icon.getdata(), made.getdata()))
+                # A smaller image is the system's own scaling, which rounds some pixels otherwise.
+                allowed = 0 if icon.size == main_icon.size else icon.width * icon.height // 4
+                self.assertLessEqual(differing, allowed)
 
         self.assertEqual(w.focus(), w.hwnd("BitBtn2"), "Next has the focus at start")
 
