@@ -44,9 +44,10 @@ private:
     Application& app_;
     GdiCache& gdi_;
     const Window* form_ = nullptr;
-    // 25 frames a second: motion still looks smooth, and a path that changes faster cannot be
-    // read anyway; a display's own 60 would paint more than twice as often for nothing seen.
-    static constexpr std::chrono::milliseconds kFrame{40};
+    // Ten frames a second: a text that changes faster than that cannot be read, and a line that
+    // changes ten times a second still shows that the work goes on. Each paint of a frame costs
+    // the run as much as writing two templates (a millisecond and a half under Wine).
+    static constexpr std::chrono::milliseconds kFrame{100};
     mutable std::chrono::steady_clock::time_point last_paint_{};
 };
 
