@@ -11,6 +11,7 @@
 
 #include "deploy/template_manifest.h"
 #include "host/layout.h"
+#include "tests/bench/clocks.h"
 
 namespace {
 
@@ -57,9 +58,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     const std::wstring host = argv[1];
     HMODULE module = GetModuleHandleW(nullptr);
-    LARGE_INTEGER frequency, started, ended;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&started);
+    bench::LapClock clock;
     for (const deploy::ManifestEntry& entry : deploy::TemplateManifest()) {
         if (!WriteOne(module, entry, host)) {
             std::fprintf(stderr, "failed at %.*s (error %lu)\n", static_cast<int>(entry.name.size()), entry.name.data(),
@@ -67,8 +66,6 @@ int wmain(int argc, wchar_t** argv) {
             return 1;
         }
     }
-    QueryPerformanceCounter(&ended);
-    std::printf("%.3f\n", 1000.0 * static_cast<double>(ended.QuadPart - started.QuadPart) /
-                              static_cast<double>(frequency.QuadPart));
+    std::printf("%.3f\n", clock.Lap());
     return 0;
 }

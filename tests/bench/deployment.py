@@ -21,6 +21,7 @@ import winenv  # noqa: E402
 import wizard  # noqa: E402
 
 ROUNDS = 5
+MEMORY_ROUNDS = 2  # runs of the wizard watched for their memory, apart from the timed ones
 BARE_PER_ROUND = 2  # a bare run takes a fraction of a second
 BENCH_HOST = r"C:\BenchHost"
 PROBE_HOSTS = (r"C:\BenchHostParts", r"C:\BenchHostRun")
@@ -55,9 +56,10 @@ class AnonSampler(threading.Thread):
         self.join()
 
 
-def wizard_run(session, exe=None):
+def wizard_run(session, exe=None, sample_memory=False):
     """Seconds from Next on page 2 to the success text, and memory figures in KiB: anonymous
-    memory before and at its peak during the run, resident size before and at its peak."""
+    memory before and at its peak during the run (sampled only when asked: sampling every
+    millisecond slows the run it watches by a few per cent), resident size before and at its peak."""
     host.clear_registry(session)
     host.make_host(session, BENCH_HOST)
     host.set_location(session, BENCH_HOST)
@@ -69,13 +71,15 @@ def wizard_run(session, exe=None):
         rss_before = status_kib(pid, "VmRSS")
         Path(f"/proc/{pid}/clear_refs").write_text("5")  # restart the peak count from here
         sampler = AnonSampler(pid)
-        sampler.start()
+        if sample_memory:
+            sampler.start()
         started = time.monotonic()
         w.click("BitBtn2")
         winenv.wait_for(lambda: w.page() == 2 and w.responsive() and "W2QY" in w.text("StaticText6"),
                         timeout=120, interval=0.005, what="the success text")
         elapsed = time.monotonic() - started
-        sampler.stop()
+        if sample_memory:
+            sampler.stop()
         rss_peak = status_kib(pid, "VmHWM")
     finally:
         w.kill()
@@ -163,6 +167,7 @@ def main():
         runs.append(wizard_run(session))
         bare.extend(bare_loop(session) for _ in range(BARE_PER_ROUND))
         probes.append(probe_run(session))
+    memory_runs = [wizard_run(session, sample_memory=True) for _ in range(MEMORY_ROUNDS)]
     wizard_s = statistics.median(r[0] for r in runs)
     span_s = statistics.median(r[5] for r in runs)
     bare_span_s = statistics.median(b[0] for b in bare)
@@ -174,8 +179,8 @@ def main():
     for folder in (BENCH_HOST, *PROBE_HOSTS):
         shutil.rmtree(session.unix_path(folder), ignore_errors=True)
     largest = max(len(host.template_bytes(n)) for n in host.manifest_names()) / 1024
-    anon_growth = max(r[2] - r[1] for r in runs)
-    rss_growth = max(r[4] - r[3] for r in runs)
+    anon_growth = max(r[2] - r[1] for r in memory_runs)
+    rss_growth = max(r[4] - r[3] for r in memory_runs)
     print(f"Deployment of 432 templates, median of {ROUNDS} runs:")
     print(f"  wizard, first to last file    {span_s * 1000:8.1f} ms")
     print(f"  bare loop, first to last file {bare_span_s * 1000:8.1f} ms   ratio wizard/bare loop"
@@ -185,7 +190,8 @@ def main():
     print(f"  wine cmd /c copy              {copy_s * 1000:8.1f} ms   ratio wizard/copy {wizard_s / copy_s:.2f}"
           " (goal <= 1)")
     print(f"  native cp                     {cp_s * 1000:8.1f} ms   ratio wizard/cp   {wizard_s / cp_s:.1f}")
-    print(f"Memory of the wizard process before the run: {runs[0][1]} KiB anonymous, {runs[0][3]} KiB resident")
+    print(f"Memory of the wizard process before the run: {memory_runs[0][1]} KiB anonymous,"
+          f" {memory_runs[0][3]} KiB resident")
     print(f"  largest growth during a run: anonymous {anon_growth} KiB, resident {rss_growth} KiB"
           f" (resident counts the executable's template pages read; largest template {largest:.0f} KiB)")
     print_breakdown(probes, bare_clock_s)

@@ -23,39 +23,14 @@
 #include "deploy/template_manifest.h"
 #include "deploy/template_source_win32.h"
 #include "host/layout.h"
+#include "tests/bench/clocks.h"
 #include "wizard/window_ids.h"
 
 namespace {
 
-class Clock {
-public:
-    Clock() {
-        QueryPerformanceFrequency(&frequency_);
-        QueryPerformanceCounter(&last_);
-    }
-    // Milliseconds since the last call.
-    double Lap() {
-        LARGE_INTEGER now;
-        QueryPerformanceCounter(&now);
-        const double ms =
-            1000.0 * static_cast<double>(now.QuadPart - last_.QuadPart) / static_cast<double>(frequency_.QuadPart);
-        last_ = now;
-        return ms;
-    }
-
-private:
-    LARGE_INTEGER frequency_;
-    LARGE_INTEGER last_;
-};
-
 void Starting(const char* step) {
     std::fprintf(stderr, "@@ %s\n", step);
     std::fflush(stderr);
-}
-
-void Print(double ms, const char* step) {
-    std::printf("%.2f %s\n", ms, step);
-    std::fflush(stdout);
 }
 
 void Count(long count, const char* what) {
@@ -94,17 +69,17 @@ public:
 
     void PrintParts(const char* run) const {
         const std::string prefix = std::string(run) + ": ";
-        Print(reset.ms, (prefix + "resetting the attributes").c_str());
-        Print(write_new.ms, (prefix + "writing the temporary file (create, write, hold, close)").c_str());
-        Print(leftover.ms, (prefix + "leftover check").c_str());
-        Print(replace.ms, (prefix + "replacing the target").c_str());
+        bench::PrintStep(reset.ms, (prefix + "resetting the attributes").c_str());
+        bench::PrintStep(write_new.ms, (prefix + "writing the temporary file (create, write, hold, close)").c_str());
+        bench::PrintStep(leftover.ms, (prefix + "leftover check").c_str());
+        bench::PrintStep(replace.ms, (prefix + "replacing the target").c_str());
         Count(leftover.calls, (prefix + "leftover checks").c_str());
     }
 
 private:
     template <typename F>
     void Timed(Part& part, F&& call) {
-        Clock clock;
+        bench::LapClock clock;
         call();
         part.ms += clock.Lap();
         ++part.calls;
@@ -117,7 +92,7 @@ class TimedTemplates : public deploy::TemplateSource {
 public:
     double ms = 0;
     std::unique_ptr<deploy::TemplateStream> Open(std::string_view resource_name) override {
-        Clock clock;
+        bench::LapClock clock;
         auto stream = templates_.Open(resource_name);
         ms += clock.Lap();
         return stream;
@@ -206,13 +181,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, SeeMessage, nullptr, GetCurrentThreadId());
     Settle();
 
-    Clock clock;
+    bench::LapClock clock;
     Starting("reading the resource");
     deploy::Win32ResourceTemplates templates;
     std::vector<std::span<const std::byte>> bytes;
     for (const deploy::ManifestEntry& entry : manifest)
         bytes.push_back(templates.Open(entry.resource_name)->Bytes());
-    Print(clock.Lap(), "reading the resource");
+    bench::PrintStep(clock.Lap(), "reading the resource");
 
     Starting("showing each file's path");
     ResetCounts();
@@ -220,7 +195,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     for (const deploy::ManifestEntry& entry : manifest)
         form.StaticText4.SetCaption(host::TemplatePath(entry.name));
     form.StaticText4.SetCaption("");
-    Print(clock.Lap(), "showing each file's path");
+    bench::PrintStep(clock.Lap(), "showing each file's path");
     PrintCounts("showing each file's path");
     Settle();
 
@@ -234,7 +209,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
             targets.ResetAttributes(target);
             targets.Write(target, bytes[i]);
         }
-        Print(clock.Lap(), "the file operations");
+        bench::PrintStep(clock.Lap(), "the file operations");
         files.PrintParts("the file operations");
     }
 
@@ -248,13 +223,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         deploy::RunDeployment({form.StaticText6, form.StaticText4, form.BitBtn1}, run_host, manifest, timed_templates,
                               targets);
         const double whole = clock.Lap();
-        Print(whole, "the whole run, as the page makes it");
+        bench::PrintStep(whole, "the whole run, as the page makes it");
         PrintCounts("the whole run");
         files.PrintParts("the whole run");
-        Print(timed_templates.ms, "the whole run: reading the resource");
+        bench::PrintStep(timed_templates.ms, "the whole run: reading the resource");
         const double file_ops =
             files.reset.ms + files.write_new.ms + files.leftover.ms + files.replace.ms + files.remove.ms;
-        Print(whole - file_ops - timed_templates.ms, "the whole run: the rest (showing the path, the loop)");
+        bench::PrintStep(whole - file_ops - timed_templates.ms, "the whole run: the rest (showing the path, the loop)");
     }
     Starting("end");
     UnhookWindowsHookEx(hook);

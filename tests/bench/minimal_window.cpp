@@ -9,7 +9,7 @@
 
 #include <cwchar>
 
-#include "tests/bench/startup_clock.h"
+#include "tests/bench/clocks.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "app/startup_win32.h"
 #include "base/win32/com_apartment.h"
-#include "tests/bench/startup_clock.h"
+#include "tests/bench/clocks.h"
 
 namespace {
 
