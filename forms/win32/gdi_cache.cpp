@@ -39,7 +39,7 @@ bool HasStrike(HDC dc, const wchar_t* face, BYTE char_set, LONG cell_height) {
 // Whether the font the mapper chose is drawn at the character height asked for (within a
 // pixel): an outline font always is; a raster font only from a strike of its own of that size.
 bool ReachesHeight(HFONT font, int character_height) {
-    base::WindowDc screen(nullptr);
+    base::MemoryDc screen(nullptr);  // the screen's resolution, without a round trip to the window system
     base::Selected selected(screen.get(), font);
     TEXTMETRICW metrics = {};
     if (!GetTextMetricsW(screen.get(), &metrics))

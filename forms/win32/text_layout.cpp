@@ -7,7 +7,9 @@ namespace forms::win32 {
 
 // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-drawtextw
 SIZE MeasureText(HFONT font, const std::wstring& text) {
-    base::WindowDc screen(nullptr);
+    // A memory DC measures as the screen does (same resolution), and unlike the screen's DC it
+    // costs the window system no round trip: start-up measures a dozen texts.
+    base::MemoryDc screen(nullptr);
     base::Selected selected(screen.get(), font);
     RECT box{0, 0, 0, 0};
     // An empty text still takes one line's height, as a box sized to it keeps its height.
