@@ -72,7 +72,7 @@ SIZE PicturePeer::NaturalSize() {
     return SIZE{info.bmWidth, info.bmHeight};
 }
 
-// https://learn.microsoft.com/windows/win32/api/wingdi/nf-wingdi-transparentblt
+// https://learn.microsoft.com/windows/win32/api/wingdi/nf-wingdi-gditransparentblt
 void PicturePeer::Draw(HDC dc) {
     HBITMAP bitmap = Env().Gdi().ScaledBitmap(Model().DesignValues().picture);
     base::MemoryDc source(dc);
@@ -83,7 +83,9 @@ void PicturePeer::Draw(HDC dc) {
     if (Model().DesignValues().transparent) {
         // The bottom-left pixel names the colour that is left undrawn.
         const COLORREF key = GetPixel(source.get(), 0, height - 1);
-        TransparentBlt(dc, box.left, box.top, width, height, source.get(), 0, 0, width, height, key);
+        // gdi32's own name for it: msimg32's TransparentBlt only forwards here, and importing that
+        // library costs every start its load.
+        GdiTransparentBlt(dc, box.left, box.top, width, height, source.get(), 0, 0, width, height, key);
     } else {
         BitBlt(dc, box.left, box.top, width, height, source.get(), 0, 0, SRCCOPY);
     }

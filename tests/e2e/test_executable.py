@@ -60,9 +60,9 @@ WINDOWS_7_IMPORTS = {
     """.split()),
     "gdi32.dll": set("""
         BitBlt CreateCompatibleDC CreateDIBSection CreateFontIndirectW CreateSolidBrush DeleteDC DeleteObject
-        EnumFontFamiliesExW GetClipBox GetDeviceCaps GetObjectW GetPixel GetTextFaceW GetTextMetricsW
-        IntersectClipRect RestoreDC SaveDC SelectObject SetBkColor SetBkMode SetStretchBltMode SetTextColor
-        StretchBlt
+        EnumFontFamiliesExW GdiTransparentBlt GetClipBox GetDeviceCaps GetObjectW GetPixel GetTextFaceW
+        GetTextMetricsW IntersectClipRect RestoreDC SaveDC SelectObject SetBkColor SetBkMode SetStretchBltMode
+        SetTextColor StretchBlt
     """.split()),
     "kernel32.dll": set("""
         AddVectoredExceptionHandler CloseHandle CreateEventA CreateFileW CreateMutexW CreateSemaphoreA
@@ -81,9 +81,6 @@ WINDOWS_7_IMPORTS = {
         SuspendThread TlsAlloc TlsGetValue TlsSetValue TryEnterCriticalSection VirtualProtect VirtualQuery
         WaitForMultipleObjects WaitForSingleObject WideCharToMultiByte WriteFile __C_specific_handler lstrcmpW
         lstrcpynW
-    """.split()),
-    "msimg32.dll": set("""
-        TransparentBlt
     """.split()),
     "msvcrt.dll": set("""
         ___lc_codepage_func ___mb_cur_max_func __getmainargs __initenv __iob_func __mb_cur_max __p__acmdln
