@@ -17,7 +17,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 import winenv  # noqa: E402
 import wizard  # noqa: E402
 
-ROUNDS = 7
+ROUNDS = 11  # the medians of fewer moved by a tenth from one run to the next
 PROBE_EXE = winenv.DRIVEN_BUILD / "tests" / "bench" / "startup_probe.exe"
 COM_LINE = "COM started in:"
 
