@@ -85,8 +85,8 @@ int FormWindow::IdOf(const Control& control) const {
 // Windowless controls are painted by their container in creation order. Windowed ones are
 // stacked in tab order, first on top: the dialog manager's Tab walk follows that order, and
 // the navigation buttons (tab order 0 to 2) lie above the page control (3) they overlap. A new
-// child window goes below its older siblings, so making them in tab order stacks them so
-// without a call per window to restack it (a round trip to the window system each).
+// child window goes below its older siblings, so making them in tab order stacks them that way,
+// with no call per window to restack it (a round trip to the window system each).
 void FormWindow::BuildChildren(Control& parent, ContainerWindow& host) {
     std::vector<Control*> windowed;
     for (Control* child : parent.Children()) {
