@@ -39,10 +39,10 @@ bool HasStrike(HDC dc, const wchar_t* face, BYTE char_set, LONG cell_height) {
 // Whether the font the mapper chose is drawn at the character height asked for (within a
 // pixel): an outline font always is; a raster font only from a strike of its own of that size.
 bool ReachesHeight(HFONT font, int character_height) {
-    base::MemoryDc screen(nullptr);  // the screen's resolution, without a round trip to the window system
-    base::Selected selected(screen.get(), font);
+    base::MemoryDc measuring(nullptr);  // the screen's resolution, without a round trip to the window system
+    base::Selected selected(measuring.get(), font);
     TEXTMETRICW metrics = {};
-    if (!GetTextMetricsW(screen.get(), &metrics))
+    if (!GetTextMetricsW(measuring.get(), &metrics))
         return true;
     if (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE))
         return true;
@@ -50,8 +50,8 @@ bool ReachesHeight(HFONT font, int character_height) {
     if (height < character_height - 1 || height > character_height + 1)
         return false;
     wchar_t face[LF_FACESIZE] = {};
-    GetTextFaceW(screen.get(), LF_FACESIZE, face);
-    return HasStrike(screen.get(), face, metrics.tmCharSet, metrics.tmHeight);
+    GetTextFaceW(measuring.get(), LF_FACESIZE, face);
+    return HasStrike(measuring.get(), face, metrics.tmCharSet, metrics.tmHeight);
 }
 
 }  // namespace

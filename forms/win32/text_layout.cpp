@@ -9,12 +9,12 @@ namespace forms::win32 {
 SIZE MeasureText(HFONT font, const std::wstring& text) {
     // A memory DC measures as the screen does (same resolution), and unlike the screen's DC it
     // costs the window system no round trip: start-up measures a dozen texts.
-    base::MemoryDc screen(nullptr);
-    base::Selected selected(screen.get(), font);
+    base::MemoryDc measuring(nullptr);
+    base::Selected selected(measuring.get(), font);
     RECT box{0, 0, 0, 0};
     // An empty text still takes one line's height, as a box sized to it keeps its height.
     const std::wstring measured = text.empty() ? std::wstring(L" ") : text;
-    DrawTextW(screen.get(), measured.c_str(), static_cast<int>(measured.size()), &box, kTextFormat | DT_CALCRECT);
+    DrawTextW(measuring.get(), measured.c_str(), static_cast<int>(measured.size()), &box, kTextFormat | DT_CALCRECT);
     if (text.empty())
         box.right = 0;
     return SIZE{box.right - box.left, box.bottom - box.top};
